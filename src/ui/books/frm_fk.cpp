@@ -6,6 +6,7 @@
 #include "core/books/zamkniecie_fk.h"
 #include "core/common/app_state.h"
 #include "ui/books/model_nazw_firm.h"
+#include "ui/books/okno_miesiaca.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/mdi_form1.h"
 #include "ui/common/klawisze_kontrolki.h"
@@ -27,16 +28,6 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-ModelSiatkiDziennikaFK::ModelSiatkiDziennikaFK(const ModelDziennikaFK& model,
-                                               std::array<QString, kKolumnyDziennikaFK> naglowki, QObject* rodzic)
-    : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)) {}
-
-int ModelSiatkiDziennikaFK::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(model_.wiersze.size());
-}
-int ModelSiatkiDziennikaFK::columnCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : kKolumnyDziennikaFK;
-}
 QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
     // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
     if (i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
@@ -56,17 +47,9 @@ QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
     default: return {};
     }
 }
-QVariant ModelSiatkiDziennikaFK::headerData(int s, Qt::Orientation o, int rola) const {
-    if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < kKolumnyDziennikaFK) return naglowki_[s];
-    return QAbstractTableModel::headerData(s, o, rola);
-}
-void ModelSiatkiDziennikaFK::odswiez() {
-    beginResetModel();
-    endResetModel();
-}
 
 frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna, QWidget* rodzic)
-    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    : OknoFormularzaMiesiaca(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
     setObjectName(QStringLiteral("frmFK"));
     setWindowTitle(QStringLiteral("Księga Finansowa FK "));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -82,19 +65,10 @@ void frmFK::zbuduj() {
     glowny->setMenuBar(menu_);
     // An entry opens its window through the registry; one whose window is not built yet stays disabled.
     const auto wpis = [this](QMenu* m, const char* nazwa, const QString& tekst, const QString& okno) {
-        QAction* a = m->addAction(tekst);
-        a->setObjectName(QString::fromUtf8(nazwa));
-        const bool jest = !okno.isEmpty() && okna_.dostepne && okna_.dostepne(okno);
-        a->setEnabled(jest);
-        if (jest) connect(a, &QAction::triggered, this, [this, okno] { okna_.otworz(okno); });
-        return a;
+        return WpisOkna(this, m->addAction(tekst), nazwa, okno, okna_);
     };
-    const auto glowne = [&](const char* nazwa, const QString& tekst, const QString& okno) {
-        QAction* a = menu_->addAction(tekst);
-        a->setObjectName(QString::fromUtf8(nazwa));
-        const bool jest = okna_.dostepne && okna_.dostepne(okno);
-        a->setEnabled(jest);
-        if (jest) connect(a, &QAction::triggered, this, [this, okno] { okna_.otworz(okno); });
+    const auto glowne = [this](const char* nazwa, const QString& tekst, const QString& okno) {
+        WpisOkna(this, menu_->addAction(tekst), nazwa, okno, okna_);
     };
     QMenu* operacje = menu_->addMenu(QStringLiteral("&Operacje"));
     operacje->setObjectName(QStringLiteral("mnuOperacje"));
@@ -131,70 +105,24 @@ void frmFK::zbuduj() {
     pomoc->setObjectName(QStringLiteral("mnuPomoc"));
 
     // The period, the counts, the warehouses and the proportion.
-    auto* gora = new QHBoxLayout;
-    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
-    txtRRRR = Kontrolka<QLineEdit>(this, "txtRRRR");
-    txtMM->setMaximumWidth(40);
-    txtRRRR->setMaximumWidth(60);
-    CmbMagazyny = Kontrolka<QComboBox>(this, "CmbMagazyny");
-    CmbMagazyny->setEditable(true);
-    CmbMagazyny->setEditText(QStringLiteral("Magazyny "));
-    CmbMagazyny->setMinimumWidth(200);
-    lbIloscSprzedazy = Kontrolka<QLabel>(this, "lbIloscSprzedazy");
-    lbIloscZakupow = Kontrolka<QLabel>(this, "lbIloscZakupow");
-    LbIosclNot = Kontrolka<QLabel>(this, "LbIosclNot");
-    txtWskaznikProporcji = Kontrolka<QLineEdit>(this, "txtWskaznikProporcji");
-    txtWskaznikProporcji->setMaximumWidth(70);
-    gora->addWidget(Napis(this, QStringLiteral("Miesiąc"), txtMM));
-    gora->addWidget(txtMM);
-    gora->addWidget(Napis(this, QStringLiteral("Rok"), txtRRRR));
-    gora->addWidget(txtRRRR);
-    gora->addWidget(CmbMagazyny);
-    gora->addWidget(Napis(this, QStringLiteral("Sprzedaż nr")));
-    gora->addWidget(lbIloscSprzedazy);
-    gora->addWidget(Napis(this, QStringLiteral("Zakupy nr")));
-    gora->addWidget(lbIloscZakupow);
-    gora->addWidget(Napis(this, QStringLiteral("Noty nr")));
-    gora->addWidget(LbIosclNot);
-    gora->addWidget(Napis(this, QStringLiteral("WskProp"), txtWskaznikProporcji));
-    gora->addWidget(txtWskaznikProporcji);
-    gora->addStretch();
-    glowny->addLayout(gora);
+    ZbudujWierszOkresu(this, glowny, 200,
+                       {&txtMM, &txtRRRR, &CmbMagazyny, &lbIloscSprzedazy, &lbIloscZakupow, nullptr, &LbIosclNot,
+                        &txtWskaznikProporcji});
+    MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, 200, QStringLiteral("Dziennik miesiąca"),
+                                        [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
 
-    MSFlexGrid12 = Kontrolka<SiatkaSystemu>(this, "MSFlexGrid12");
-    MSFlexGrid12->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid12->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSFlexGrid12->verticalHeader()->setDefaultSectionSize(MSFlexGrid12->fontMetrics().height() + 4);
-    MSFlexGrid12->setMinimumHeight(200);
-    MSFlexGrid12->setAccessibleName(QStringLiteral("Dziennik miesiąca"));
-    glowny->addWidget(MSFlexGrid12, 1);
-    connect(MSFlexGrid12, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid12_Click(i.row() + 1); });
-
-    // The month summary: each label to the right of its caption.
-    auto* podsumowanie = new QGridLayout;
-    podsumowanie->setVerticalSpacing(1);
-    const std::pair<const char*, const char*> etykiety[] = {
+    // The month summary: each label to the right of its caption; "Zysk netto" is the caption of LbZyskNetto.
+    const EtykietaSumy etykiety[] = {
         {"lbRazemNettoPrzychod", "1.Przychód Net"}, {"lbRazemVatSprzedazy", "2.Vat Przych."},
         {"LbRazemPrzychodBrutto", "3.Przychod Brutt"}, {"lbRazemZakupyNetto", "4.Zakup netto"},
         {"LbVatZakupow", "5.VAT zakupów"}, {"LbRazemZakupBrutto", "6.Zakup Brutto"},
         {"lbRazemKosztyNetto", "7.Koszty netto"}, {"LbVatKosztow", "8.VAT Koszt."},
         {"lBRazemKosztyBrutto", "9.Koszt. Brutto"}, {"LbRazemZakupyiKoszty", "10.Razem Zak +Koszt"},
         {"LbVatZakupowIkosztow", "11.Razem VatZak+Koszt"}, {"LbRazemBruttoZakupowiKosztow", "12.Razem Zak+Koszt"},
-        {"LbZyskBrutto", "Zysk netto"}, {"lbRazemRoznica", "Róznica Vat"}, {"LbMarza", "Marża mies"},
+        {"LbZyskBrutto", "Zysk netto", "LbZyskNetto"}, {"lbRazemRoznica", "Róznica Vat"}, {"LbMarza", "Marża mies"},
         {"lbPrzychodZwolniony", "Przychód Zwol"}, {"lbKosztWspolny", "Koszt wspólny"},
         {"lbVatWspolny", "VAT wspolny"}, {"LbKwotaZmniejszeniaVAT", "ZmniejVatWsp"}};
-    int i = 0;
-    for (const auto& [nazwa, podpis] : etykiety) {
-        QLabel* l = Kontrolka<QLabel>(this, nazwa);
-        l->setMinimumWidth(95);
-        etykiety_[QString::fromUtf8(nazwa)] = l;
-        QLabel* p = Napis(this, QString::fromUtf8(podpis));
-        // "Zysk netto" is the caption of LbZyskNetto.
-        if (QByteArrayView(nazwa) == "LbZyskBrutto") p->setObjectName(QStringLiteral("LbZyskNetto"));
-        podsumowanie->addWidget(p, i % 4, (i / 4) * 2);
-        podsumowanie->addWidget(l, i % 4, (i / 4) * 2 + 1);
-        ++i;
-    }
+    QGridLayout* podsumowanie = ZbudujPodsumowanie(this, etykiety, 95, false, etykiety_);
     podsumowanie->setColumnStretch(10, 1);
     glowny->addLayout(podsumowanie);
 
@@ -263,13 +191,7 @@ void frmFK::Form_Load() {
     Label12->setText(w.Label12);
     Label13->setText(w.Label13);
     Label14->setText(w.Label14);
-    txtMM->setText(w.txtMM);
-    txtRRRR->setText(w.txtRRRR);
-    if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
-    if (w.lbIloscSprzedazy) lbIloscSprzedazy->setText(*w.lbIloscSprzedazy);
-    if (w.lbIloscZakupow) lbIloscZakupow->setText(*w.lbIloscZakupow);
-    CmbMagazyny->addItems(w.magazyny);
-    if (w.magazyn) CmbMagazyny->setEditText(*w.magazyn);
+    PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
     siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, this);
     MSFlexGrid12->setModel(siatka_);
     SzerokosciKolumn(MSFlexGrid12, [](int k) { return SzerokosciDziennikaFK[static_cast<std::size_t>(k)]; }, 200);
@@ -352,14 +274,11 @@ void frmFK::CmdDodajPozycje_Click() {
 }
 
 void frmFK::CmdSortuj_Click() {
-    bool zapisano = false;
-    {
-        PostepOdPierwszego postep(static_cast<int>(wynik_.model.wiersze.size()) + 2,
-                                  QStringLiteral("Postęp procesu sortowania PROSZĘ CZEKAĆ !!!"));
-        DialogiPoPostepie dialogi(uslugi_.dialogs);
-        zapisano = ::CmdSortuj_Click(stan_, miesiac(), wynik_.model, dialogi, postep.funkcja(), {},
-                                     [&postep] { postep.zakoncz(QStringLiteral("Koniec sortowania  !!!")); });
-    }
+    const bool zapisano = SortujZaPostepem(
+        static_cast<int>(wynik_.model.wiersze.size()), uslugi_.dialogs,
+        [this](Dialogs& dialogi, const std::function<void(int)>& postep, const std::function<void()>& koniec) {
+            return ::CmdSortuj_Click(stan_, miesiac(), wynik_.model, dialogi, postep, {}, koniec);
+        });
     if (zapisano) pokazDziennik();
 }
 
@@ -389,24 +308,6 @@ void frmFK::cmdUsunPozycje_Click() {
 void frmFK::CmdKoniec_Click() { close(); }
 
 namespace {
-void Kolor(QLineEdit* e, KolorPola k) {
-    switch (k) {
-    case KolorPola::Tlo: e->setStyleSheet({}); break;
-    case KolorPola::Zolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);")); break;
-    case KolorPola::JasnoZolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);")); break;
-    }
-}
-void Ustaw(QComboBox* c, const QString& t) {
-    if (c->currentText() != t) c->setEditText(t);
-}
-void Ustaw(QLineEdit* e, const QString& t) {
-    if (e->text() != t) e->setText(t);
-}
-int KodKlawisza(QEvent* e) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
-    return k->text().isEmpty() ? k->key() : k->text().at(0).unicode();
-}
 QComboBox* Combo(QWidget* r, const char* nazwa, const QString& tekst) {
     auto* c = Kontrolka<QComboBox>(r, nazwa);
     c->setEditable(true);
@@ -629,7 +530,7 @@ void frmFK::zbierz() {
     f_.txtUwagi = txtUwagi->text();
     f_.txtDataOtrzymania = txtDataOtrzymania->text();
     f_.Option1 = Option1->isChecked();
-    for (auto& [pole, e] : kwoty_) pole->tekst = e->text();
+    ZbierzKwoty(kwoty_);
     f_.txtRazemNetto = txtRazemNetto->text();
     f_.txt50 = txt50->text();
     f_.txtKontoF = txtKontoF->text();
@@ -639,39 +540,26 @@ void frmFK::zbierz() {
 void frmFK::pokaz() {
     wPokazie_ = true;
     Frame1->setTitle(f_.Frame1);
-    Ustaw(cmbDzien, f_.cmbDzien);
-    Ustaw(txtNrFaktury, f_.txtNrFaktury);
-    Ustaw(cmbRodzajTR, f_.cmbRodzajTR);
-    if (!firmy_->lista().tenSam(f_.listaFirm)) {
-        const QString tekst = cmbFirma->currentText();
-        firmy_->ustaw(f_.listaFirm);
-        cmbFirma->setEditText(tekst);
-    }
-    Ustaw(cmbFirma, f_.cmbFirma);
-    Ustaw(txtKod, f_.txtKod);
-    Ustaw(txtMiejscowosc, f_.txtMiejscowosc);
-    Ustaw(txtUlica, f_.txtUlica);
-    Ustaw(txtNrDomu, f_.txtNrDomu);
-    Ustaw(txtLokal, f_.txtLokal);
-    Ustaw(txtNIP, f_.txtNIP);
-    Ustaw(txtUwagi, f_.txtUwagi);
-    Ustaw(txtDataOtrzymania, f_.txtDataOtrzymania);
+    UstawTekst(cmbDzien, f_.cmbDzien);
+    UstawTekst(txtNrFaktury, f_.txtNrFaktury);
+    UstawTekst(cmbRodzajTR, f_.cmbRodzajTR);
+    PokazListeFirm(firmy_, cmbFirma, f_.listaFirm);
+    UstawTekst(cmbFirma, f_.cmbFirma);
+    UstawTekst(txtKod, f_.txtKod);
+    UstawTekst(txtMiejscowosc, f_.txtMiejscowosc);
+    UstawTekst(txtUlica, f_.txtUlica);
+    UstawTekst(txtNrDomu, f_.txtNrDomu);
+    UstawTekst(txtLokal, f_.txtLokal);
+    UstawTekst(txtNIP, f_.txtNIP);
+    UstawTekst(txtUwagi, f_.txtUwagi);
+    UstawTekst(txtDataOtrzymania, f_.txtDataOtrzymania);
     Option1->setChecked(f_.Option1);
     Option2->setChecked(!f_.Option1);
-    for (auto& [pole, e] : kwoty_) {
-        Ustaw(e, pole->tekst);
-        Kolor(e, pole->kolor);
-    }
-    Ustaw(txtRazemNetto, f_.txtRazemNetto);
-    lb22->setText(f_.lb22);
-    lb12->setText(f_.lb12);
-    lb7->setText(f_.lb7);
-    lb3->setText(f_.lb3);
-    LbRazemVATNetto->setText(f_.LbRazemVATNetto);
-    lbRazemNettoKoszty->setText(f_.lbRazemNettoKoszty);
-    lbVATWartosc->setText(f_.lbVATWartosc);
-    Ustaw(txt50, f_.txt50);
-    Ustaw(txtKontoF, f_.txtKontoF);
+    PokazKwoty(kwoty_);
+    UstawTekst(txtRazemNetto, f_.txtRazemNetto);
+    PokazVat(f_, {lb22, lb12, lb7, lb3, LbRazemVATNetto, lbRazemNettoKoszty, lbVATWartosc});
+    UstawTekst(txt50, f_.txt50);
+    UstawTekst(txtKontoF, f_.txtKontoF);
     QRadioButton* kwalifikacje[] = {OpOpodatkowane, OpWspolne, OpZwolnione};
     if (f_.kwalifikacja >= 0 && f_.kwalifikacja <= 2) kwalifikacje[f_.kwalifikacja]->setChecked(true);
     CmdZapiszZmiany->setVisible(f_.CmdZapiszZmianyWidoczny);
@@ -704,20 +592,9 @@ void frmFK::pokazPlan() {
     }
 }
 
-void frmFK::zdarzenie(const std::function<void()>& handler) {
-    if (wPokazie_) return;
-    zbierz();
-    handler();
-    pokaz();
-}
+std::array<PoleKwoty*, 7> frmFK::kwotyFormularza() { return f_.kwoty(); }
 
-bool frmFK::eventFilter(QObject* o, QEvent* e) {
-    if (wPokazie_) return QWidget::eventFilter(o, e);
-    if (e->type() == QEvent::MouseButtonPress)
-        for (PoleKwoty* p : f_.kwoty())
-            if (kwoty_.at(p) == o) zdarzenie([this, p] { KwotaMouseDown(f_, *p); });
-    return QWidget::eventFilter(o, e);
-}
+void frmFK::kliknietoKwote(PoleKwoty& p) { KwotaMouseDown(f_, p); }
 
 bool frmFK::klawisz(QWidget* o, QKeyEvent* e) {
     if (wPokazie_) return false;
@@ -734,15 +611,8 @@ bool frmFK::klawisz(QWidget* o, QKeyEvent* e) {
         zdarzenie([&] { polkniety = txtKod_KeyPress(f_, stan_, k); });
     else if (o == txtKontoF)
         zdarzenie([&] { txtKontoF_KeyPress(f_, planKont_, stan_.tryby.TrybOtwarcia); });
-    else
-        for (auto& [pole, box] : kwoty_)
-            if (box == o) {
-                const auto kw = f_.kwoty();
-                if (std::find(kw.begin(), kw.end(), pole) != kw.end()) break;
-                PoleKwoty* p = pole;
-                zdarzenie([&] { polkniety = StawkaKeyPress(f_, wynik_.kontekst, *p, k); });
-                break;
-            }
+    else if (PoleKwoty* p = PoleStawki(o, f_.kwoty(), kwoty_))
+        zdarzenie([&] { polkniety = StawkaKeyPress(f_, wynik_.kontekst, *p, k); });
     return polkniety;
 }
 
@@ -781,9 +651,7 @@ void frmFK::cmdPokazFakture_Click() {
     stan_.dokument.MagazynDokumentu = d.MagazynDokumentu;
     if (!d.komunikat.isEmpty())
         uslugi_.dialogs.Komunikat(d.komunikat, Przyciski::OK, Ikona::Krytyczna, TytulDokumentuFK.toString());
-    const auto otworz = [this](const QString& okno) {
-        if (okna_.dostepne && okna_.dostepne(okno) && okna_.otworz) okna_.otworz(okno);
-    };
+    const auto otworz = [this](const QString& okno) { OtworzOkno(okna_, okno); };
     switch (d.okno) {
     case OknoDokumentuFK::FakturaSprzedazy:
         stan_.dokument.PlikDokumentu = d.PlikDokumentu;
@@ -804,8 +672,7 @@ void frmFK::cmdPokazFakture_Click() {
 void frmFK::cmdPodgladKsiegi_Click() {
     stan_.klient.NipKlienta = txtNIP->text();
     stan_.klient.NazwiskoKlienta = cmbFirma->currentText();
-    if (okna_.dostepne && okna_.dostepne(QStringLiteral("frmPodgladKsiegi")) && okna_.otworz)
-        okna_.otworz(QStringLiteral("frmPodgladKsiegi"));
+    OtworzOkno(okna_, QStringLiteral("frmPodgladKsiegi"));
 }
 
 void frmFK::mnuDrukKsiazki_Click() {
@@ -824,12 +691,11 @@ void frmFK::mnuDrukZakupow_Click() {
 }
 
 void frmFK::mnuZamkniecie_Click() {
-    bool zamknieto = false;
-    {
-        PostepOdPierwszego postep(std::max(1, static_cast<int>(wynik_.magazyny.size())), QString());
-        DialogiPoPostepie dialogi(uslugi_.dialogs);
-        zamknieto = mnuZamkniecieFK_Click(stan_, wynik_.okres, wynik_.dziennik, wynik_.kontekst, wynik_.model,
-                                          txtMM->text(), txtRRRR->text(), dialogi, postep.funkcja());
-    }
+    const bool zamknieto = ZaPostepem(
+        std::max(1, static_cast<int>(wynik_.magazyny.size())), QString(), uslugi_.dialogs,
+        [this](Dialogs& dialogi, PostepOdPierwszego& postep) {
+            return mnuZamkniecieFK_Click(stan_, wynik_.okres, wynik_.dziennik, wynik_.kontekst, wynik_.model,
+                                         txtMM->text(), txtRRRR->text(), dialogi, postep.funkcja());
+        });
     if (zamknieto) pokazDziennik();
 }

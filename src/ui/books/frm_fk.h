@@ -15,6 +15,7 @@
 #include "core/books/ramka_fk.h"
 #include "core/books/wpisy_fk.h"
 #include "core/ports/uslugi.h"
+#include "ui/books/okno_miesiaca.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -34,28 +35,16 @@ class QStandardItemModel;
 class SiatkaSystemu;
 
 // The journal grid's rows as a table model over the month's model.
-class ModelSiatkiDziennikaFK : public QAbstractTableModel {
+class ModelSiatkiDziennikaFK : public ModelSiatkiMiesiaca<ModelDziennikaFK, kKolumnyDziennikaFK> {
 public:
-    ModelSiatkiDziennikaFK(const ModelDziennikaFK& model, std::array<QString, kKolumnyDziennikaFK> naglowki,
-                           QObject* rodzic = nullptr);
-    int rowCount(const QModelIndex& rodzic = {}) const override;
-    int columnCount(const QModelIndex& rodzic = {}) const override;
+    using ModelSiatkiMiesiaca::ModelSiatkiMiesiaca;
     QVariant data(const QModelIndex& i, int rola) const override;
-    QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
-    void odswiez();
-
-private:
-    const ModelDziennikaFK& model_;
-    std::array<QString, kKolumnyDziennikaFK> naglowki_;
 };
 
 // The windows the menus open, through the window registry.
-struct OknaFK {
-    std::function<bool(const QString&)> dostepne;  // the window is registered
-    std::function<void(const QString&)> otworz;
-};
+using OknaFK = OknaKsiag;
 
-class frmFK : public QWidget {
+class frmFK : public OknoFormularzaMiesiaca {
     Q_OBJECT
 public:
     frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna = {}, QWidget* rodzic = nullptr);
@@ -81,9 +70,6 @@ public:
     void mnuDrukSprzedazy_Click();
     void mnuDrukZakupow_Click();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     // A key pressed in one of the boxes, before the box has it; true when it is taken.
     bool klawisz(QWidget* o, QKeyEvent* e);
@@ -92,9 +78,10 @@ private:
     void Form_Load();
     void pokazEtykiety(const EtykietyDziennikaFK& e);
     // A handler of the entry frame: the controls gathered into the frame's struct, the handler run, the struct shown.
-    void zbierz();
-    void pokaz();
-    void zdarzenie(const std::function<void()>& handler);
+    void zbierz() override;
+    void pokaz() override;
+    std::array<PoleKwoty*, 7> kwotyFormularza() override;
+    void kliknietoKwote(PoleKwoty& p) override;
     void pokazPlan();
     MiesiacFK miesiac() const;
     // The grid and the month summary after a rewrite of the month.
@@ -114,9 +101,7 @@ private:
     std::map<QString, QLabel*> etykiety_;
     RamkaWpisuFK f_;
     SiatkaPlanuFK planKont_;
-    std::map<PoleKwoty*, QLineEdit*> kwoty_;
     class ModelNazwFirm* firmy_ = nullptr;
-    bool wPokazie_ = false;
     std::optional<WpisWEdycjiFK> wczytany_;  // the entry "&Edytuj pozycje" loaded
 
     QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;

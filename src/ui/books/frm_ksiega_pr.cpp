@@ -13,6 +13,7 @@
 #include "core/taxes/jpk_vat.h"
 #include "core/taxes/uwagi_jpk.h"
 #include "ui/books/model_nazw_firm.h"
+#include "ui/books/okno_miesiaca.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
@@ -30,15 +31,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
-
-ModelSiatkiKsiegi::ModelSiatkiKsiegi(const ModelKsiegi& model, std::array<QString, kKolumnyKsiegi> naglowki,
-                                     QObject* rodzic)
-    : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)) {}
-
-int ModelSiatkiKsiegi::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(model_.wiersze.size());
-}
-int ModelSiatkiKsiegi::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : kKolumnyKsiegi; }
 
 QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
     const WierszKsiegi& w = model_.wiersze[static_cast<std::size_t>(i.row())];
@@ -60,39 +52,8 @@ QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
     }
 }
 
-QVariant ModelSiatkiKsiegi::headerData(int s, Qt::Orientation o, int rola) const {
-    if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < kKolumnyKsiegi) return naglowki_[s];
-    return QAbstractTableModel::headerData(s, o, rola);
-}
-
-void ModelSiatkiKsiegi::odswiez() {
-    beginResetModel();
-    endResetModel();
-}
-
-namespace {
-void Kolor(QLineEdit* e, KolorPola k) {
-    switch (k) {
-    case KolorPola::Tlo: e->setStyleSheet({}); break;
-    case KolorPola::Zolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);")); break;
-    case KolorPola::JasnoZolty: e->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128);")); break;
-    }
-}
-void Ustaw(QComboBox* c, const QString& t) {
-    if (c->currentText() != t) c->setEditText(t);
-}
-void Ustaw(QLineEdit* e, const QString& t) {
-    if (e->text() != t) e->setText(t);
-}
-int Klucz(QEvent* e) {
-    const auto* k = static_cast<QKeyEvent*>(e);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return 13;
-    return k->text().isEmpty() ? k->key() : k->text().at(0).unicode();
-}
-}  // namespace
-
 frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna, QWidget* rodzic)
-    : QWidget(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    : OknoFormularzaMiesiaca(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
     setObjectName(QStringLiteral("frmKsiegaPR"));
     setAttribute(Qt::WA_DeleteOnClose);
     zbuduj();
@@ -105,12 +66,7 @@ void frmKsiegaPR::zbuduj() {
     menu_ = new QMenuBar(this);
     glowny->setMenuBar(menu_);
     const auto wpis = [this](QMenu* m, const char* nazwa, const QString& tekst, const QString& okno) {
-        QAction* a = m->addAction(tekst);
-        a->setObjectName(QString::fromUtf8(nazwa));
-        const bool jest = !okno.isEmpty() && okna_.dostepne && okna_.dostepne(okno);
-        a->setEnabled(jest);
-        if (jest) connect(a, &QAction::triggered, this, [this, okno] { okna_.otworz(okno); });
-        return a;
+        return WpisOkna(this, m->addAction(tekst), nazwa, okno, okna_);
     };
     QMenu* operacje = menu_->addMenu(QStringLiteral("&Operacje"));
     wpis(operacje, "mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {});
@@ -135,52 +91,14 @@ void frmKsiegaPR::zbuduj() {
     wpis(numeracja, "mnuNumeracja", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK"));
 
     // The period, the counters and the warehouses.
-    auto* gora = new QHBoxLayout;
-    txtMM = Kontrolka<QLineEdit>(this, "txtMM");
-    txtRRRR = Kontrolka<QLineEdit>(this, "txtRRRR");
-    txtMM->setMaximumWidth(40);
-    txtRRRR->setMaximumWidth(60);
-    CmbMagazyny = Kontrolka<QComboBox>(this, "CmbMagazyny");
-    CmbMagazyny->setEditable(true);
-    CmbMagazyny->setEditText(QStringLiteral("Magazyny "));
-    CmbMagazyny->setMinimumWidth(180);
-    lbIloscSprzedazy = Kontrolka<QLabel>(this, "lbIloscSprzedazy");
-    lbIloscZakupow = Kontrolka<QLabel>(this, "lbIloscZakupow");
-    lbiloscZwrotow = Kontrolka<QLabel>(this, "lbiloscZwrotow", QStringLiteral("0"));
-    LbIosclNot = Kontrolka<QLabel>(this, "LbIosclNot");
-    txtWskaznikProporcji = Kontrolka<QLineEdit>(this, "txtWskaznikProporcji");
-    txtWskaznikProporcji->setMaximumWidth(70);
-    gora->addWidget(Napis(this, QStringLiteral("Miesiąc"), txtMM));
-    gora->addWidget(txtMM);
-    gora->addWidget(Napis(this, QStringLiteral("Rok"), txtRRRR));
-    gora->addWidget(txtRRRR);
-    gora->addWidget(CmbMagazyny);
-    gora->addWidget(Napis(this, QStringLiteral("Sprzedaż nr")));
-    gora->addWidget(lbIloscSprzedazy);
-    gora->addWidget(Napis(this, QStringLiteral("Zakupy nr")));
-    gora->addWidget(lbIloscZakupow);
-    gora->addWidget(Napis(this, QStringLiteral("Zwroty")));
-    gora->addWidget(lbiloscZwrotow);
-    gora->addWidget(Napis(this, QStringLiteral("Noty nr")));
-    gora->addWidget(LbIosclNot);
-    gora->addWidget(Napis(this, QStringLiteral("WskProp"), txtWskaznikProporcji));
-    gora->addWidget(txtWskaznikProporcji);
-    gora->addStretch();
-    glowny->addLayout(gora);
-
-    MSFlexGrid12 = Kontrolka<SiatkaSystemu>(this, "MSFlexGrid12");
-    MSFlexGrid12->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid12->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSFlexGrid12->verticalHeader()->setDefaultSectionSize(MSFlexGrid12->fontMetrics().height() + 4);
-    MSFlexGrid12->setMinimumHeight(150);
-    MSFlexGrid12->setAccessibleName(QStringLiteral("Księga miesiąca"));
-    glowny->addWidget(MSFlexGrid12, 1);
-    connect(MSFlexGrid12, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid12_Click(i.row() + 1); });
+    ZbudujWierszOkresu(this, glowny, 180,
+                       {&txtMM, &txtRRRR, &CmbMagazyny, &lbIloscSprzedazy, &lbIloscZakupow, &lbiloscZwrotow,
+                        &LbIosclNot, &txtWskaznikProporcji});
+    MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, 150, QStringLiteral("Księga miesiąca"),
+                                        [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
 
     // The month summary.
-    auto* podsumowanie = new QGridLayout;
-    podsumowanie->setVerticalSpacing(1);
-    const std::pair<const char*, const char*> etykiety[] = {
+    const EtykietaSumy etykiety[] = {
         {"lbRazemNettoPrzychod", "1.Przychód Net"}, {"lbRazemVatSprzedazy", "2.Vat Przych."},
         {"LbRazemPrzychodBrutto", "3.Przychod Brutt"}, {"lbRazemZakupyNetto", "4.Zakup netto"},
         {"LbVatZakupow", "5.VATzakupów"}, {"LbRazemZakupBrutto", "6.Zakup Brutto"},
@@ -191,15 +109,7 @@ void frmKsiegaPR::zbuduj() {
         {"LbMarza", "Marża mies"}, {"lbStawka", "PodBr wg%"}, {"lbPodPIT", "Podatek"},
         {"lbKosztWspolny", "Koszt wspólny"}, {"lbPrzychodZwolniony", "Przychód Zwol"}, {"lbVatWspolny", "VAT wspolny"},
         {"LbKwotaZmniejszeniaVAT", "ZmniejszenieVatWsp"}};
-    int i = 0;
-    for (const auto& [nazwa, podpis] : etykiety) {
-        QLabel* l = Kontrolka<QLabel>(this, nazwa);
-        l->setMinimumWidth(80);
-        etykiety_[QString::fromUtf8(nazwa)] = l;
-        podsumowanie->addWidget(Napis(this, QString::fromUtf8(podpis), l), i % 4, (i / 4) * 2);
-        podsumowanie->addWidget(l, i % 4, (i / 4) * 2 + 1);
-        ++i;
-    }
+    QGridLayout* podsumowanie = ZbudujPodsumowanie(this, etykiety, 80, true, etykiety_);
     glowny->addLayout(podsumowanie);
 
     // The entry form.
@@ -343,14 +253,8 @@ void frmKsiegaPR::pokazWynik() {
     f_.txtMM = w.txtMM;
     f_.txtRRRR = w.txtRRRR;
     f_.cmbDzien = w.cmbDzien;
-    txtMM->setText(w.txtMM);
-    txtRRRR->setText(w.txtRRRR);
-    if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
-    if (w.lbIloscSprzedazy) lbIloscSprzedazy->setText(*w.lbIloscSprzedazy);
-    if (w.lbIloscZakupow) lbIloscZakupow->setText(*w.lbIloscZakupow);
+    PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
     lbiloscZwrotow->setText(w.lbiloscZwrotow);
-    CmbMagazyny->addItems(w.magazyny);
-    if (w.magazyn) CmbMagazyny->setEditText(*w.magazyn);
     siatka_ = new ModelSiatkiKsiegi(wynik_.model, w.naglowki, this);
     MSFlexGrid12->setModel(siatka_);
     for (int k = 0; k < kKolumnyKsiegi; ++k)
@@ -403,7 +307,7 @@ void frmKsiegaPR::zbierz() {
     f_.Option1 = Option1->isChecked();
     f_.cmbTyp = cmbTyp->currentText();
     f_.txtUwagi = txtUwagi->text();
-    for (auto& [pole, e] : kwoty_) pole->tekst = e->text();
+    ZbierzKwoty(kwoty_);
     f_.txtRazemNetto = txtRazemNetto->text();
     f_.txt50 = txt50->text();
     f_.OpWspolne = OpWspolne->isChecked();
@@ -419,51 +323,38 @@ void frmKsiegaPR::zbierz() {
 
 void frmKsiegaPR::pokaz() {
     wPokazie_ = true;
-    Ustaw(cmbDzien, f_.cmbDzien);
-    Ustaw(txtNRFaktury, f_.txtNRFaktury);
-    Ustaw(cmbRodzajTR, f_.cmbRodzajTR);
-    if (!firmy_->lista().tenSam(f_.listaFirm)) {
-        const QString tekst = cmbFirma->currentText();
-        firmy_->ustaw(f_.listaFirm);
-        cmbFirma->setEditText(tekst);
-    }
-    Ustaw(cmbFirma, f_.cmbFirma);
-    Ustaw(txtKod, f_.txtKod);
-    Ustaw(txtPoczta, f_.txtPoczta);
-    Ustaw(txtUlica, f_.txtUlica);
-    Ustaw(txtNrDomu, f_.txtNrDomu);
-    Ustaw(txtLokal, f_.txtLokal);
-    Ustaw(txtMiejscowosc, f_.txtMiejscowosc);
-    Ustaw(txtNIP, f_.txtNIP);
-    Ustaw(txtDataWystawienia, f_.txtDataWystawienia);
-    Ustaw(cmbRodzajPlatnosci, f_.cmbRodzajPlatnosci);
-    Ustaw(txtTerminPlatnosci, f_.txtTerminPlatnosci);
+    UstawTekst(cmbDzien, f_.cmbDzien);
+    UstawTekst(txtNRFaktury, f_.txtNRFaktury);
+    UstawTekst(cmbRodzajTR, f_.cmbRodzajTR);
+    PokazListeFirm(firmy_, cmbFirma, f_.listaFirm);
+    UstawTekst(cmbFirma, f_.cmbFirma);
+    UstawTekst(txtKod, f_.txtKod);
+    UstawTekst(txtPoczta, f_.txtPoczta);
+    UstawTekst(txtUlica, f_.txtUlica);
+    UstawTekst(txtNrDomu, f_.txtNrDomu);
+    UstawTekst(txtLokal, f_.txtLokal);
+    UstawTekst(txtMiejscowosc, f_.txtMiejscowosc);
+    UstawTekst(txtNIP, f_.txtNIP);
+    UstawTekst(txtDataWystawienia, f_.txtDataWystawienia);
+    UstawTekst(cmbRodzajPlatnosci, f_.cmbRodzajPlatnosci);
+    UstawTekst(txtTerminPlatnosci, f_.txtTerminPlatnosci);
     Option1->setChecked(f_.Option1);
     Option2->setChecked(!f_.Option1);
-    Ustaw(cmbTyp, f_.cmbTyp);
+    UstawTekst(cmbTyp, f_.cmbTyp);
     Label61->setText(f_.Label61);
-    Ustaw(txtUwagi, f_.txtUwagi);
-    for (auto& [pole, e] : kwoty_) {
-        Ustaw(e, pole->tekst);
-        Kolor(e, pole->kolor);
-    }
-    Ustaw(txtRazemNetto, f_.txtRazemNetto);
-    lb22->setText(f_.lb22);
-    lb12->setText(f_.lb12);
-    lb7->setText(f_.lb7);
-    lb3->setText(f_.lb3);
-    LbRazemVATNetto->setText(f_.LbRazemVATNetto);
-    lbRazemNettoKoszty->setText(f_.lbRazemNettoKoszty);
-    lbVATWartosc->setText(f_.lbVATWartosc);
-    Ustaw(txt50, f_.txt50);
+    UstawTekst(txtUwagi, f_.txtUwagi);
+    PokazKwoty(kwoty_);
+    UstawTekst(txtRazemNetto, f_.txtRazemNetto);
+    PokazVat(f_, {lb22, lb12, lb7, lb3, LbRazemVATNetto, lbRazemNettoKoszty, lbVATWartosc});
+    UstawTekst(txt50, f_.txt50);
     OpWspolne->setChecked(f_.OpWspolne);
     OpZwolnione->setChecked(f_.OpZwolnione);
-    Ustaw(txt43, f_.txt43);
-    Ustaw(txt44, f_.txt44);
-    Ustaw(txtKodNadaniaNIP, f_.txtKodNadaniaNIP);
-    Ustaw(txtKodSiedziby, f_.txtKodSiedziby);
-    Ustaw(cmbKodTypuDokumentu, f_.cmbKodTypuDokumentu);
-    Ustaw(cmbKodGrupyTowarowej, f_.cmbKodGrupyTowarowej);
+    UstawTekst(txt43, f_.txt43);
+    UstawTekst(txt44, f_.txt44);
+    UstawTekst(txtKodNadaniaNIP, f_.txtKodNadaniaNIP);
+    UstawTekst(txtKodSiedziby, f_.txtKodSiedziby);
+    UstawTekst(cmbKodTypuDokumentu, f_.cmbKodTypuDokumentu);
+    UstawTekst(cmbKodGrupyTowarowej, f_.cmbKodGrupyTowarowej);
     CmdZapiszZmiany->setVisible(f_.CmdZapiszZmianyWidoczny);
     switch (std::exchange(f_.fokus, FokusFormularza::Brak)) {
     case FokusFormularza::cmbRodzajTR: cmbRodzajTR->setFocus(); break;
@@ -476,24 +367,13 @@ void frmKsiegaPR::pokaz() {
     wPokazie_ = false;
 }
 
-void frmKsiegaPR::zdarzenie(const std::function<void()>& handler) {
-    if (wPokazie_) return;
-    zbierz();
-    handler();
-    pokaz();
-}
+std::array<PoleKwoty*, 7> frmKsiegaPR::kwotyFormularza() { return f_.kwoty(); }
 
-bool frmKsiegaPR::eventFilter(QObject* o, QEvent* e) {
-    if (wPokazie_) return QWidget::eventFilter(o, e);
-    if (e->type() == QEvent::MouseButtonPress)
-        for (PoleKwoty* p : f_.kwoty())
-            if (kwoty_.at(p) == o) zdarzenie([this, p] { KwotaMouseDown(f_, *p); });
-    return QWidget::eventFilter(o, e);
-}
+void frmKsiegaPR::kliknietoKwote(PoleKwoty& p) { KwotaMouseDown(f_, p); }
 
 bool frmKsiegaPR::klawisz(QWidget* o, QKeyEvent* e) {
     if (wPokazie_) return false;
-    const int k = Klucz(e);
+    const int k = KodKlawisza(e);
     bool polkniety = false;
     if (o == txtNRFaktury)
         zdarzenie([&] { polkniety = txtNRFaktury_KeyPress(f_, k); });
@@ -507,15 +387,8 @@ bool frmKsiegaPR::klawisz(QWidget* o, QKeyEvent* e) {
         zdarzenie([&] { polkniety = txtKod_KeyPress(f_, stan_, uslugi_.dialogs, k); });
     else if (o == txt43)
         zdarzenie([&] { polkniety = txt43_KeyPress(f_, k); });
-    else
-        for (auto& [pole, box] : kwoty_)
-            if (box == o) {
-                const auto k1 = f_.kwoty();
-                if (std::find(k1.begin(), k1.end(), pole) != k1.end()) break;
-                PoleKwoty* p = pole;
-                zdarzenie([&] { polkniety = StawkaKeyPress(f_, stan_, *p, k); });
-                break;
-            }
+    else if (PoleKwoty* p = PoleStawki(o, f_.kwoty(), kwoty_))
+        zdarzenie([&] { polkniety = StawkaKeyPress(f_, stan_, *p, k); });
     return polkniety;
 }
 
@@ -537,14 +410,11 @@ void frmKsiegaPR::cmdDopisz_Click() {
 }
 
 void frmKsiegaPR::CmdSortuj_Click() {
-    bool zapisano = false;
-    {
-        PostepOdPierwszego postep(static_cast<int>(wynik_.model.wiersze.size()) + 2,
-                                  QStringLiteral("Postęp procesu sortowania PROSZĘ CZEKAĆ !!!"));
-        DialogiPoPostepie dialogi(uslugi_.dialogs);
-        zapisano = ::CmdSortuj_Click(stan_, okres_, wynik_.model, dialogi, postep.funkcja(), {},
-                                     [&postep] { postep.zakoncz(QStringLiteral("Koniec sortowania  !!!")); });
-    }
+    const bool zapisano = SortujZaPostepem(
+        static_cast<int>(wynik_.model.wiersze.size()), uslugi_.dialogs,
+        [this](Dialogs& dialogi, const std::function<void(int)>& postep, const std::function<void()>& koniec) {
+            return ::CmdSortuj_Click(stan_, okres_, wynik_.model, dialogi, postep, {}, koniec);
+        });
     if (!zapisano) return;
     siatka_->odswiez();
     pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
@@ -589,13 +459,12 @@ void frmKsiegaPR::cmdSzukajWpisu_Click() {
 }
 
 void frmKsiegaPR::mnuZamkniecie_Click() {
-    bool zamknieto = false;
-    {
-        PostepOdPierwszego postep(std::max(1, static_cast<int>(wynik_.magazyny.size())), QString());
-        DialogiPoPostepie dialogi(uslugi_.dialogs);
-        zamknieto = ::mnuZamkniecie_Click(stan_, okres_, wynik_.model, txtMM->text(), txtRRRR->text(),
-                                          txtWskaznikProporcji->text(), dialogi, postep.funkcja());
-    }
+    const bool zamknieto = ZaPostepem(
+        std::max(1, static_cast<int>(wynik_.magazyny.size())), QString(), uslugi_.dialogs,
+        [this](Dialogs& dialogi, PostepOdPierwszego& postep) {
+            return ::mnuZamkniecie_Click(stan_, okres_, wynik_.model, txtMM->text(), txtRRRR->text(),
+                                         txtWskaznikProporcji->text(), dialogi, postep.funkcja());
+        });
     if (!zamknieto) return;
     siatka_->odswiez();
     pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
@@ -664,9 +533,7 @@ void frmKsiegaPR::cmdPokazFakture_Click() {
     const DokumentWpisu d =
         DokumentWpisuKsiegi(okres_, wynik_.model.wiersze[static_cast<std::size_t>(biezaca.row())], biezaca.column());
     stan_.dokument.MagazynDokumentu = d.MagazynDokumentu;
-    const auto otworz = [this](const QString& okno) {
-        if (okna_.dostepne && okna_.dostepne(okno) && okna_.otworz) okna_.otworz(okno);
-    };
+    const auto otworz = [this](const QString& okno) { OtworzOkno(okna_, okno); };
     switch (d.okno) {
     case OknoDokumentu::FakturaSprzedazy:
         stan_.dokument.PlikDokumentu = d.PlikDokumentu;

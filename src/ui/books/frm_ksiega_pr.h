@@ -12,6 +12,7 @@
 #include "core/books/otwarcie_ksiegi.h"
 #include "core/books/sortowanie_ksiegi.h"
 #include "core/ports/uslugi.h"
+#include "ui/books/okno_miesiaca.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -33,28 +34,17 @@ class ModelNazwFirm;
 
 // The grid MSFlexGrid12 over the model's rows: the 45 headers, the cells, and a search's marks as bold on a
 // highlight.
-class ModelSiatkiKsiegi : public QAbstractTableModel {
+class ModelSiatkiKsiegi : public ModelSiatkiMiesiaca<ModelKsiegi, kKolumnyKsiegi> {
     Q_OBJECT
 public:
-    ModelSiatkiKsiegi(const ModelKsiegi& model, std::array<QString, kKolumnyKsiegi> naglowki, QObject* rodzic = nullptr);
-    int rowCount(const QModelIndex& rodzic = {}) const override;
-    int columnCount(const QModelIndex& rodzic = {}) const override;
+    using ModelSiatkiMiesiaca::ModelSiatkiMiesiaca;
     QVariant data(const QModelIndex& indeks, int rola) const override;
-    QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
-    void odswiez();
-
-private:
-    const ModelKsiegi& model_;
-    std::array<QString, kKolumnyKsiegi> naglowki_;
 };
 
 // What the book window opens: the windows of other parts by their form names, when they exist.
-struct OknaKsiegi {
-    std::function<bool(const QString&)> dostepne;  // the window is registered
-    std::function<void(const QString&)> otworz;
-};
+using OknaKsiegi = OknaKsiag;
 
-class frmKsiegaPR : public QWidget {
+class frmKsiegaPR : public OknoFormularzaMiesiaca {
     Q_OBJECT
 public:
     frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna = {}, QWidget* rodzic = nullptr);
@@ -98,9 +88,6 @@ public:
     void cmdJPKfaktura_Click();  // JPK_FA
     void cmdJPK_Click();         // the JPK-VAT workbook
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
-
 private:
     // A key pressed in one of the boxes, before the box has it; true when it is taken.
     bool klawisz(QWidget* o, QKeyEvent* e);
@@ -114,10 +101,10 @@ private:
     static void nazwijStawki(QWidget* ramka);
     void Form_Load();
     void pokazWynik();
-    void zbierz();
-    void pokaz();
-    // Gathers the form, runs `handler`, shows the form again.
-    void zdarzenie(const std::function<void()>& handler);
+    void zbierz() override;
+    void pokaz() override;
+    std::array<PoleKwoty*, 7> kwotyFormularza() override;
+    void kliknietoKwote(PoleKwoty& p) override;
     void pokazEtykiety(const EtykietyPodsumowania& e);
     // Shows a pull's messages, appends its rows and shows the counter and the summary.
     void pokazPobranie(const WynikPobrania& w, QLabel* licznik);
@@ -130,7 +117,6 @@ private:
     FormularzWpisu f_;
     ModelSiatkiKsiegi* siatka_ = nullptr;
     ModelNazwFirm* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
-    bool wPokazie_ = false;
     std::optional<WpisWEdycji> wczytany_;  // the entry "&Edytuj pozycje" loaded
     int wybranyWiersz_ = 0;  // the grid row clicked last (from 1), kept apart from WybranyWiersz
     int NumerStronyRejestru_ = 1;
@@ -152,7 +138,6 @@ private:
     QLabel *Label61, *lb22, *lb12, *lb7, *lb3, *LbRazemVATNetto, *lbRazemNettoKoszty, *lbVATWartosc;
     QGroupBox* Frame1 = nullptr;
     QLabel *Label9, *Label10, *Label11, *Label12, *Label13;
-    std::map<PoleKwoty*, QLineEdit*> kwoty_;  // the 21 amount and rate boxes by their field of the form
     QPushButton *cmdDopisz, *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdPodgladKsiegi,
         *cmdKoniec, *CmdZapiszZmiany, *cmdSzukajWpisu;
     QPushButton *cmdPobierzSprzedaz, *cmdPobierzZakupy, *cmdPobierzNoty, *cmdPobierzZwroty, *cmdPokazFakture;

@@ -1,0 +1,193 @@
+#pragma once
+// What the two month windows of the books build and show alike: the tax book (frmKsiegaPR) and the ledger (frmFK)
+// open one month with the same menu entries into other windows, the same row of the period and its counters over
+// the month's grid, the same summary of labels under it, and an entry form whose boxes are shown from, and gathered
+// into, a plain struct of the form.
+#include "core/books/formularz_wpisu.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <span>
+#include <utility>
+
+class QAction;
+class QEvent;
+class QGridLayout;
+class QVBoxLayout;
+class QWidget;
+class Dialogs;
+class ModelNazwFirm;
+class PostepOdPierwszego;
+class SiatkaSystemu;
+
+// The month's grid MSFlexGrid12 over the `Model`'s rows under its `N` headers; the look of the cells is the
+// window's own data().
+template <class Model, int N>
+class ModelSiatkiMiesiaca : public QAbstractTableModel {
+public:
+    ModelSiatkiMiesiaca(const Model& model, std::array<QString, N> naglowki, QObject* rodzic = nullptr)
+        : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)) {}
+    int rowCount(const QModelIndex& rodzic = {}) const override {
+        return rodzic.isValid() ? 0 : static_cast<int>(model_.wiersze.size());
+    }
+    int columnCount(const QModelIndex& rodzic = {}) const override { return rodzic.isValid() ? 0 : N; }
+    QVariant headerData(int s, Qt::Orientation o, int rola) const override {
+        if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < N) return naglowki_[s];
+        return QAbstractTableModel::headerData(s, o, rola);
+    }
+    // The rows anew after a change of the model.
+    void odswiez() {
+        beginResetModel();
+        endResetModel();
+    }
+
+protected:
+    const Model& model_;
+
+private:
+    std::array<QString, N> naglowki_;
+};
+
+// The windows a month window opens: the windows of other parts by their form names, when they exist.
+struct OknaKsiag {
+    std::function<bool(const QString&)> dostepne;  // the window is registered
+    std::function<void(const QString&)> otworz;
+};
+
+// The menu entry `a` named `nazwa`, opening the window `okno` through `okna`; an entry whose window is not built
+// yet (or which names none) stays disabled. `okna` is the window's own and lives as long as `kontekst`.
+QAction* WpisOkna(QObject* kontekst, QAction* a, const char* nazwa, const QString& okno, const OknaKsiag& okna);
+
+// The controls of the row over the month's grid, as the window keeps them; lbiloscZwrotow is none in a window
+// without the returns' counter.
+struct KontrolkiOkresu {
+    QLineEdit** txtMM;
+    QLineEdit** txtRRRR;
+    QComboBox** CmbMagazyny;
+    QLabel** lbIloscSprzedazy;
+    QLabel** lbIloscZakupow;
+    QLabel** lbiloscZwrotow;
+    QLabel** LbIosclNot;
+    QLineEdit** txtWskaznikProporcji;
+};
+
+// The row of the period, the counters, the warehouses (CmbMagazyny at least `szerokoscMagazynow` wide) and the
+// proportion, added to `glowny`.
+void ZbudujWierszOkresu(QWidget* okno, QVBoxLayout* glowny, int szerokoscMagazynow, const KontrolkiOkresu& k);
+
+// The month's grid MSFlexGrid12 added to `glowny`: whole rows selected, rows one line high, at least `wysokosc`
+// high; a click on a cell tells `klik` its row, from 1.
+SiatkaSystemu* ZbudujSiatkeMiesiaca(QWidget* okno, QVBoxLayout* glowny, int wysokosc, const QString& nazwaDostepna,
+                                    std::function<void(int)> klik);
+
+// A label of the month summary: its objectName, its caption and the caption's own objectName, if it has one.
+struct EtykietaSumy {
+    const char* nazwa;
+    const char* podpis;
+    const char* nazwaPodpisu = nullptr;
+};
+
+// The month summary: each label to the right of its caption, four rows to a column pair, each label at least
+// `szerokosc` wide and kept in `etykiety` by name. The caption names its label when `podpisNazywa`.
+QGridLayout* ZbudujPodsumowanie(QWidget* okno, std::span<const EtykietaSumy> pola, int szerokosc, bool podpisNazywa,
+                                std::map<QString, QLabel*>& etykiety);
+
+// The window `okno` opened through `okna` when it is registered.
+void OtworzOkno(const OknaKsiag& okna, const QString& okno);
+
+// The period, the proportion, the counters and the warehouses the opening of a month found, shown.
+template <class Wynik>
+void PokazOkresOtwarcia(const Wynik& w, QLineEdit* txtMM, QLineEdit* txtRRRR, QLineEdit* txtWskaznikProporcji,
+                        QLabel* lbIloscSprzedazy, QLabel* lbIloscZakupow, QComboBox* CmbMagazyny) {
+    txtMM->setText(w.txtMM);
+    txtRRRR->setText(w.txtRRRR);
+    if (w.txtWskaznikProporcji) txtWskaznikProporcji->setText(*w.txtWskaznikProporcji);
+    if (w.lbIloscSprzedazy) lbIloscSprzedazy->setText(*w.lbIloscSprzedazy);
+    if (w.lbIloscZakupow) lbIloscZakupow->setText(*w.lbIloscZakupow);
+    CmbMagazyny->addItems(w.magazyny);
+    if (w.magazyn) CmbMagazyny->setEditText(*w.magazyn);
+}
+
+// The labels of the entry form's VAT as the form `f` holds them.
+struct EtykietyVat {
+    QLabel *lb22, *lb12, *lb7, *lb3, *LbRazemVATNetto, *lbRazemNettoKoszty, *lbVATWartosc;
+};
+template <class Formularz>
+void PokazVat(const Formularz& f, const EtykietyVat& e) {
+    e.lb22->setText(f.lb22);
+    e.lb12->setText(f.lb12);
+    e.lb7->setText(f.lb7);
+    e.lb3->setText(f.lb3);
+    e.LbRazemVATNetto->setText(f.LbRazemVATNetto);
+    e.lbRazemNettoKoszty->setText(f.lbRazemNettoKoszty);
+    e.lbVATWartosc->setText(f.lbVATWartosc);
+}
+
+// The box's colour as the form's field has it.
+void Pokoloruj(QLineEdit* e, KolorPola k);
+// The text set only where it differs, so that the box's cursor and its change signals stay still otherwise.
+void UstawTekst(QComboBox* c, const QString& t);
+void UstawTekst(QLineEdit* e, const QString& t);
+// A pressed key as the form's handlers read it: Enter as 13, otherwise the key's character or its code.
+int KodKlawisza(QEvent* e);
+
+// The amount boxes shown from their fields of the form, and gathered into them.
+void PokazKwoty(const std::map<PoleKwoty*, QLineEdit*>& kwoty);
+void ZbierzKwoty(const std::map<PoleKwoty*, QLineEdit*>& kwoty);
+// The rate box `o` of `pola` by its field: none for a box that is one of the form's amounts `kwoty` or no box.
+template <class Kwoty>
+PoleKwoty* PoleStawki(const QObject* o, const Kwoty& kwoty, const std::map<PoleKwoty*, QLineEdit*>& pola) {
+    for (const auto& [pole, box] : pola)
+        if (box == o) return std::find(kwoty.begin(), kwoty.end(), pole) == kwoty.end() ? pole : nullptr;
+    return nullptr;
+}
+// The amount of `kwoty` whose box is `o`, if any.
+template <class Kwoty>
+PoleKwoty* KwotaPola(const QObject* o, const Kwoty& kwoty, const std::map<PoleKwoty*, QLineEdit*>& pola) {
+    for (PoleKwoty* p : kwoty)
+        if (pola.at(p) == o) return p;
+    return nullptr;
+}
+
+// A month window with an entry form kept in a plain struct: every event gathers the boxes into the struct, runs
+// its handler and shows the struct again; a press of the mouse in an amount box is the amount's event.
+class OknoFormularzaMiesiaca : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    // Gathers the form, runs `handler`, shows the form again; nothing while the form is being shown, whose own
+    // changes are no user's events.
+    void zdarzenie(const std::function<void()>& handler);
+    // The boxes gathered into the form's struct, and the struct shown.
+    virtual void zbierz() = 0;
+    virtual void pokaz() = 0;
+    // The form's amounts, and what a press of the mouse in the box of one does.
+    virtual std::array<PoleKwoty*, 7> kwotyFormularza() = 0;
+    virtual void kliknietoKwote(PoleKwoty& p) = 0;
+
+    bool wPokazie_ = false;
+    std::map<PoleKwoty*, QLineEdit*> kwoty_;  // the amount and rate boxes by their field of the form
+};
+
+// `praca` run behind the progress window of `kroki` steps titled `tytul`; a message it shows takes the window
+// off the screen first. What `praca` tells, returned.
+bool ZaPostepem(int kroki, const QString& tytul, Dialogs& dialogs,
+                const std::function<bool(Dialogs&, PostepOdPierwszego&)>& praca);
+// The sort of a month of `wiersze` rows behind its progress window: `sortuj` is given the dialogs, the progress and
+// the end of the sort; whether the month was saved, returned.
+bool SortujZaPostepem(int wiersze, Dialogs& dialogs,
+                      const std::function<bool(Dialogs&, const std::function<void(int)>&,
+                                               const std::function<void()>&)>& sortuj);
+
+// cmbFirma's list as `lista`, the text typed in the box kept; nothing when the list shown is the same.
+void PokazListeFirm(ModelNazwFirm* firmy, QComboBox* cmbFirma, const ListaNazwFirm& lista);
