@@ -1,11 +1,11 @@
 // The financial ledger of a busy month: opening the window's month of 50 000 entries with its rows and summary,
 // and a reload of it, each against reading the same bytes; its sort and save, and the save of one changed
 // entry, each against one byte copy of the month file through the same temporary-file rewrite.
-#include "core/books/dziennik_fk.h"
-#include "core/books/otwarcie_fk.h"
-#include "core/books/wpisy_fk.h"
+#include "core/ledger/dziennik_fk.h"
+#include "core/ledger/otwarcie_fk.h"
+#include "core/ledger/wpisy_fk.h"
 #include "core/common/app_state.h"
-#include "core/formats/dziennik_fk.h"
+#include "core/documents/dziennik_fk.h"
 #include "core/formats/plik_danych.h"
 #include "miesiac_testowy.h"
 #include "pomiar.h"

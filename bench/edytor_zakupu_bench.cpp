@@ -6,7 +6,7 @@
 #include "core/common/data_listy.h"
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/purchases/edytor_zakupu.h"
 #include "pomiar.h"
 #include "towary_testowe.h"

@@ -3,8 +3,8 @@
 // goods file's bytes copied through the same safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_zamowienia.h"
-#include "core/sales/faktura_z_zamowien.h"
+#include "core/documents/plik_zamowienia.h"
+#include "core/orders/faktura_z_zamowien.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "zawsze_tak.h"

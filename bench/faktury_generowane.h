@@ -1,7 +1,7 @@
 #pragma once
 // A generated sales invoice of the benchmarks' firm: a buyer of Łódź, the March 2024 invoice `numer` of the
 // warehouse `symbol`, its lines at the rates 23, 8, 5, 0 and "zw" in turn, the last of ten an "FP" line.
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 
 #include <QString>
 

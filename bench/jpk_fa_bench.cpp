@@ -2,9 +2,9 @@
 // against writing the file's own bytes through the safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/ports/clock.h"
-#include "core/taxes/jpk_fa.h"
+#include "core/jpk/jpk_fa.h"
 #include "faktury_generowane.h"
 #include "pomiar.h"
 

@@ -3,9 +3,9 @@
 // place, against reading the same book bytes and against writing the file's own bytes through the safe rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/wpis_ksiegi.h"
+#include "core/documents/wpis_ksiegi.h"
 #include "core/ports/clock.h"
-#include "core/taxes/jpk_vat.h"
+#include "core/jpk/jpk_vat.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 

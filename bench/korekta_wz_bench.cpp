@@ -3,10 +3,10 @@
 // the save of one quantity edit (the note, one rewrite of the goods file and of the register, the takings
 // and the receipt queue lines), against a byte copy of both files through the same rewrite.
 #include "core/common/app_state.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "core/formats/plik_danych.h"
-#include "core/sales/korekta_wz.h"
-#include "core/sales/zapis_korekty_wz.h"
+#include "core/delivery/korekta_wz.h"
+#include "core/delivery/zapis_korekty_wz.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "zawsze_tak.h"

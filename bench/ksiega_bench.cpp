@@ -10,7 +10,7 @@
 #include "core/books/edycja_wpisu.h"
 #include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "core/formats/plik_danych.h"
 #include "miesiac_testowy.h"
 #include "pomiar.h"

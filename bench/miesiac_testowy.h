@@ -1,7 +1,7 @@
 #pragma once
 // A generated month of the tax book of a busy firm, 44 fields an entry: sales, purchases of goods, other
 // expenses, fiscal reports and side costs in turn, with their nets at slot A, cars at 50 % and shared costs.
-#include "core/formats/wpis_ksiegi.h"
+#include "core/documents/wpis_ksiegi.h"
 
 #include <QString>
 #include <vector>

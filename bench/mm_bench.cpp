@@ -4,8 +4,8 @@
 // one goods rewrite), against a byte copy of the goods file through the same rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/sales/mm.h"
-#include "core/sales/zapis_mm.h"
+#include "core/transfers/mm.h"
+#include "core/transfers/zapis_mm.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "zawsze_tak.h"

@@ -2,7 +2,7 @@
 // (the statement of every report) and printing the statement of what is not settled, each against reading
 // the same bytes of the ledger; the printout also against handing its lines to the test printer alone.
 #include "core/common/app_state.h"
-#include "core/formats/opakowania.h"
+#include "core/records/opakowania.h"
 #include "core/formats/plik_danych.h"
 #include "core/office/okno_opakowan.h"
 #include "core/ports/uslugi.h"

@@ -3,7 +3,7 @@
 // 40 operations, against reading their bytes.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/wyciag_bankowy.h"
+#include "core/records/wyciag_bankowy.h"
 #include "core/purchases/bankowe.h"
 #include "core/purchases/platnosci.h"
 #include "pomiar.h"

@@ -4,9 +4,9 @@
 // copy of the goods file through the rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/sales/przyjecie_pm.h"
-#include "core/sales/zestawienie_mm.h"
-#include "core/sales/zestawienie_pm.h"
+#include "core/transfers/przyjecie_pm.h"
+#include "core/transfers/zestawienie_mm.h"
+#include "core/transfers/zestawienie_pm.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "zawsze_tak.h"

@@ -2,12 +2,12 @@
 // lines, pulled in turn into the journal grid and pulled again into the full grid (nothing added), each against
 // reading the same invoice files; and the month closing over a journal of 50 000 entries and two warehouses of
 // 100 000 goods each, against reading the same bytes.
-#include "core/books/pobieranie_fk.h"
-#include "core/books/zamkniecie_fk.h"
+#include "core/ledger/pobieranie_fk.h"
+#include "core/ledger/zamkniecie_fk.h"
 #include "core/common/app_state.h"
-#include "core/formats/dziennik_fk.h"
+#include "core/documents/dziennik_fk.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "faktury_generowane.h"
 #include "miesiac_testowy.h"
 #include "pomiar.h"

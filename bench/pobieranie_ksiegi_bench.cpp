@@ -7,7 +7,7 @@
 #include "core/books/sortowanie_ksiegi.h"
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "faktury_generowane.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"

@@ -2,7 +2,7 @@
 // rewrite of the whole file), against reading the same bytes and against a copy through the same rewrite.
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/polisa.h"
+#include "core/records/polisa.h"
 #include "core/office/okno_polisy.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"

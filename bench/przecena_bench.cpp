@@ -4,7 +4,7 @@
 #include "core/common/kodowanie.h"
 #include "core/firm/podatki_przecena.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 

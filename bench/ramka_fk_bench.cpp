@@ -1,7 +1,7 @@
 // The entry frame of the financial ledger over a customer file and a supplier file of 20 000 records each:
 // choosing a transaction kind (the counterparty list filled from its file) and the short-name search that finds
 // the last record, each against reading the same bytes.
-#include "core/books/ramka_fk.h"
+#include "core/ledger/ramka_fk.h"
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "pomiar.h"

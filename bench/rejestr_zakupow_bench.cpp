@@ -3,9 +3,9 @@
 // and adding a line to a saved invoice, each against one byte copy of the goods file through the same rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/formats/tabela_numeracji.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/purchases/edytor_zakupu.h"
 #include "core/purchases/rejestr_zakupow.h"
 #include "pomiar.h"

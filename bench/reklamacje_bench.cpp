@@ -3,7 +3,7 @@
 // bytes and against a copy through the same rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/reklamacja.h"
+#include "core/records/reklamacja.h"
 #include "core/office/reklamacje.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"

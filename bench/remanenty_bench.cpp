@@ -6,7 +6,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 #include "core/goods/remanenty.h"
-#include "core/sales/przeplywy_towaru.h"
+#include "core/transfers/przeplywy_towaru.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 

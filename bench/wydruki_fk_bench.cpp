@@ -1,7 +1,7 @@
 // The printouts of the financial ledger window over a busy month journal of 20 000 entries: the journal and
 // the sales and purchase VAT registers, every page and the ending, printed into the capturing test printer,
 // each against reading the same bytes of the journal (x_odczytu).
-#include "core/books/wydruk_dziennika_fk.h"
+#include "core/ledger/wydruk_dziennika_fk.h"
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/uslugi.h"

@@ -5,7 +5,7 @@
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/taxes/dane_oddzialu.h"
-#include "core/taxes/przelewy_wynagrodzen.h"
+#include "core/wages/przelewy_wynagrodzen.h"
 #include "pomiar.h"
 #include "support/zegar_staly.h"
 #include "zawsze_tak.h"

@@ -4,8 +4,8 @@
 // goods file through the same rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/sales/wz.h"
-#include "core/sales/zapis_wz.h"
+#include "core/delivery/wz.h"
+#include "core/delivery/zapis_wz.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "zawsze_tak.h"

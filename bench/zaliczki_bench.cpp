@@ -3,9 +3,9 @@
 // file through the same temporary-file rewrite.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/zadatek.h"
-#include "core/sales/ewidencja_zaliczek.h"
-#include "core/sales/zaliczka.h"
+#include "core/records/zadatek.h"
+#include "core/orders/ewidencja_zaliczek.h"
+#include "core/orders/zaliczka.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 

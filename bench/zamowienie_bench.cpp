@@ -3,7 +3,7 @@
 // the same goods file and splitting it into lines, the goods list's yardstick.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/sales/zamowienie.h"
+#include "core/orders/zamowienie.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 #include "zawsze_tak.h"

@@ -4,8 +4,8 @@
 // the goods file's bytes.
 #include "core/common/app_state.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury_zakupu.h"
-#include "core/formats/towar.h"
+#include "core/documents/plik_faktury_zakupu.h"
+#include "core/records/towar.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/slownik_towarow_zakupu.h"
 #include "core/purchases/zapis_faktury_zakupu.h"

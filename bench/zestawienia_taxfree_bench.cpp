@@ -3,8 +3,8 @@
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
-#include "core/sales/zestawienie_akcyzy.h"
-#include "core/sales/zestawienie_taxfree.h"
+#include "core/excise/zestawienie_akcyzy.h"
+#include "core/excise/zestawienie_taxfree.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 

@@ -6,7 +6,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/zestawienie_rachunkow.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "pomiar.h"
 #include "towary_testowe.h"
 

@@ -4,8 +4,8 @@
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
-#include "core/sales/faktura_z_wz.h"
-#include "core/sales/zestawienie_wz.h"
+#include "core/delivery/faktura_z_wz.h"
+#include "core/delivery/zestawienie_wz.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 

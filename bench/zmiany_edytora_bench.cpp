@@ -4,7 +4,7 @@
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/sales/towary_edytora.h"
 #include "core/sales/zapis_edytora.h"
 #include "core/sales/zmiany_edytora.h"

@@ -27,26 +27,35 @@ struct Warstwa {
 // its tier, never those after it. A folder that is not here has no tier, and its includes are reported
 // until it is given one.
 const Warstwa kWarstwy[] = {
-    {"core/ports", 0},      // the interfaces in place of the platform
-    {"core/common", 0},     // the shared procedures: may show their messages through the ports
-    {"core/formats", 1},    // the item codec, the files, the record families
-    {"core/goods", 2},      // the goods files and lists
-    {"core/firm", 2},       // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
-    {"core/parties", 2},    // customers and suppliers, in the firm's folder; the goods and the firm know no party
-    {"core/exchange", 2},   // the data packages of the firm exchanged with other installations
-    {"core/sales", 2},      // the sales documents, which sell the goods to the customers
-    {"core/fiscal", 2},     // the fiscal printer's receipts, for the goods list's queue and the saved invoices
-    {"core/purchases", 2},  // the purchase invoices, which bring the suppliers' goods into stock
-    {"core/books", 2},      // the tax book and its month files, fed by the sales, the takings and the purchases
-    {"core/taxes", 2},      // the tax files (JPK) and declarations, from the saved books, invoices and firm data
-    {"core/office", 2},     // the documents written for office programs, from the invoices and registers
-    {"core/reports", 2},    // the statistics reports, which only read the goods, takings, purchase and book files
-    {"core/assets", 2},     // the fixed-asset cards and their depreciation, in the firm's folder
-    {"core/debts", 2},      // the debts register, fed by the sales on credit, booking repayments into the takings
-    {"core/production", 2}, // the month's products, their norm cards and the workers' cards, in the firm's folder
-    {"core/app", 3},        // start-up, the open-document guard, the menu's tools
-    {"platform", 4},        // the real implementations of the ports
-    {"ui", 5},              // the windows
+    {"core/ports", 0},       // the interfaces in place of the platform
+    {"core/common", 0},      // the shared procedures: may show their messages through the ports
+    {"core/formats", 1},     // the item codec, paths, rewrites, saves of several files, field readers
+    {"core/records", 1},     // the record families of the firm's registers: goods, parties, takings, cards
+    {"core/documents", 1},   // the document files and the book files, built of the registers' records
+    {"core/goods", 2},       // the goods files and lists
+    {"core/firm", 2},        // the firm's settings, which work on the goods files (groups, warehouses, VAT rates)
+    {"core/parties", 2},     // customers and suppliers, in the firm's folder; the goods and the firm know no party
+    {"core/exchange", 2},    // the data packages of the firm exchanged with other installations
+    {"core/sales", 2},       // the sales invoices and their corrections, which sell the goods to the customers
+    {"core/delivery", 2},    // the delivery notes (WZ), their corrections and their invoices
+    {"core/orders", 2},      // the customer orders with their reservations, deposits and invoices
+    {"core/transfers", 2},   // the transfers between the firm's warehouses (MM, PM) and the flow of goods
+    {"core/excise", 2},      // the TAX FREE documents and the excise register
+    {"core/fiscal", 2},      // the fiscal printer's receipts, for the goods list's queue and the saved documents
+    {"core/purchases", 2},   // the purchase invoices, which bring the suppliers' goods into stock
+    {"core/books", 2},       // the tax book and its month files, fed by the sales, the takings and the purchases
+    {"core/ledger", 2},      // the financial ledger's journal, its charts of accounts and its pulls
+    {"core/wages", 2},       // the wages and commissions, their cards and transfers
+    {"core/taxes", 2},       // the declarations (VAT-7, PIT-4, PIT-5), from the saved books, invoices and wages
+    {"core/jpk", 2},         // the JPK tax files, from the books, the invoices and the declarations
+    {"core/office", 2},      // the documents written for office programs, from the invoices and registers
+    {"core/reports", 2},     // the statistics reports, which only read the goods, takings, purchase and book files
+    {"core/assets", 2},      // the fixed-asset cards and their depreciation, in the firm's folder
+    {"core/debts", 2},       // the debts register, fed by the sales on credit, booking repayments into the takings
+    {"core/production", 2},  // the month's products, their norm cards and the workers' cards, in the firm's folder
+    {"core/app", 3},         // start-up, the open-document guard, the menu's tools
+    {"platform", 4},         // the real implementations of the ports
+    {"ui", 5},               // the windows
 };
 
 // The file that may include anything: the start-up object.

@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/sales/transfer_zamowien.h"
+#include "core/orders/transfer_zamowien.h"
 #include "platform/libarchive_archiver.h"
 #include "support/srodowisko_testowe.h"
 

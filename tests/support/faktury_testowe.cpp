@@ -1,6 +1,6 @@
 #include "support/faktury_testowe.h"
 
-#include "core/formats/plik_korekty_pozycji.h"
+#include "core/documents/plik_korekty_pozycji.h"
 #include "support/folder_testowy.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 // Customers and debts made for a test: records with the items a test cares about, the files they form, and
 // the customer and debts files of the firm FIRMA in a test's program folder.
-#include "core/formats/dlug.h"
-#include "core/formats/klient.h"
+#include "core/records/dlug.h"
+#include "core/records/klient.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QString>

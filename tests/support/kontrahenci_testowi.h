@@ -1,7 +1,7 @@
 #pragma once
 // Suppliers made for a test: records with the items a test cares about, the supplier file they form, and
 // the supplier file of the firm FIRMA in a test's program folder.
-#include "core/formats/kontrahent.h"
+#include "core/records/kontrahent.h"
 #include "support/folder_testowy.h"
 #include "support/srodowisko_testowe.h"
 

@@ -1,6 +1,6 @@
 #include "support/korekta_wz_testowa.h"
 
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // NOWAK (no VAT payer, "Przelew 14 dni") with three lines (goods 1: 5 at 12,3; goods 2: 2,5 at 5,4;
 // goods 21: 1 at 3,15), its debt, an invoice debt of the same customer and number, another customer's
 // debt, and the day's takings holding another sale of goods 1. PlikDokumentu names the note.
-#include "core/sales/korekta_wz.h"
+#include "core/delivery/korekta_wz.h"
 #include "support/wz_testowe.h"
 
 #include <QString>

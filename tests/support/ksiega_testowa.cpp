@@ -1,7 +1,7 @@
 #include "support/ksiega_testowa.h"
 
 #include "core/books/miesiac_ksiegi.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 
 #include <QDir>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // Tax book files made for a test: entries with the fields a test cares about, a month file, and the files the
 // book window's opening reads (the year file, the two counters, the warehouses, the returns) for FIRMA.
-#include "core/formats/wpis_ksiegi.h"
+#include "core/documents/wpis_ksiegi.h"
 #include "support/folder_testowy.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "support/mm_testowe.h"
 
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 
 SrodowiskoMM::SrodowiskoMM() : SrodowiskoTestowe({.dataListy = "05-03-2024"}) { PrzygotujFirmeMM(*this); }
 

@@ -2,7 +2,7 @@
 // The MM of a test: the firm FIRMA of warehouse M on the working date 05-03-2024, three warehouses (M, W, K),
 // a goods file whose numbers are not all their positions, the MM counter table of 2024 with March at 7 and
 // the MM window's head as the opening fills it.
-#include "core/sales/mm.h"
+#include "core/transfers/mm.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "support/pit5_testowe.h"
 
-#include "core/formats/dane_ogolne.h"
+#include "core/records/dane_ogolne.h"
 
 void ZapiszUstawieniaPIT5(const FolderTestowy& folder, const QString& prog, const QString& ulga) {
     DaneOgolne d;

@@ -1,7 +1,7 @@
 #pragma once
 // What the PIT-5 tests share: the settings of dane\Dane.dta, the boxes of a worked month and a tax book year
 // file of a firm.
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/taxes/pit5.h"
 #include "support/folder_testowy.h"
 

@@ -1,8 +1,8 @@
 #include "support/wz_testowe.h"
 
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "support/klienci_testowi.h"
 
 SrodowiskoWz::SrodowiskoWz() : SrodowiskoTestowe({.dataListy = "14-03-2025"}) { PrzygotujFirmeWz(*this); }

@@ -2,7 +2,7 @@
 // The delivery note of a test: the firm FIRMA on the working date 14-03-2025 with a goods file whose goods
 // numbers are not their positions (1, 2, 10, 11, 21), two customers, the WZ counter table of 2025 and the
 // note window's head as the opening fills it for the customer NOWAK.
-#include "core/sales/wz.h"
+#include "core/delivery/wz.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "support/zamowienie_testowe.h"
 
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "support/klienci_testowi.h"
 
 void UstawFirmeZamowien(SrodowiskoTestowe& s) {

@@ -2,7 +2,7 @@
 // The customer order of a test: the firm FIRMA on the working date 05-03-2024 with a goods file whose goods
 // numbers are not their positions (12, 112, 5, 7, 8), two customers (KOWALSKI with a NIP of 9 characters,
 // NOWAK with one of 10), the goods groups, the order counter table of 2024 and the VAT table.
-#include "core/sales/zamowienie.h"
+#include "core/orders/zamowienie.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QString>

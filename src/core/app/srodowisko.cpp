@@ -4,7 +4,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/program.h"
-#include "core/formats/ustawienia_stanowiska.h"
+#include "core/records/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
 #include "core/ports/czas_systemowy.h"
 #include "core/ports/dialogs.h"

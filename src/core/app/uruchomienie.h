@@ -2,7 +2,7 @@
 // The start-up of the program and the main window's own operations: accepting the working date and
 // accepting a program folder chosen with the pickers.
 #include "core/app/blokada_kopii.h"
-#include "core/formats/ustawienia_firmy.h"
+#include "core/records/ustawienia_firmy.h"
 
 #include <QDate>
 #include <QString>

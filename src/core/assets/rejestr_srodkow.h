@@ -1,7 +1,7 @@
 #pragma once
 // The fixed-asset register: the rows of its card grid with their totals (the load WczytajSrodki) and the
 // year grid of one card, worked out from the card files without a window.
-#include "core/formats/karta_srodka.h"
+#include "core/records/karta_srodka.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,9 +8,9 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/ksiega_miesieczna.h"
-#include "core/formats/plik_faktury.h"
-#include "core/formats/znaczniki_jpk.h"
+#include "core/documents/ksiega_miesieczna.h"
+#include "core/documents/plik_faktury.h"
+#include "core/documents/znaczniki_jpk.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 

@@ -6,7 +6,7 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"

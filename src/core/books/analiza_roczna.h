@@ -6,7 +6,7 @@
 // The year file is held as read: its header is written back as it stands in the file, whatever the shared
 // firm variables hold. Amounts are exact to the grosz.
 #include "core/books/ramka_rejestru.h"
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/plik_danych.h"
 
 #include <QString>

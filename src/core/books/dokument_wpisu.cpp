@@ -1,7 +1,7 @@
 #include "core/books/dokument_wpisu.h"
 #include "core/common/liczby.h"
 
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 
 #include <QDate>
 #include <QRegularExpression>

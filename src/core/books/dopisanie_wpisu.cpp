@@ -6,9 +6,9 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
-#include "core/formats/ksiega_miesieczna.h"
-#include "core/formats/rodzaj_transakcji.h"
-#include "core/formats/znaczniki_jpk.h"
+#include "core/documents/ksiega_miesieczna.h"
+#include "core/documents/rodzaj_transakcji.h"
+#include "core/documents/znaczniki_jpk.h"
 #include "core/ports/dialogs.h"
 
 #include <QRegularExpression>

@@ -6,10 +6,10 @@
 #include "core/common/liczby.h"
 #include "core/common/pamiec.h"
 #include "core/common/teksty.h"
-#include "core/formats/znaczniki_jpk.h"
+#include "core/documents/znaczniki_jpk.h"
 #include "core/common/bledy.h"
 #include "core/books/sortowanie_ksiegi.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 
 namespace {
 const QString kTytulUsuwania = QStringLiteral("Usuwanie wpisu");

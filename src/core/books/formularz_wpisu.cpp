@@ -1,6 +1,6 @@
 #include "core/books/formularz_wpisu.h"
 
-#include "core/formats/rodzaj_transakcji.h"
+#include "core/documents/rodzaj_transakcji.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/ports/dialogs.h"

@@ -5,9 +5,9 @@
 #include "core/common/daty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/plik_przychodow_i_kosztow.h"
+#include "core/documents/plik_przychodow_i_kosztow.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 

@@ -8,7 +8,7 @@
 // summary's input VAT and revenue all belong to it.
 #include "core/books/miesiac_ksiegi.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_kosztow_wspolnych.h"
+#include "core/documents/plik_kosztow_wspolnych.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,8 +7,8 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
-#include "core/formats/ksiega_miesieczna.h"
-#include "core/formats/rodzaj_transakcji.h"
+#include "core/documents/ksiega_miesieczna.h"
+#include "core/documents/rodzaj_transakcji.h"
 
 #include <algorithm>
 #include <charconv>

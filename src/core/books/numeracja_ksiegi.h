@@ -5,7 +5,7 @@
 // The load makes a missing year file; the load and the save put the year file's tax office into the shared
 // variables and leave the firm's name and owner as they are. A load or save that fails says so; the year
 // file stays whole.
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/plik_danych.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/books/wykaz_storno.h"
 #include "core/common/liczby.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
 
 #include <cmath>

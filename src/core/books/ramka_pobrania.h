@@ -11,8 +11,8 @@
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/wartosc_pozycji.h"
 

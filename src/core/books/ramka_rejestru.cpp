@@ -9,7 +9,7 @@
 #include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"

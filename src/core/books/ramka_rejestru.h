@@ -6,7 +6,7 @@
 //
 // The printed period is the window's txtMM and txtRRRR; the month file and its 36/44 layout follow that period,
 // whatever the working date. A printout writes nothing: neither a file nor the shared state.
-#include "core/formats/wpis_ksiegi.h"
+#include "core/documents/wpis_ksiegi.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
 #include "core/common/teksty.h"
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"

@@ -6,7 +6,7 @@
 #include "core/common/daty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/skoroszyt.h"
 #include "core/goods/pliki_towarowe.h"

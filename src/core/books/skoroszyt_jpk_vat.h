@@ -9,7 +9,7 @@
 // worksheet with the computed cells written over them; the template's cell formats and its other parts
 // are not carried over. It replaces an older workbook of the month in one rename.
 #include "core/formats/sciezka.h"
-#include "core/formats/wpis_ksiegi.h"
+#include "core/documents/wpis_ksiegi.h"
 
 #include <QString>
 #include <vector>

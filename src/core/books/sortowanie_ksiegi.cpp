@@ -7,7 +7,7 @@
 #include "core/common/pamiec.h"
 #include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 
 #include <algorithm>
 #include <array>

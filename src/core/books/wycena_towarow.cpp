@@ -6,7 +6,7 @@
 #include "core/formats/item.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/przeglad_rekordow.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "core/common/pliki.h"
 #include "core/common/program.h"
 #include "core/common/teksty.h"
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"

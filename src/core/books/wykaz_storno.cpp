@@ -10,7 +10,7 @@
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"

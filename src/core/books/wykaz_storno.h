@@ -3,7 +3,7 @@
 // fiscal device registered a second time (entries of type "U" or "FP    ") and the invoiced sales of goods
 // of others taken in on delivery notes (document numbers beginning "P0"). Both read the month file, list
 // the selected entries with their net, VAT and gross, and print the same list as a statement.
-#include "core/formats/wpis_ksiegi.h"
+#include "core/documents/wpis_ksiegi.h"
 
 #include <QString>
 

@@ -8,10 +8,10 @@
 #include "core/common/nip.h"
 #include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
-#include "core/formats/ksiega_miesieczna.h"
-#include "core/formats/magazyn.h"
+#include "core/documents/ksiega_miesieczna.h"
+#include "core/records/magazyn.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/znaczniki_jpk.h"
+#include "core/documents/znaczniki_jpk.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/otwarcie_edytora.h"
 

@@ -12,7 +12,7 @@
 #include "core/books/dopisanie_wpisu.h"
 #include "core/books/przejscie_zamkniecia.h"
 #include "core/books/wycena_towarow.h"
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/plik_danych.h"
 
 #include <QByteArrayView>

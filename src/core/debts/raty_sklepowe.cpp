@@ -8,7 +8,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"

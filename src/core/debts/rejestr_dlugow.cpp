@@ -6,7 +6,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"

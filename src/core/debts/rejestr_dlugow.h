@@ -6,7 +6,7 @@
 #include "core/common/iterator_indeksu.h"
 #include "core/debts/odsetki.h"
 #include "core/debts/sumy_dlugow.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "core/formats/plik_danych.h"
 
 #include <QString>

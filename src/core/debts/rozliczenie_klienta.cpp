@@ -8,7 +8,7 @@
 #include "core/fiscal/strona_wydruku.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/czcionka_wydruku.h"
-#include "core/sales/wydruk_wz.h"
+#include "core/delivery/wydruk_wz.h"
 
 #include <QDate>
 

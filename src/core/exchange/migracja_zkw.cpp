@@ -2,8 +2,8 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/klient.h"
-#include "core/formats/kontrahent.h"
+#include "core/records/klient.h"
+#include "core/records/kontrahent.h"
 #include "core/formats/sciezka.h"
 #include "core/goods/pliki_towarowe.h"
 

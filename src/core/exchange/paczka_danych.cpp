@@ -4,7 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/formats/sciezka.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"

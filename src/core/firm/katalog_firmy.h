@@ -1,7 +1,7 @@
 #pragma once
 // The firm folder KatalogFirmy (program folder + short name) with its fixed tree of sub-folders, and the
 // check of a short name before it becomes a folder name.
-#include "core/formats/firma.h"
+#include "core/records/firma.h"
 
 #include <QStringList>
 #include <vector>

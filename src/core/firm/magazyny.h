@@ -2,7 +2,7 @@
 // The operations of the warehouse window frmMagazyny on the active firm's Magazyny\Magazyny.dat: loading
 // (making a missing list), adding and deleting a line at once, editing a cell of the grid through an
 // input box and saving the whole grid.
-#include "core/formats/magazyn.h"
+#include "core/records/magazyn.h"
 
 #include <array>
 #include <optional>

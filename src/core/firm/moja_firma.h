@@ -2,8 +2,8 @@
 // The operations of the firm window frmMojaFirma: loading the register, finding, stepping, adding,
 // deleting and saving firms, the fiscal device box, and choosing the shown firm as the active one.
 // The window gathers its boxes into PolaFirmy, calls one operation and shows what it returns.
-#include "core/formats/firma.h"
-#include "core/formats/ustawienia_firmy.h"
+#include "core/records/firma.h"
+#include "core/records/ustawienia_firmy.h"
 
 #include <QStringList>
 #include <array>

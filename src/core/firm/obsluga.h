@@ -3,7 +3,7 @@
 // the FTP server list dane\Serwer.dta with the server in use. The FTP password of a server is kept in the
 // system keyring under the program folder and the server number; item 4 of its record and the copy in
 // Dane.dta (item 20) hold an empty text.
-#include "core/formats/serwer_ftp.h"
+#include "core/records/serwer_ftp.h"
 
 #include <QStringList>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
-#include "core/formats/dane_ogolne.h"
+#include "core/records/dane_ogolne.h"
 #include "core/formats/odczyt_pola.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 // numbers. Choosing a party changes no shared variable.
 #include "core/fiscal/raport_dzienny.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_kpkw.h"
+#include "core/documents/plik_kpkw.h"
 
 #include <QString>
 #include <cstdint>

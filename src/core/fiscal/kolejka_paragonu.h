@@ -4,7 +4,7 @@
 // the queue's load and the three cell edits. The edits change only the grid; the operations on the queue
 // (the receipts, the move into the takings, the return to stock, the deletion) take the rows as shown.
 #include "core/common/app_state.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 
 #include <QString>
 

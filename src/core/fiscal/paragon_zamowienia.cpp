@@ -6,15 +6,15 @@
 #include "core/common/kasa_fiskalna.h"
 #include "core/fiscal/protokol_kasy.h"
 #include "core/fiscal/utarg_paragonu.h"
-#include "core/formats/plik_zamowienia.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/documents/plik_zamowienia.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
-#include "core/sales/odczyt_zamowienia.h"
+#include "core/orders/odczyt_zamowienia.h"
 #include "core/sales/utarg_faktury.h"
-#include "core/sales/zamowienie.h"
+#include "core/orders/zamowienie.h"
 
 #include <algorithm>
 

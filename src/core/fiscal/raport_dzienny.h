@@ -6,7 +6,7 @@
 //
 // One totals rule serves every load: the cash counts every line, the takings the lines whose CenaNetto is
 // not empty, the profit those lines except the carry-over line of the previous day.
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 
 #include <QString>
 

@@ -9,8 +9,8 @@
 // goods, the takings and the document are then saved as one, so that a failure leaves every file as it was;
 // the printout comes last.
 #include "core/fiscal/raport_dzienny.h"
-#include "core/formats/dokument_zwrotu.h"
-#include "core/formats/towar.h"
+#include "core/documents/dokument_zwrotu.h"
+#include "core/records/towar.h"
 
 #include <QString>
 #include <optional>

@@ -4,8 +4,8 @@
 // and the filters of the list. Nothing here shows a window; the grid model shows these rows.
 #include "core/common/bledy.h"
 #include "core/common/iterator_indeksu.h"
-#include "core/formats/remanent.h"
-#include "core/formats/towar.h"
+#include "core/records/remanent.h"
+#include "core/records/towar.h"
 
 #include <QDate>
 #include <QByteArrayView>

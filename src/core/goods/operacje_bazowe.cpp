@@ -6,7 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/grupa_towarowa.h"
+#include "core/records/grupa_towarowa.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 

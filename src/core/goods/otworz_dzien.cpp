@@ -7,9 +7,9 @@
 #include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/pozycja_utargu.h"
-#include "core/formats/towar.h"
-#include "core/formats/remanent.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/records/towar.h"
+#include "core/records/remanent.h"
 
 #include <QDate>
 

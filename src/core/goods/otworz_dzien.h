@@ -6,7 +6,7 @@
 // The windows that append to the day's takings call it when the working day's file does not exist yet.
 // Nothing is shown to the user: a failure of the carry-over leaves the day without that line, a failure of
 // the stocktaking leaves no stocktaking file.
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 // firm window happens to show.
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/ports/dialogs.h"
 
 #include <algorithm>

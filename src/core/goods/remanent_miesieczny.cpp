@@ -1,6 +1,6 @@
 #include "core/goods/remanent_miesieczny.h"
 
-#include "core/formats/remanent.h"
+#include "core/records/remanent.h"
 #include "core/formats/sciezka.h"
 
 WynikRemanentu ZapiszRemanentZSiatki(const QString& katalogFirmy, const QString& dataListy,

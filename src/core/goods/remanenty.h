@@ -7,7 +7,7 @@
 // are built from the day read, never from the typed text.
 #include "core/common/ilosc_dokladna.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/remanent.h"
+#include "core/records/remanent.h"
 
 #include <QDate>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/sciezka.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/ports/dialogs.h"
 
 #include <QByteArray>

@@ -6,9 +6,9 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/licznik_paragonow.h"
+#include "core/records/licznik_paragonow.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 
 namespace {
 

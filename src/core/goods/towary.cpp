@@ -3,7 +3,7 @@
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/program.h"
-#include "core/formats/licznik_paragonow.h"
+#include "core/records/licznik_paragonow.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/remanent_miesieczny.h"
 

@@ -8,7 +8,7 @@
 // unchanged records as runs of their bytes; kawalki() gives the same content with those runs as pieces of the
 // bytes read, for a save of several files that writes them from there.
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 
 #include <QByteArrayView>
 #include <map>

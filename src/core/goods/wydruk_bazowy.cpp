@@ -7,7 +7,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/remanent.h"
+#include "core/records/remanent.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/opakowania.h"
+#include "core/records/opakowania.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"

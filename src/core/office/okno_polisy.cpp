@@ -8,7 +8,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/polisa.h"
+#include "core/records/polisa.h"
 #include "core/ports/dialogs.h"
 
 #include <QDir>

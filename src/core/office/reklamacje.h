@@ -4,7 +4,7 @@
 // and the repair mail. A complaint is found by its number (item 1), which stays with it for good: a removal
 // leaves the other numbers as they are, and a save writes the complaint that was loaded, wherever the grid
 // stands by then.
-#include "core/formats/reklamacja.h"
+#include "core/records/reklamacja.h"
 
 #include <QHash>
 #include <QString>

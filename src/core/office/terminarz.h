@@ -3,7 +3,7 @@
 // due-only view, the search, the planned and action dates, the year and days-left line, and the add, save
 // and delete of an event. The customer's password (item 18) is sealed with a key the system keyring keeps
 // for the program folder and the firm.
-#include "core/formats/zdarzenie_terminarza.h"
+#include "core/records/zdarzenie_terminarza.h"
 
 #include <QDate>
 #include <QHash>

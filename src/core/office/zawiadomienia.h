@@ -2,7 +2,7 @@
 // The expiry notices of the schedule: the notice window's template, its printout and mail, and the printout
 // of the notices of every due event, two to a sheet. The notice window reads the schedule window's boxes
 // (by control name) at the moment it loads, prints or mails.
-#include "core/formats/zdarzenie_terminarza.h"
+#include "core/records/zdarzenie_terminarza.h"
 
 #include <QHash>
 #include <QString>

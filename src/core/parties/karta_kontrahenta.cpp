@@ -4,7 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
-#include "core/formats/ustawienia_stanowiska.h"
+#include "core/records/ustawienia_stanowiska.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/ports/dialogs.h"
 

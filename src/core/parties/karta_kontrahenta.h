@@ -2,7 +2,7 @@
 // The supplier card: one supplier of the supplier file as a card of boxes, for a new supplier (appended to the
 // file) or a chosen one (written back in its place), the hand-over of the card's supplier to the purchase
 // invoice, and the workstation record the card's close updates.
-#include "core/formats/kontrahent.h"
+#include "core/records/kontrahent.h"
 
 #include <QString>
 

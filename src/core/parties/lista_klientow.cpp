@@ -6,7 +6,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/porzadek_partnerow.h"
 #include "core/ports/dialogs.h"
-#include "core/formats/opakowania.h"
+#include "core/records/opakowania.h"
 
 #include <array>
 #include <memory>

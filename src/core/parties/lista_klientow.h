@@ -7,7 +7,7 @@
 // place. A file that does not read whole is not written.
 //
 // Rows are counted from 1 as the system counts them: row r is the customer at position r of the file.
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 
 #include <QStringList>
 #include <functional>

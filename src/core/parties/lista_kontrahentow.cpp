@@ -5,7 +5,7 @@
 #include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
-#include "core/formats/opakowania.h"
+#include "core/records/opakowania.h"
 
 namespace {
 namespace K = KolumnaKontrahenta;

@@ -4,7 +4,7 @@
 // ledger and the accounting note. Nothing here shows a window; the rows are the records as read.
 //
 // Rows are counted from 1 as the system counts them: row r is the supplier at position r of the file.
-#include "core/formats/kontrahent.h"
+#include "core/records/kontrahent.h"
 
 #include <QStringList>
 #include <functional>

@@ -3,7 +3,7 @@
 // and the removal of duplicates. Each reads the file as it stands, writes it anew from its records (items 2 to
 // 29 as read, item 1 numbered 1, 2, 3 ... in the new order) through its own temporary file, and says it is
 // done only when the new file has taken the old one's place. A file that does not read whole is not written.
-#include "core/formats/kontrahent.h"
+#include "core/records/kontrahent.h"
 
 struct AppState;
 class Dialogs;

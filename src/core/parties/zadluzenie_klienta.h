@@ -1,8 +1,8 @@
 #pragma once
 // The debts panel of the customer list: the chosen customer's overdue debts from the firm's debts file, their
 // total, and the sale that asks before a goods invoice for a customer with overdue debts.
-#include "core/formats/dlug.h"
-#include "core/formats/klient.h"
+#include "core/records/dlug.h"
+#include "core/records/klient.h"
 
 #include <QString>
 #include <QStringList>

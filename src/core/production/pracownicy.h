@@ -3,7 +3,7 @@
 // with the next Nr, the chosen worker's edit saved and the chosen worker deleted, each rewrite through
 // normy\LudzieT.dta and one rename, the numbers then running 1 to n.
 #include "core/formats/plik_danych.h"
-#include "core/formats/pracownik.h"
+#include "core/records/pracownik.h"
 
 #include <QString>
 #include <optional>

@@ -5,8 +5,8 @@
 // questions and messages go through Dialogs.
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_produkcji.h"
-#include "core/formats/pracownik.h"
+#include "core/records/plik_produkcji.h"
+#include "core/records/pracownik.h"
 
 #include <QString>
 #include <QStringList>

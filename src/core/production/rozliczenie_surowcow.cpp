@@ -6,7 +6,7 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/karta_normy.h"
+#include "core/records/karta_normy.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"

@@ -14,8 +14,8 @@
 #include "core/formats/plik_w_folderze.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/skoroszyt.h"
-#include "core/formats/ustawienia_firmy.h"
-#include "core/formats/wyciag_bankowy.h"
+#include "core/records/ustawienia_firmy.h"
+#include "core/records/wyciag_bankowy.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <QDate>

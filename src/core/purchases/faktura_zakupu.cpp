@@ -6,10 +6,10 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/firm/numeracja.h"
-#include "core/formats/grupa_towarowa.h"
-#include "core/formats/kontrahent.h"
+#include "core/records/grupa_towarowa.h"
+#include "core/records/kontrahent.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/purchases/ceny_zakupu.h"
 

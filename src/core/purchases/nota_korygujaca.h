@@ -3,7 +3,7 @@
 // note's page, its filling for a new note (the own firm and the invoice's supplier) or from a saved note,
 // its save as Faktury\Nota<yy><mm><nnnnn>.dat, its printing as two pictures of the window ("Oryginał" and
 // "Kopia"), and the list of the picker (frmNotyKorygujące).
-#include "core/formats/plik_noty_korygujacej.h"
+#include "core/documents/plik_noty_korygujacej.h"
 
 #include <QByteArray>
 #include <QString>

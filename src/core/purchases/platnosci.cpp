@@ -7,9 +7,9 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
-#include "core/formats/kontrahent.h"
-#include "core/formats/plik_faktury_zakupu.h"
-#include "core/formats/rejestr_przelewow.h"
+#include "core/records/kontrahent.h"
+#include "core/documents/plik_faktury_zakupu.h"
+#include "core/records/rejestr_przelewow.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <QDate>

@@ -7,7 +7,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/purchases/czesci_edytora_zakupu.h"
 #include "core/purchases/zapis_faktury_zakupu.h"

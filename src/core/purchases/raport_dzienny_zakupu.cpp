@@ -8,7 +8,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 #include "core/purchases/pozycje_zakupu.h"

@@ -1,6 +1,6 @@
 #include "core/purchases/slownik_towarow_zakupu.h"
 
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/purchases/faktura_zakupu.h"
 
 SlownikTowarowZakupu::SlownikTowarowZakupu(QByteArray bajty) {

@@ -6,9 +6,9 @@
 #include "core/common/pliki.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/common/bledy.h"
-#include "core/formats/kontrahent.h"
+#include "core/records/kontrahent.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 

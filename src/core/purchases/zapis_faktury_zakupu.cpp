@@ -6,9 +6,9 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/firm/numeracja.h"
-#include "core/formats/plik_faktury.h"
-#include "core/formats/plik_faktury_zakupu.h"
-#include "core/formats/towar.h"
+#include "core/documents/plik_faktury.h"
+#include "core/documents/plik_faktury_zakupu.h"
+#include "core/records/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/faktura_sprzedazy.h"
 

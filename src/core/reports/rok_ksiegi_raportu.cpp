@@ -2,7 +2,7 @@
 
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // What the statistics reports share: the password gates, the chart scale, the stock values of the goods file
 // and the reading of one day's takings file or purchase register with a cut last line reported.
-#include "core/formats/pozycja_utargu.h"
-#include "core/formats/towar.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/records/towar.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/ports/dialogs.h"
-#include "core/formats/opakowania.h"
+#include "core/records/opakowania.h"
 
 namespace {
 QStringList Lista(std::initializer_list<const char*> teksty) {

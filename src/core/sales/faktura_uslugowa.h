@@ -4,7 +4,7 @@
 // order's number and advance; the entry boxes of one line work out its gross price; lines are added,
 // corrected as the goods invoice's lines are and removed; the save is the goods invoice's (RodzajZapisu::
 // Uslugowa).
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "core/sales/pozycje_faktury.h"
 
 #include <QString>

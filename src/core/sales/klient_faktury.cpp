@@ -5,7 +5,7 @@
 #include "core/common/nip.h"
 #include "core/common/program.h"
 #include "core/common/teksty.h"
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/ports/dialogs.h"

@@ -7,7 +7,7 @@
 #include "core/common/pliki.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/edycja_korekty.h"

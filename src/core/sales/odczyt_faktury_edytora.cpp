@@ -3,7 +3,7 @@
 #include "core/common/nip.h"
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/zmiany_edytora.h"

@@ -7,7 +7,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
-#include "core/formats/plik_korekty_pozycji.h"
+#include "core/documents/plik_korekty_pozycji.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/edycja_korekty.h"

@@ -1,6 +1,6 @@
 #include "core/sales/otwarcie_edytora.h"
 
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -9,7 +9,7 @@
 #include "core/common/kasa_fiskalna.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
-#include "core/formats/magazyn.h"
+#include "core/records/magazyn.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"

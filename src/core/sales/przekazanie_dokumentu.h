@@ -3,7 +3,7 @@
 // customer windows handed over, found in the customer file, and the hand-over of a new deposit to the
 // deposit window.
 #include "core/common/liczby.h"
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 
 #include <QString>
 #include <optional>

@@ -4,8 +4,8 @@
 // data, unit and catalogue number, the discount item as the writer gives it and the gross purchase price
 // last. The items keep the forms they were read in.
 #include "core/formats/item.h"
-#include "core/formats/plik_faktury.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/documents/plik_faktury.h"
+#include "core/records/pozycja_utargu.h"
 
 PozycjaUtargu LiniaUtarguFaktury(const PozycjaFaktury& linia, const Item& rabat = Item());
 

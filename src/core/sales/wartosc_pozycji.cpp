@@ -5,7 +5,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/plik_korekty_pozycji.h"
+#include "core/documents/plik_korekty_pozycji.h"
 
 #include <QRegularExpression>
 #include <cmath>

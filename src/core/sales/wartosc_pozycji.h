@@ -5,7 +5,7 @@
 // currency block holds.
 #include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 
 #include <QString>
 #include <cstddef>

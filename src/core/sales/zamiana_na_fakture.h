@@ -6,8 +6,8 @@
 // invoice editor is opened on afterwards.
 #include "core/common/bledy.h"
 #include "core/firm/numeracja.h"
-#include "core/formats/plik_faktury.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/documents/plik_faktury.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>

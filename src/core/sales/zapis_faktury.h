@@ -15,11 +15,11 @@
 // (OdmianaZapisu): the packed header fields, the invoice kind's table, the currency block, stock, the
 // takings' catalogue item, the number forms of the reversal and the advance line.
 #include "core/firm/numeracja.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury.h"
-#include "core/formats/pozycja_utargu.h"
-#include "core/formats/towar.h"
+#include "core/documents/plik_faktury.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/records/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/dane_faktury.h"
 

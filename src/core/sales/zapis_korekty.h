@@ -4,8 +4,8 @@
 // end of the goods file, and the takings lines of the working day, each followed, for an invoice not paid in
 // cash, by the "F" line of the opposite amount, so that the day's cash moves only for cash invoices.
 #include "core/formats/plik_danych.h"
-#include "core/formats/pozycja_utargu.h"
-#include "core/formats/towar.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/records/towar.h"
 
 #include <QString>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "core/common/nip.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/edytor_faktury.h"

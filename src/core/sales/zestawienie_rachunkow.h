@@ -9,7 +9,7 @@
 // lines before it. A line without its gross price takes it from its net price and rate, so that the
 // listing never stops at it.
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/ports/dialogs.h"

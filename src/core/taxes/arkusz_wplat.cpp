@@ -5,13 +5,13 @@
 #include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/dane_ogolne.h"
-#include "core/formats/deklaracja_pit5.h"
+#include "core/records/dane_ogolne.h"
+#include "core/documents/deklaracja_pit5.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/taxes/deklaracja_vat7.h"
-#include "core/taxes/karty_plac.h"
+#include "core/wages/karty_plac.h"
 #include "core/taxes/pit4.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // PIT-5 window saved meanwhile stays.
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/plik_wplat.h"
+#include "core/documents/plik_wplat.h"
 
 #include <QString>
 #include <array>

@@ -2,7 +2,7 @@
 // "Pobierz Netto i koszty z oddziałow": the month's net revenue A and costs B of one branch, from that branch's
 // own folder (its daily takings, its tax-book year file or its warehouse list's cost level), into the branch's
 // column of the sheet. The branch folders are only read.
-#include "core/taxes/wynagrodzenia.h"
+#include "core/wages/wynagrodzenia.h"
 
 class Dialogs;
 struct AppState;

@@ -2,7 +2,7 @@
 // The PIT-5 history frmHistoriaPIT5: one row for every month of the working date's year saved with "&Zapisz",
 // computed again from the month's inputs by the month's own computation, so that a row shows the tax due and
 // the advance the window showed for it.
-#include "core/formats/deklaracja_pit5.h"
+#include "core/documents/deklaracja_pit5.h"
 #include "core/taxes/pit5.h"
 
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
-#include "core/taxes/karty_plac.h"
+#include "core/wages/karty_plac.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // The payer's header of the file (items 1, 5, 7, 9 to 14, 16, 18, 54 to 56) is held with the declaration the
 // window shows: a loaded declaration writes its header back as it was read, a new one takes it from the shared
 // variables at its save; no operation here changes a shared variable.
-#include "core/formats/deklaracja_pit4.h"
+#include "core/documents/deklaracja_pit4.h"
 #include "core/formats/plik_danych.h"
 
 #include <QString>

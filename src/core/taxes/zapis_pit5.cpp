@@ -4,7 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
-#include "core/formats/plik_wplat.h"
+#include "core/documents/plik_wplat.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 

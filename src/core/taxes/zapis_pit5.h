@@ -5,7 +5,7 @@
 //
 // Every period is checked before a file name is built from it. No reader changes a shared variable: the
 // working date and the telephone a file keeps stay in the file.
-#include "core/formats/deklaracja_pit5.h"
+#include "core/documents/deklaracja_pit5.h"
 #include "core/formats/plik_danych.h"
 #include "core/taxes/pit5.h"
 

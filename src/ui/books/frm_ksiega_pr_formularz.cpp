@@ -4,7 +4,7 @@
 
 #include "core/books/formularz_wpisu.h"
 #include "core/books/podzial_vat.h"
-#include "core/formats/rodzaj_transakcji.h"
+#include "core/documents/rodzaj_transakcji.h"
 #include "ui/books/model_nazw_firm.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"

@@ -1,7 +1,7 @@
 #include "ui/goods/frm_remanenty.h"
 
 #include "core/common/app_state.h"
-#include "core/sales/przeplywy_towaru.h"
+#include "core/transfers/przeplywy_towaru.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"

@@ -5,7 +5,7 @@
 #include "core/common/zmiana_na_czas.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/lista_faktury.h"
-#include "core/sales/wz.h"
+#include "core/delivery/wz.h"
 #include "ui/goods/model_towarow.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // The customer grid's model: the records of the customer list held in memory, 38 columns (column 0 the row's
 // position, column c item c + 1), with the marks the selection and the find leave on the rows.
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "ui/parties/model_partnerow.h"
 
 #include <vector>

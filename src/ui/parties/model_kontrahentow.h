@@ -1,7 +1,7 @@
 #pragma once
 // The supplier grid's model: the records of the supplier list held in memory, 29 columns (column c shows
 // item c + 1), with the marks the selection and the find leave on the rows. Views only show it.
-#include "core/formats/kontrahent.h"
+#include "core/records/kontrahent.h"
 #include "ui/parties/model_partnerow.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/nip.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/purchases/wydruki_zakupu.h"
 #include "core/purchases/zapis_faktury_zakupu.h"

@@ -1,7 +1,7 @@
 #include "ui/sales/frm_faktura_uslugowa.h"
 
 #include "core/common/app_state.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/zapis_faktury.h"
 #include "ui/common/kalendarz_pola.h"

@@ -1,7 +1,7 @@
 #include "core/app/uruchomienie.h"
 
 #include "core/common/hasla.h"
-#include "core/formats/ustawienia_stanowiska.h"
+#include "core/records/ustawienia_stanowiska.h"
 #include "support/proces_testowy.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"

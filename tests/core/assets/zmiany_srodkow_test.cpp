@@ -2,7 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "support/karty_srodkow_testowe.h"
 #include "support/srodowisko_testowe.h"
 

@@ -1,6 +1,6 @@
 #include "core/books/dopisanie_wpisu.h"
 #include "core/common/app_state.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "support/ksiega_testowa.h"
 #include "support/srodowisko_testowe.h"
 

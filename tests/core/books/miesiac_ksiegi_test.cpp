@@ -3,7 +3,7 @@
 #include "core/books/sortowanie_ksiegi.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/folder_testowy.h"
 #include "support/ksiega_testowa.h"

@@ -1,7 +1,7 @@
 #include "core/books/noty_ksiegowe.h"
 #include "core/books/numeracja_not.h"
 #include "core/common/bledy.h"
-#include "core/formats/nota_ksiegowa.h"
+#include "core/documents/nota_ksiegowa.h"
 #include "support/numeracja_testowa.h"
 #include "support/srodowisko_testowe.h"
 

@@ -4,7 +4,7 @@
 #include "core/books/przejscie_zamkniecia.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "support/ksiega_testowa.h"
 
 #include <bit>

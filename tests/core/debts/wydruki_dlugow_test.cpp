@@ -1,7 +1,7 @@
 #include "core/debts/wydruki_dlugow.h"
 
 #include "core/common/app_state.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/firm/magazyny.h"
-#include "core/formats/magazyn.h"
+#include "core/records/magazyn.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/common/hasla.h"
 #include "core/firm/obsluga.h"
-#include "core/formats/dane_ogolne.h"
-#include "core/formats/serwer_ftp.h"
+#include "core/records/dane_ogolne.h"
+#include "core/records/serwer_ftp.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 

@@ -2,7 +2,7 @@
 #include "core/fiscal/kolejka_paragonu.h"
 #include "core/fiscal/paragon_kolejki.h"
 #include "core/fiscal/potwierdzenia.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
 

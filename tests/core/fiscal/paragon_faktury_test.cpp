@@ -1,6 +1,6 @@
 #include "core/fiscal/paragon_faktury.h"
-#include "core/formats/plik_faktury.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/documents/plik_faktury.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/sales/edytor_faktury.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"

@@ -1,8 +1,8 @@
 #include "core/common/app_state.h"
 #include "core/fiscal/paragon_wz.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/pozycja_utargu.h"
-#include "core/sales/korekta_wz.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/delivery/korekta_wz.h"
 #include "support/korekta_wz_testowa.h"
 
 #include <gtest/gtest.h>

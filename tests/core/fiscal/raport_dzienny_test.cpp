@@ -4,7 +4,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
-#include "core/formats/pozycja_utargu.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/fiscal/raport_dzienny.h"
 #include "support/utarg_testowy.h"
 

@@ -2,8 +2,8 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/pozycja_utargu.h"
-#include "core/formats/remanent.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/records/remanent.h"
 #include "support/folder_testowy.h"
 
 #include <QDir>

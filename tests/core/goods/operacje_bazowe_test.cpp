@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/hasla.h"
 #include "core/common/kodowanie.h"
-#include "core/formats/grupa_towarowa.h"
+#include "core/records/grupa_towarowa.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/operacje_bazowe.h"
 #include "core/goods/pliki_towarowe.h"

@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/licznik_paragonow.h"
-#include "core/formats/towar.h"
+#include "core/records/licznik_paragonow.h"
+#include "core/records/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "support/srodowisko_testowe.h"
 

@@ -2,7 +2,7 @@
 // that keep a sketch of each row, the loads that keep only where the records start, and the changes of the rows.
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/goods/lista_towarow.h"
 #include "core/sales/lista_faktury.h"
 #include "core/sales/towary_edytora.h"

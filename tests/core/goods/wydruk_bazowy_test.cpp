@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/remanent.h"
+#include "core/records/remanent.h"
 #include "core/goods/siatka_bazowa.h"
 #include "core/goods/wydruk_bazowy.h"
 #include "support/srodowisko_testowe.h"

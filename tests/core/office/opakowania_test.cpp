@@ -1,6 +1,6 @@
 // The packaging ledgers: the files, the opening, the statement and the report grid, the dictionary, the saves
 // and the two printouts.
-#include "core/formats/opakowania.h"
+#include "core/records/opakowania.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/office/okno_opakowan.h"
 #include "support/srodowisko_testowe.h"

@@ -1,6 +1,6 @@
 // The policy register: its file, the save, the search and load, the premium split and its dates, the printout.
 #include "core/common/kody_pocztowe.h"
-#include "core/formats/polisa.h"
+#include "core/records/polisa.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/office/okno_polisy.h"
 #include "core/office/wydruk_polisy.h"

@@ -1,5 +1,5 @@
 #include "core/common/bledy.h"
-#include "core/formats/ustawienia_stanowiska.h"
+#include "core/records/ustawienia_stanowiska.h"
 #include "core/parties/karta_kontrahenta.h"
 #include "support/kontrahenci_testowi.h"
 

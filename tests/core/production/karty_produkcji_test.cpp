@@ -1,7 +1,7 @@
 #include "core/production/karty_produkcji.h"
 
 #include "core/common/bledy.h"
-#include "core/formats/plik_kart_produkcji.h"
+#include "core/records/plik_kart_produkcji.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>

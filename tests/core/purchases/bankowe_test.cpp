@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
-#include "core/formats/ustawienia_firmy.h"
-#include "core/formats/wyciag_bankowy.h"
+#include "core/records/ustawienia_firmy.h"
+#include "core/records/wyciag_bankowy.h"
 #include "core/purchases/bankowe.h"
 #include "support/srodowisko_testowe.h"
 

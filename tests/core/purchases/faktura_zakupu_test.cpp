@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/kontrahent.h"
+#include "core/records/kontrahent.h"
 #include "core/formats/plik_danych.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/numeracja_zakupu.h"

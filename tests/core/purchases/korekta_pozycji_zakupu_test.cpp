@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
 #include "core/common/slownie.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/purchases/korekta_pozycji_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 #include "core/purchases/rejestr_zakupow.h"

@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/rejestr_przelewow.h"
+#include "core/records/rejestr_przelewow.h"
 #include "core/purchases/platnosci.h"
 #include "support/srodowisko_testowe.h"
 #include "support/zakupy_testowe.h"

@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/linia_przelewu.h"
-#include "core/formats/rejestr_przelewow.h"
+#include "core/records/linia_przelewu.h"
+#include "core/records/rejestr_przelewow.h"
 #include "core/purchases/platnosci.h"
 #include "support/srodowisko_testowe.h"
 

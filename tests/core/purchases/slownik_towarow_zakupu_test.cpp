@@ -1,6 +1,6 @@
 #include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/slownik_towarow_zakupu.h"
 #include "support/folder_testowy.h"

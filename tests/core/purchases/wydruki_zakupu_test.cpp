@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
-#include "core/formats/kontrahent.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/records/kontrahent.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
 #include "core/purchases/wydruki_zakupu.h"
 #include "support/kontrahenci_testowi.h"

@@ -1,7 +1,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
-#include "core/formats/ksiega_roczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"

@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/plik_akcyzy.h"
+#include "core/documents/plik_akcyzy.h"
 #include "core/sales/dokument_akcyzy.h"
 #include "support/druk_edytora_testowy.h"
 

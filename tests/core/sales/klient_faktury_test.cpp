@@ -1,4 +1,4 @@
-#include "core/formats/klient.h"
+#include "core/records/klient.h"
 #include "core/sales/klient_faktury.h"
 #include "support/klienci_testowi.h"
 

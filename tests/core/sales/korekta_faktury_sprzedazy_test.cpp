@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/plik_korekty_pozycji.h"
+#include "core/documents/plik_korekty_pozycji.h"
 #include "core/sales/korekta_faktury_sprzedazy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"

@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/plik_faktury.h"
+#include "core/documents/plik_faktury.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/zapis_edytora.h"
 #include "support/program_testowy.h"

@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/dane_ogolne.h"
+#include "core/records/dane_ogolne.h"
 #include "core/taxes/historia_pit5.h"
 #include "core/taxes/pit5.h"
 #include "core/taxes/zapis_pit5.h"

@@ -2,7 +2,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/formats/biegi_rekordow.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "core/taxes/pobranie_vat7.h"
 #include "support/ksiega_testowa.h"
 #include "support/srodowisko_testowe.h"

@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/plik_wplat.h"
+#include "core/documents/plik_wplat.h"
 #include "core/taxes/zapis_pit5.h"
 #include "support/pit5_testowe.h"
 #include "support/srodowisko_testowe.h"

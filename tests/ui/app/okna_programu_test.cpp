@@ -23,12 +23,12 @@
 #include "ui/purchases/frm_platnosci_z.h"
 #include "ui/purchases/frm_zestawienie_faktur.h"
 #include "ui/sales/frm_zestawienie_rachunkow.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "core/sales/lista_faktury.h"
 #include "ui/sales/frm_faktura_sprzedazy.h"
 #include "ui/sales/frm_faktura_uslugowa.h"
 #include "ui/goods/model_towarow.h"
-#include "ui/sales/frm_wz.h"
+#include "ui/delivery/frm_wz.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -480,10 +480,10 @@ TEST(OknaProgramu, FolderDemoOtwieraKazdeOknoNaDanychBezBledu) {
         p.wpis(w.nazwa)->trigger();
         Czekaj();
         // The MM window greets the user who comes to it with the question of the target warehouse; the fixed-asset
-        // register of a firm with no asset yet asks for the first one, and so does the complaints register.
+        // register of a firm with no asset yet asks for the first one, and so does the complaints register (the
+        // demo's equipment register holds entries, so it asks nothing).
         const QString powitanie = w.okno == u"frmMM"             ? QStringLiteral(" Wybierz na który magazyn przenosisz towar !")
                                   : w.okno == u"frmSrodkiTrwale" ? QStringLiteral("Dopisz Srodek")
-                                  : w.okno == u"frmWyposazenie"  ? QStringLiteral("Brak wpisów - dopisz wyposażenie!")
                                   : w.okno == u"frmReklamacje"   ? QStringLiteral("Uzupelnij dane i Dopisz pozycje !")
                                                                  : QString();
         EXPECT_EQ(p.dialogi.komunikaty().join(u'|'), powitanie) << w.nazwa.toStdString() << " " << w.okno.toStdString();

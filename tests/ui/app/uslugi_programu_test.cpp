@@ -57,13 +57,6 @@ struct DrogaFtp : SrodowiskoOkien {
 };
 
 // A click that gives the box the focus, as a person's does, then the keys to the focused control.
-void Wpisz(QWidget* pole, const QString& tekst) {
-    QTest::mouseClick(pole, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), pole) << pole->objectName().toStdString();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), tekst);
-}
-
 void KliknijWiersz(QListWidget* lista, const QString& tekst) {
     const QList<QListWidgetItem*> t = lista->findItems(tekst, Qt::MatchExactly);
     ASSERT_EQ(t.size(), 1) << tekst.toStdString();
@@ -115,9 +108,9 @@ TEST(UslugiProgramu, PaczkaPrzezFtpTamIZPowrotem) {
     ASSERT_NE(paczka, nullptr);
     paczka->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(paczka));
-    Wpisz(Znajdz<QLineEdit>(paczka, "txtOdDD"), QStringLiteral("01"));
-    Wpisz(Znajdz<QLineEdit>(paczka, "txtOdMM"), QStringLiteral("12"));
-    Wpisz(Znajdz<QLineEdit>(paczka, "txtOdRRRR"), QStringLiteral("2026"));
+    WpiszWPole(Znajdz<QLineEdit>(paczka, "txtOdDD"), QStringLiteral("01"));
+    WpiszWPole(Znajdz<QLineEdit>(paczka, "txtOdMM"), QStringLiteral("12"));
+    WpiszWPole(Znajdz<QLineEdit>(paczka, "txtOdRRRR"), QStringLiteral("2026"));
     s.dialogi.odpowiedz(Odpowiedz::OK);
     QTest::mouseClick(Znajdz<QPushButton>(paczka, "CmdSprzadzPaczke"), Qt::LeftButton);
     const QString nazwa = QStringLiteral("FI15122026.7z");
@@ -161,7 +154,7 @@ TEST(UslugiProgramu, PaczkaPrzezFtpTamIZPowrotem) {
     EXPECT_EQ(Pozycje(lokalne), QStringList{nazwa});
 
     // A wrong password typed into its box: the server refuses the log-on, the status line says so in red.
-    Wpisz(Znajdz<QLineEdit>(o, "txtPassword"), QStringLiteral("zle"));
+    WpiszWPole(Znajdz<QLineEdit>(o, "txtPassword"), QStringLiteral("zle"));
     ASSERT_TRUE(KliknijICzekaj(o, "cmdConnect"));
     EXPECT_EQ(o->stan().lstState.back(), QStringLiteral("icError"));
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Response Data from last request: Response code: 530"))) << status->text().toStdString();
@@ -170,7 +163,7 @@ TEST(UslugiProgramu, PaczkaPrzezFtpTamIZPowrotem) {
 
     // The server gone: the right password again, and the connection reported failed.
     serwer.reset();
-    Wpisz(Znajdz<QLineEdit>(o, "txtPassword"), QStringLiteral("p"));
+    WpiszWPole(Znajdz<QLineEdit>(o, "txtPassword"), QStringLiteral("p"));
     ASSERT_TRUE(KliknijICzekaj(o, "cmdConnect"));
     EXPECT_EQ(o->stan().lstState.back(), QStringLiteral("icError"));
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("Response Data from last request: Response code: 0"))) << status->text().toStdString();

@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/ksiega_miesieczna.h"
+#include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/skoroszyt.h"
 #include "platform/libarchive_archiver.h"

@@ -1,6 +1,6 @@
 #include "core/common/app_state.h"
-#include "core/formats/dlug.h"
-#include "core/formats/firma.h"
+#include "core/records/dlug.h"
+#include "core/records/firma.h"
 #include "support/faktury_testowe.h"
 #include "support/ui/okna_testowe.h"
 #include "ui/debts/frm_dlugi.h"

@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/dlug.h"
+#include "core/records/dlug.h"
 #include "support/ui/okna_testowe.h"
 #include "ui/debts/frm_podglad_zobowiazania.h"
 #include "ui/debts/frm_raty.h"

@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/plik_faktury_zakupu.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "support/program_testowy.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"

@@ -1,5 +1,5 @@
 #include "core/common/app_state.h"
-#include "core/formats/towar.h"
+#include "core/records/towar.h"
 #include "core/sales/lista_faktury.h"
 #include "support/klienci_testowi.h"
 #include "support/program_testowy.h"

@@ -4,7 +4,7 @@
 #include "support/ui/teksty_okien.h"
 #include "ui/goods/model_towarow.h"
 #include "ui/sales/frm_korekta_rachunku.h"
-#include "ui/sales/frm_tax_free.h"
+#include "ui/excise/frm_tax_free.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,0 @@
-#include "core/formats/wpis_kodu_pocztowego.h"
-
-Sciezka PlikKodowPocztowych(const QString& katalogFirmy) {
-    return ZnajdzSciezke(katalogFirmy, u"Parametry\\KodyPocztowe.dta");
-}

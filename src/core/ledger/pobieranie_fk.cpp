@@ -1,0 +1,276 @@
+#include "core/ledger/pobieranie_fk.h"
+
+#include "core/common/app_state.h"
+#include "core/common/teksty.h"
+#include "core/documents/dziennik_fk.h"
+#include "core/documents/nota_ksiegowa.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/documents/plik_faktury.h"
+#include "core/documents/plik_faktury_zakupu.h"
+
+#include <array>
+
+namespace {
+
+// What every row builder knows of the pull.
+struct KontekstPobraniaFK {
+    const AppState& stan;
+    MiesiacPobrania o;
+    FolderPobrania z;
+    StawkiPobrania stawki;
+};
+
+QStringList PustyWierszFK() { return QStringList(kKolumnyDziennikaFK, QStringLiteral("")); }
+
+struct DokumentFK {
+    QStringList komorki;
+    bool Option1 = false;
+};
+
+// ---- sales invoices
+
+// The kind letter of column 31 by the invoice's kind row 1 to 8.
+constexpr std::array<QStringView, 8> kLiteryRodzaju = {u"V", u"U", u"M", u"R", u"N", u"S", u"E", u"VK"};
+
+class WierszeSprzedazyFK {
+public:
+    WierszeSprzedazyFK(const KontekstPobraniaFK& k, const IndeksPobranych& indeks) : k_(k), indeks_(indeks) {}
+
+    std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania& w) {
+        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w);
+        if (!odczyt) return std::nullopt;
+        const PlikFaktury& f = odczyt->faktura;
+        const NaglowekFaktury& h = f.naglowek;
+        const std::optional<WycenaSprzedazyKsiegi> wycena = WycenSprzedazKsiegi(f, plik, k_.z.katalog, kursy_, w);
+        if (!wycena) return std::nullopt;
+        const int rodzaj = RodzajSprzedazyKsiegi(h);
+        const bool marza = rodzaj == 3;
+        GrupaStawek faktury, paragony;
+        SumaKwot netto;
+        for (const LiniaSprzedazyKsiegi& l : wycena->linie) {
+            const QString stawka = marza ? QStringLiteral("np") : l.stawka;
+            DodajDoGrupy(l.znacznik == u"FP" ? paragony : faktury, stawka, l.v.netto, k_.stawki, PrzydzialStawki::Kazda);
+            netto.dodaj(l.v.netto);
+        }
+        if (marza) faktury.zwnp = {};
+
+        DokumentFK d;
+        d.Option1 = rodzaj == 7;
+        QStringList c = PustyWierszFK();
+        const QString dzien = h.DataSprzedazy.tekst().left(2);
+        c[0] = QString::number(nrWiersza);
+        c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
+        c[2] = dzien;
+        c[3] = QStringLiteral("Pr");
+        c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
+        // The goods invoice pads the house and flat numbers to four characters: their digits are aligned.
+        c[5] = AdresDziennikaFK(h.KodPocztowy.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst().trimmed(),
+                                h.NrLokalu.tekst().trimmed());
+        c[6] = h.Nip.tekst();
+        c[7] = KwotaPobrania(netto);
+        c[8] = c[9] = QStringLiteral("0");
+        c[10] = KwotaPobrania(faktury.netto);
+        c[11] = KwotaPobrania(paragony.netto);
+        KomorkiGrupy(c, 19, faktury);
+        KomorkiGrupy(c, 25, paragony);
+        c[31] = kLiteryRodzaju[static_cast<std::size_t>(rodzaj - 1)].toString();
+        c[32] = QStringLiteral("0");
+        c[38] = QStringLiteral("SprzedFakt");
+        c[39] = KluczKolejki(dzien, c[3], c[1]);
+        d.komorki = std::move(c);
+        return d;
+    }
+
+private:
+    const KontekstPobraniaFK& k_;
+    const IndeksPobranych& indeks_;
+    KursyKorygowanych kursy_;
+};
+
+// ---- purchase invoices
+
+// A purchase line's net in every slot its rate matches.
+void DodajStawkeFK(StawkiZakupu& s, const QString& stawka, double netto, const StawkiPobrania& k) {
+    if (stawka == u"zw") s.zw.dodaj(netto);
+    if (stawka == u"np") s.np.dodaj(netto);
+    if (stawka == k.D) s.D.dodaj(netto);
+    if (stawka == k.C) s.C.dodaj(netto);
+    if (stawka == k.B) s.B.dodaj(netto);
+    if (stawka == u"22") s.s22.dodaj(netto);
+    if (stawka == k.A) s.A.dodaj(netto);
+}
+
+std::int64_t GroszeStawek(const StawkiZakupu& s) {
+    return s.D.grosze() + s.C.grosze() + s.B.grosze() + s.s22.grosze() + s.A.grosze() + s.zw.grosze() + s.np.grosze();
+}
+
+QString LiteraPlatnika(const QString& rodzaj) {
+    for (QStringView l : {u"V", u"U", u"M", u"R", u"N"})
+        if (rodzaj == l) return rodzaj;
+    return {};
+}
+
+class WierszeZakupowFK {
+public:
+    WierszeZakupowFK(const KontekstPobraniaFK& k, const IndeksPobranych& indeks) : k_(k), indeks_(indeks) {}
+
+    std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania& w) {
+        const std::optional<OdczytFakturyZakupu> odczyt = FakturaZakupuDoPobrania(plik, indeks_, w);
+        if (!odczyt) return std::nullopt;
+        const NaglowekFakturyZakupu& h = odczyt->faktura.naglowek;
+        StawkiZakupu towary, koszty;
+        SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych;
+        QString opis = QStringLiteral("ZakupFakt");
+        for (const PozycjaFakturyZakupu& p : odczyt->faktura.pozycje) {
+            const double netto = LiczbaDokumentu(p.WartoscNetto, Pusty::Zero);
+            const QString kw = p.KwalifikacjaKosztow.tekst();
+            const QString stawka = p.StawkaVat.tekst();
+            if ((kw == u"Towar" && netto != 0) || LiczbaNaPoczatku(kw, Przecinek::KonczyLiczbe) != 0) {
+                DodajStawkeFK(towary, stawka, netto, k_.stawki);
+                nettoTowarow.dodaj(netto);
+                opis = QStringLiteral("ZakupFakt");
+            }
+            if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" || kw == u"KosztyRreprezentacji") {
+                DodajStawkeFK(koszty, stawka, netto, k_.stawki);
+                nettoUbocznych.dodaj(netto);
+                opis = nettoUbocznych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+Koszty")
+                                                                                  : QStringLiteral("KosztUboczny");
+            }
+            if (kw == u"PozostaleWydatki" && netto != 0) {
+                DodajStawkeFK(koszty, stawka, netto, k_.stawki);
+                nettoPozostalych.dodaj(netto);
+                opis = nettoPozostalych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+WydPoz")
+                                                                                    : QStringLiteral("WydatkiPoz");
+            }
+        }
+        SumaKwot nettoFaktury;
+        nettoFaktury.dodajGrosze(GroszeStawek(towary) + GroszeStawek(koszty));
+
+        DokumentFK d;
+        QStringList c = PustyWierszFK();
+        const QString dzien = h.DataZakupu.tekst().left(2);
+        c[0] = QString::number(nrWiersza);
+        c[1] = NumerZakupuPobrania(h);
+        c[2] = dzien;
+        c[3] = QStringLiteral("Zk");
+        c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
+        c[5] = AdresDziennikaFK(h.KodPoczta.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst().trimmed(),
+                                h.NrLokalu.tekst().trimmed());
+        c[6] = h.Nip.tekst();
+        c[7] = QStringLiteral("0");
+        c[8] = KwotaPobrania(nettoFaktury);
+        c[9] = QStringLiteral("0");
+        c[12] = KwotaPobrania(nettoTowarow);
+        c[13] = KwotaPobrania(nettoUbocznych);
+        c[16] = KwotaPobrania(nettoPozostalych);
+        KomorkiStawekZakupu(c, 19, towary);
+        KomorkiStawekZakupu(c, 25, koszty);
+        c[31] = LiteraPlatnika(h.RodzajKontrahenta.tekst());
+        c[32] = KwotaPobrania(towary.np);
+        c[33] = plik.pelna();
+        c[35] = KwotaPobrania(koszty.np);
+        c[38] = opis;
+        c[39] = KluczKolejki(dzien, c[3], c[1]);
+        d.komorki = std::move(c);
+        return d;
+    }
+
+private:
+    const KontekstPobraniaFK& k_;
+    const IndeksPobranych& indeks_;
+};
+
+// ---- accounting notes
+
+class WierszeNotFK {
+public:
+    WierszeNotFK(const KontekstPobraniaFK& k, const IndeksPobranych&) : k_(k) {}
+
+    std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania&) {
+        const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
+        SumaKwot kwota;
+        for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
+            kwota.dodaj(LiczbaDokumentu(*obciazenie, Pusty::Zero));
+        for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
+            kwota.dodaj(-LiczbaDokumentu(*uznanie, Pusty::Zero));
+
+        DokumentFK d;
+        QStringList c = PustyWierszFK();
+        const QString data = n.DataWystawienia.tekst();
+        c[0] = QString::number(nrWiersza);
+        c[1] = k_.z.symbol + QStringLiteral("Nota") + plik.nazwa().mid(11, 5) + u'/' + k_.o.mm;
+        c[2] = data.left(2);
+        c[3] = QStringLiteral("Pp");
+        c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
+        c[5] = AdresDziennikaFK(n.KodOdbiorcy.tekst(), n.PocztaOdbiorcy.tekst(), n.AdresOdbiorcy.tekst(), {}, {});
+        c[6] = n.NipOdbiorcy.tekst();
+        c[7] = c[11] = KwotaPobrania(kwota);
+        for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
+        c[17] = data;
+        c[18] = QStringLiteral("NotaKsiegowa");
+        c[31] = QStringLiteral("V");
+        c[38] = QStringLiteral("Nota");
+        c[39] = KluczKolejki(c[2], c[3], c[1]);
+        d.komorki = std::move(c);
+        return d;
+    }
+
+private:
+    const KontekstPobraniaFK& k_;
+};
+
+void DodajPodsumowanie(PodsumowanieDziennikaFK& do_, const PodsumowanieDziennikaFK& z) {
+    for (auto [a, b] : {std::pair{&do_.przychodNetto, &z.przychodNetto}, std::pair{&do_.zakupNetto, &z.zakupNetto},
+                        std::pair{&do_.kosztNetto, &z.kosztNetto}, std::pair{&do_.vatSprzedazy, &z.vatSprzedazy},
+                        std::pair{&do_.vatZakupu, &z.vatZakupu}, std::pair{&do_.vatKosztow, &z.vatKosztow},
+                        std::pair{&do_.przychodZwolniony, &z.przychodZwolniony},
+                        std::pair{&do_.kosztWspolny, &z.kosztWspolny}})
+        a->dodajGrosze(b->grosze());
+    do_.polowkiVatSamochodu += z.polowkiVatSamochodu;
+    do_.vatWspolny += z.vatWspolny;
+}
+
+// The frame with the ledger's row builder; each row's share of the summary is what a reload of its entry gives.
+template <class Wiersze>
+WynikPobraniaFK PobierzFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
+                          const KontekstDziennikaFK& kontekst, const ModelDziennikaFK& model, const RodzajPobrania& r) {
+    WynikPobraniaFK w;
+    PobierzNumerowane<DokumentFK, Wiersze>(
+        stan, okno, okres.rrrrmm(), model.wiersze, r,
+        [&](const MiesiacPobrania& o, const FolderPobrania& z) {
+            return KontekstPobraniaFK{stan, o, z, StawkiPobraniaFirmy(stan)};
+        },
+        [&](DokumentFK&& d) {
+            WierszDziennikaFKWpisu(WpisFKZKomorek(d.komorki), 0, kontekst, w.zmiana);
+            w.Option1 |= d.Option1;
+            w.wiersze.push_back(std::move(d.komorki));
+        },
+        w);
+    return w;
+}
+
+}  // namespace
+
+WynikPobraniaFK PobierzSprzedazFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
+                                  const KontekstDziennikaFK& k, const ModelDziennikaFK& model) {
+    return PobierzFK<WierszeSprzedazyFK>(stan, okno, okres, k, model, PobranieSprzedazy());
+}
+
+WynikPobraniaFK PobierzZakupyFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
+                                const KontekstDziennikaFK& k, const ModelDziennikaFK& model) {
+    return PobierzFK<WierszeZakupowFK>(stan, okno, okres, k, model, PobranieZakupow());
+}
+
+WynikPobraniaFK PobierzNotyFK(const AppState& stan, const OknoPobrania& okno, const OkresMiesiaca& okres,
+                              const KontekstDziennikaFK& k, const ModelDziennikaFK& model) {
+    return PobierzFK<WierszeNotFK>(stan, okno, okres, k, model, PobranieNot());
+}
+
+void DopiszPobraneFK(ModelDziennikaFK& model, const WynikPobraniaFK& wynik) {
+    if (wynik.przerwano) return;
+    for (const QStringList& c : wynik.wiersze) {
+        model.dopiszKomorki(c);
+        model.wiersze.back().pobrany = true;
+    }
+    DodajPodsumowanie(model.sumy, wynik.zmiana);
+}

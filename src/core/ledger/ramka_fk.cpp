@@ -1,0 +1,397 @@
+#include "core/ledger/ramka_fk.h"
+
+#include "core/common/app_state.h"
+#include "core/common/bledy.h"
+#include "core/common/kody_pocztowe.h"
+#include "core/common/liczby.h"
+#include "core/common/nip.h"
+#include "core/common/teksty.h"
+#include "core/common/zaokraglenia.h"
+#include "core/records/klient.h"
+#include "core/records/kontrahent.h"
+#include "core/formats/przeglad_rekordow.h"
+#include "core/formats/przeglad_wybranych_pol.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/parties/lista_klientow.h"
+#include "core/parties/lista_kontrahentow.h"
+#include "core/parties/nazwy_partnerow.h"
+#include "core/ports/dialogs.h"
+
+#include <algorithm>
+#include <optional>
+
+std::array<PoleKwoty*, 7> RamkaWpisuFK::kwoty() {
+    return {&txtPrzychody, &txtPozostalePrzychody, &txtZakupy, &txtPozostaleKoszty, &txtKosztyUboczneZakupu,
+            &txtKosztyReklamy, &txtWynagrodzenia};
+}
+std::array<PoleKwoty*, 6> RamkaWpisuFK::kolumna1() { return {&txt22, &txt12, &txt7, &txt3, &txt0, &txtZw}; }
+std::array<PoleKwoty*, 6> RamkaWpisuFK::kolumna2() { return {&txtK22, &txtK12, &txtK7, &txtK3, &txtK0, &txtKzW}; }
+
+bool RodzajFKZKlientem(const QString& rodzaj) {
+    const QString r = rodzaj.trimmed();
+    return r == u"Przychody" || r == u"Pozostałe przychody" || r == u"SprzedFakt" || r == u"RAPORT FISKALNY";
+}
+
+namespace {
+double v(const PoleKwoty& p) { return LiczbaNaPoczatku(p.tekst, Przecinek::JakKropka); }
+double v(const QString& t) { return LiczbaNaPoczatku(t, Przecinek::JakKropka); }
+
+template <std::size_t N>
+double Suma(const std::array<PoleKwoty*, N>& pola) {
+    double s = 0;
+    for (const PoleKwoty* p : pola) s += v(*p);
+    return s;
+}
+
+// The sum of the VAT labels, grosz by grosz.
+QString SumaEtykiet(std::initializer_list<const QString*> etykiety) {
+    SumaKwot s;
+    for (const QString* e : etykiety) s.dodaj(v(*e));
+    return TekstLiczby(s.wartosc());
+}
+
+void WyczyscVat(RamkaWpisuFK& f) {
+    for (QString* e : {&f.lb22, &f.lb12, &f.lb7, &f.lb3, &f.lbVATWartosc}) e->clear();
+}
+}  // namespace
+
+void PrzeliczSumyWpisuFK(RamkaWpisuFK& f, const KontekstDziennikaFK& k) {
+    f.LbRazemVATNetto = TekstLiczby(Suma(f.kolumna1()));
+    f.lbRazemNettoKoszty = TekstLiczby(Suma(f.kolumna2()));
+    const double koszty22 = f.txt50 == u"50" ? k.A * v(f.txtK22) / 2 : k.A * v(f.txtK22);
+    f.lb22 = TekstLiczby(KwotaZaokraglona(v(f.txt22) * k.A + koszty22));
+    f.lb12 = TekstLiczby(KwotaZaokraglona(v(f.txt12) * 0.22 + v(f.txtK12) * 0.22));
+    f.lb7 = TekstLiczby(KwotaZaokraglona(v(f.txt7) * k.B + k.B * v(f.txtK7)));
+    f.lb3 = TekstLiczby(KwotaZaokraglona(v(f.txt3) * k.C + k.C * v(f.txtK3)));
+    f.lbVATWartosc = SumaEtykiet({&f.lb22, &f.lb12, &f.lb7, &f.lb3});
+}
+
+void cmdWyliczVat_Click(RamkaWpisuFK& f, const KontekstDziennikaFK& k, int indeks, Dialogs& dialogs) {
+    if (indeks < 0 || indeks > 5) return;
+    for (PoleKwoty* p : f.kolumna1()) p->tekst.clear();
+    for (PoleKwoty* p : f.kolumna2()) p->tekst.clear();
+    WyczyscVat(f);
+    const double zakupy = v(f.txtZakupy) + v(f.txtKosztyUboczneZakupu) + v(f.txtKosztyReklamy) +
+                          v(f.txtWynagrodzenia) + v(f.txtPozostaleKoszty);
+    const double przychody = v(f.txtPrzychody) + v(f.txtPozostalePrzychody);
+    if (zakupy > 0 && przychody > 0) {
+        dialogs.Komunikat(QStringLiteral("Błąd "), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral(" Nie moze być w jednej pozycji zakupów i przychodów !!"));
+        return;
+    }
+    // Wages go into no rate row: the journal keeps them out of the VAT bases.
+    const PoleKwoty* const doPierwszej[] = {&f.txtPrzychody, &f.txtZakupy};
+    const PoleKwoty* const doDrugiej[] = {&f.txtPozostalePrzychody, &f.txtPozostaleKoszty, &f.txtKosztyUboczneZakupu,
+                                          &f.txtKosztyReklamy};
+    PoleKwoty* F = f.kolumna1()[static_cast<std::size_t>(indeks)];
+    PoleKwoty* S = f.kolumna2()[static_cast<std::size_t>(indeks)];
+    if (indeks == 1) {
+        double suma = 0;
+        for (const PoleKwoty* p : doPierwszej) suma += v(*p);
+        for (const PoleKwoty* p : doDrugiej) suma += v(*p);
+        F->tekst = TekstLiczby(suma);
+        f.lb12 = suma != 0 ? TekstLiczby(KwotaZaokraglona(suma * 0.22)) : QString();
+    } else {
+        // Amounts bound for one box are summed into it; a box none of them reaches stays empty.
+        const auto umiesc = [](PoleKwoty* box, std::initializer_list<const PoleKwoty*> kwoty) {
+            double suma = 0;
+            bool jest = false;
+            for (const PoleKwoty* p : kwoty)
+                if (v(*p) != 0) {
+                    suma += v(*p);
+                    jest = true;
+                }
+            if (jest) box->tekst = TekstLiczby(suma);
+            return jest;
+        };
+        const bool pierwsza = umiesc(F, {doPierwszej[0], doPierwszej[1]});
+        const bool druga = umiesc(S, {doDrugiej[0], doDrugiej[1], doDrugiej[2], doDrugiej[3]});
+        QString* etykieta = indeks == 0 ? &f.lb22 : indeks == 2 ? &f.lb7 : indeks == 3 ? &f.lb3 : nullptr;
+        const double r = indeks == 0 ? k.A : indeks == 2 ? k.B : k.C;
+        if (etykieta && (pierwsza || druga)) *etykieta = TekstLiczby(KwotaZaokraglona((v(*F) + v(*S)) * r));
+    }
+    f.txtRazemNetto = TekstLiczby(Suma(f.kwoty()));
+    f.LbRazemVATNetto = TekstLiczby(Suma(f.kolumna1()));
+    f.lbVATWartosc = SumaEtykiet({&f.lb3, &f.lb7, &f.lb12, &f.lb22});
+    f.lbRazemNettoKoszty = TekstLiczby(Suma(f.kolumna2()));
+}
+
+bool StawkaKeyPress(RamkaWpisuFK& f, const KontekstDziennikaFK& k, PoleKwoty& pole, int klawisz) {
+    if (klawisz != 13) return false;
+    if (v(pole) != 0)
+        PrzeliczSumyWpisuFK(f, k);
+    else if (&pole == &f.txt22)
+        f.lb22.clear();
+    else if (&pole == &f.txt12)
+        f.lb12.clear();
+    return true;
+}
+
+bool txtNrFaktury_KeyPress(RamkaWpisuFK& f, int klawisz) {
+    if (klawisz != 13) return false;
+    f.fokus = FokusRamkiFK::cmbRodzajTR;
+    return true;
+}
+
+bool cmbRodzajTR_KeyPress(RamkaWpisuFK& f, int klawisz) {
+    if (klawisz != 13) return false;
+    f.fokus = FokusRamkiFK::cmbFirma;
+    return true;
+}
+
+bool txtKod_KeyPress(RamkaWpisuFK& f, AppState& stan, int klawisz) {
+    if (klawisz != 13) return false;
+    f.fokus = FokusRamkiFK::txtUlica;
+    if (f.txtKod.size() == 6) {
+        SzukajKoduPocztowego(f.txtKod, stan);
+        f.txtMiejscowosc = stan.adres.AdresMiejscowosc;
+    }
+    return true;
+}
+
+void MSFlexGrid1_RowColChange(RamkaWpisuFK& f, SiatkaPlanuFK& plan, int wiersz, int kolumna, int trybOtwarcia) {
+    plan.wiersz = wiersz;
+    plan.kolumna = kolumna;
+    if (trybOtwarcia != 0) return;
+    plan.zaznaczenieDo = kolumna;
+    plan.zielone = true;
+    if (wiersz >= 1 && wiersz <= static_cast<int>(plan.wiersze.size()))
+        f.txtKontoF = plan.wiersze[static_cast<std::size_t>(wiersz - 1)].value(2);
+}
+
+void txtKontoF_KeyPress(RamkaWpisuFK& f, SiatkaPlanuFK& plan, int trybOtwarcia) {
+    const QString szukany = f.txtKontoF;
+    const int wierszy = static_cast<int>(plan.wiersze.size());
+    int trafien = 0;
+    for (int i = 1; i <= wierszy; ++i) {
+        const QString grupa = plan.wiersze[static_cast<std::size_t>(i - 1)].value(1).left(2).toUpper();
+        // A text occurs in a group that holds it; the empty text in every group that is not empty.
+        if (grupa.isEmpty() || !grupa.contains(szukany)) continue;
+        MSFlexGrid1_RowColChange(f, plan, i, 1, trybOtwarcia);
+        if (++trafien == 1) {
+            MSFlexGrid1_RowColChange(f, plan, i, 0, trybOtwarcia);
+            plan.zaznaczenieDo = 2;
+            plan.gornyWiersz = i;
+        }
+    }
+}
+
+void KwotaMouseDown(RamkaWpisuFK& f, PoleKwoty& pole) {
+    const bool przychod = &pole == &f.txtPrzychody || &pole == &f.txtPozostalePrzychody;
+    const bool pierwsza = &pole == &f.txtPrzychody || &pole == &f.txtZakupy;
+    for (PoleKwoty* p : f.kolumna1()) p->kolor = pierwsza ? KolorPola::JasnoZolty : KolorPola::Tlo;
+    for (PoleKwoty* p : f.kolumna2()) p->kolor = pierwsza ? KolorPola::Tlo : KolorPola::JasnoZolty;
+    for (PoleKwoty* p : f.kwoty()) {
+        if (p == &pole) continue;
+        p->kolor = KolorPola::Tlo;
+        const bool innyPrzychod = p == &f.txtPrzychody || p == &f.txtPozostalePrzychody;
+        if (innyPrzychod != przychod) p->tekst.clear();
+    }
+    pole.kolor = KolorPola::Zolty;
+}
+
+namespace {
+template <class Rekord>
+QString TekstListy(const Rekord& r) {
+    return NazwaWyswietlana(r.pole(2), r.pole(3));
+}
+
+// The boxes and the payer option from a matched record.
+template <class Rekord>
+void Wypelnij(RamkaWpisuFK& f, const Rekord& r, bool klient) {
+    f.txtKod = r.pole(7).tekst();
+    f.txtMiejscowosc = r.pole(4).tekst();
+    f.txtUlica = r.pole(5).tekst();
+    f.txtNrDomu = r.pole(11).tekst();
+    f.txtLokal = r.pole(27).tekst();
+    f.txtNIP = r.pole(8).tekst();
+    const QString platnik = r.pole(9).tekst();
+    if (platnik == u"V" || (klient && platnik == u"E"))
+        f.Option1 = true;
+    else if (platnik == u"U" || platnik == u"M" || platnik == u"R" || platnik == u"N")
+        f.Option1 = false;
+}
+
+void ZapamietajKlienta(AppState& stan, const Klient& k) {
+    stan.klient.KrajKlienta = k.KRAJ.tekst();
+    stan.klient.Waluta = k.WalutaKL.tekst();
+}
+void ZapamietajKontrahenta(AppState& stan, const Kontrahent& k) {
+    stan.kontrahent.KodPocztaKontrahenta = k.KodKontrahenta.tekst();
+    stan.kontrahent.SkrotKontrahenta = k.Skrot.tekst();
+}
+
+// The first record `pasuje` accepts fills the frame and the shared values; nothing changes without one. The
+// records are read in one pass as the file's readers read them, each with the items `pola` only (and item 1,
+// which the supplier file's reader checks); the one found is read whole.
+template <class Pasuje>
+void Szukaj(RamkaWpisuFK& f, AppState& stan, std::vector<int> pola, Pasuje pasuje, bool nazwaZListy) {
+    const QString katalog = KatalogFirmy(stan);
+    pola.push_back(1);
+    std::sort(pola.begin(), pola.end());
+    pola.erase(std::unique(pola.begin(), pola.end()), pola.end());
+    const auto znaleziony = [&](const Sciezka& plik, auto pusty, auto poprawny, auto zapamietaj, bool klient) {
+        using Rekord = decltype(pusty);
+        QByteArray bajty;
+        try {
+            bajty = CzytajPlik(plik);
+        } catch (const Blad&) {
+            return;
+        }
+        CzytnikPozycji czytnik(std::move(bajty));
+        Rekord r;  // the items `pola` of each record in turn
+        struct Koniec {};
+        qsizetype start = -1;
+        try {
+            PrzejdzWybranePolaZbioru<Rekord>(czytnik, pola, [&](int, qsizetype od, const WidokPozycji* w) {
+                for (std::size_t k = 0; k < pola.size(); ++k) r.pole(pola[k]) = w[k].item();
+                if (!poprawny(r)) throw Koniec{};
+                if (!pasuje(r)) return;
+                start = od;
+                throw Koniec{};
+            });
+        } catch (const Koniec&) {
+            // the record found, or the first one the file's reader refuses
+        }
+        if (start < 0) return;
+        r = RekordOd<Rekord>(czytnik, start);
+        if (nazwaZListy) f.cmbFirma = TekstListy(r);
+        Wypelnij(f, r, klient);
+        zapamietaj(stan, r);
+    };
+    if (RodzajFKZKlientem(f.cmbRodzajTR))
+        znaleziony(PlikKlientow(katalog), Klient{}, [](const Klient&) { return true; }, ZapamietajKlienta, true);
+    else
+        znaleziony(PlikKontrahentow(katalog), Kontrahent{},
+                   [](const Kontrahent& k) { return NumerKontrahentaPoprawny(k.Nr); }, ZapamietajKontrahenta, false);
+}
+
+// The counterparty list from the file of the kind. A missing file gives its message when `komunikat` is set;
+// the rows read until a damaged record stay.
+void WczytajListeFK(RamkaWpisuFK& f, const AppState& stan, bool klienci, Dialogs* komunikat) {
+    f.listaFirm.clear();
+    const QString katalog = KatalogFirmy(stan);
+    try {
+        if (klienci)
+            f.listaFirm = NazwyWyswietlane(CzytajKlientowNaZadanie(PlikKlientow(katalog)));
+        else
+            f.listaFirm = NazwyWyswietlane(CzytajKontrahentowNaZadanie(PlikKontrahentow(katalog)));
+    } catch (const Blad& b) {
+        if (komunikat && (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki))
+            komunikat->Komunikat(klienci ? QStringLiteral("Brak założonego zbioru klientów ")
+                                         : QStringLiteral("Brak założonego zbioru kontrahentów "),
+                                 Przyciski::OK, Ikona::Krytyczna);
+    }
+}
+}  // namespace
+
+void cmbRodzajTR_Click(RamkaWpisuFK& f, const AppState& stan, Dialogs& dialogs) {
+    const QString rodzaj = f.cmbRodzajTR.trimmed();
+    const bool klienci = RodzajFKZKlientem(rodzaj);
+    // Colours are only added: a second kind keeps the first one's.
+    if (rodzaj == u"Przychody")
+        Maluj({&f.txtPrzychody, &f.txtPozostalePrzychody}, KolorPola::Zolty);
+    else if (rodzaj == u"Pozostałe przychody")
+        f.txtPozostalePrzychody.kolor = KolorPola::Zolty;
+    else if (rodzaj == u"RAPORT FISKALNY")
+        f.txtPrzychody.kolor = KolorPola::Zolty;
+    else if (rodzaj == u"Zakupy") {
+        f.txtZakupy.kolor = KolorPola::Zolty;
+        Maluj({&f.txtPozostaleKoszty, &f.txtKosztyUboczneZakupu}, KolorPola::JasnoZolty);
+    } else if (rodzaj == u"Wynagrodzenia")
+        f.txtWynagrodzenia.kolor = KolorPola::Zolty;
+    else if (rodzaj == u"Pozostałe wydatki")
+        f.txtPozostaleKoszty.kolor = KolorPola::Zolty;
+    else if (rodzaj == u"Koszty uboczne Zak.")
+        f.txtKosztyUboczneZakupu.kolor = KolorPola::Zolty;
+    f.cmbFirma.clear();  // emptying the list empties its text
+    WczytajListeFK(f, stan, klienci, &dialogs);
+    WyczyscVat(f);
+}
+
+void cmbFirma_Click(RamkaWpisuFK& f, AppState& stan) {
+    const QString nazwa = f.cmbFirma;
+    Szukaj(
+        f, stan, {2, 3}, [&](const auto& r) { return NazwaWyswietlana(r.pole(2), r.pole(3)) == nazwa; }, false);
+}
+
+void cmbFirma_KeyDown(RamkaWpisuFK& f, AppState& stan, int klawisz) {
+    if (klawisz != 13) return;
+    const QString skrot = f.cmbFirma.toUpper();
+    Szukaj(f, stan, {16}, [&](const auto& r) { return WielkimiRowne(r.pole(16).wartoscBajty(), skrot); }, true);
+}
+
+bool cmdWpiszK_Click(RamkaWpisuFK& f, AppState& stan, Dialogs& dialogs) {
+    const bool klient = RodzajFKZKlientem(f.cmbRodzajTR);
+    const QString wpisana = f.cmbFirma.trimmed();
+    if (wpisana.isEmpty() || wpisana == PodpowiedzFirmy || wpisana == PodpowiedzFirmyPoczatkowa) {
+        dialogs.Komunikat(QStringLiteral(" Wpisz nazwę firmy lub nazwisko "), Przyciski::OK, Ikona::Krytyczna,
+                          QStringLiteral("Popraw !"));
+        return false;
+    }
+    const Odpowiedz o =
+        klient ? dialogs.Komunikat(QStringLiteral("Czy chcesz dopisać klienta do zbioru klientów na stałe?"),
+                                   Przyciski::TakNie, Ikona::Informacja,
+                                   QStringLiteral("Dopisanie rekordu do zbioru Klientów"))
+               : dialogs.Komunikat(QStringLiteral("Czy chcesz dopisać kontrahenta do zbioru kontrahentów na stałe?"),
+                                   Przyciski::TakNie, Ikona::Informacja,
+                                   QStringLiteral("Dopisanie rekordu do zbioru kontrahentów"));
+    if (o != Odpowiedz::Tak) return false;
+
+    QString nazwa = ZamienCudzyslowy(wpisana);
+    if (nazwa.size() > 1) nazwa[0] = nazwa[0].toUpper();
+    const QString skrot = ZamienCudzyslowy(f.cmbFirma).left(8);
+    const QString katalog = KatalogFirmy(stan);
+    const Item tekst = Item::Tekst({});
+    try {
+        if (klient) {
+            Klient k;
+            for (int i = 1; i <= LiczbaPozycjiKlienta; ++i) k.pole(i) = tekst;
+            for (int i : {9, 13, 17, 25, 26, 30, 31, 33, 35}) k.pole(i) = Item();
+            QString nip = f.txtNIP.isEmpty() ? QString() : f.txtNIP.leftJustified(15, u' ', true);
+            OczyscNip(nip);
+            k.NazwiskoKl = Item::Tekst(nazwa);
+            k.pole(4) = k.pole(10) = Item::Tekst(f.txtMiejscowosc);
+            k.pole(5) = Item::Tekst(f.txtUlica.trimmed());
+            k.pole(7) = Item::Tekst(f.txtKod);
+            k.pole(8) = Item::Tekst(nip.trimmed());
+            k.pole(11) = Item::Tekst(f.txtNrDomu.trimmed());
+            k.pole(16) = Item::Tekst(skrot);
+            k.pole(27) = Item::Tekst(f.txtLokal);
+            k.pole(32) = Item::Tekst(stan.klient.KrajKlienta);
+            k.pole(37) = Item::Tekst(QStringLiteral("PLN"));
+            DopiszKlienta(PlikKlientow(katalog), std::move(k));
+            stan.klient.Waluta = QStringLiteral("PLN");
+        } else {
+            Kontrahent k;
+            for (int i = 1; i <= LiczbaPozycjiKontrahenta; ++i) k.pole(i) = tekst;
+            for (int i : {9, 17, 25}) k.pole(i) = Item();
+            k.Nazwa = Item::Tekst(nazwa);
+            k.pole(4) = k.pole(10) = Item::Tekst(f.txtMiejscowosc);
+            k.pole(5) = Item::Tekst(f.txtUlica);
+            k.pole(7) = Item::Tekst(f.txtKod);
+            k.pole(8) = Item::Tekst(f.txtNIP);
+            k.pole(11) = Item::Tekst(f.txtNrDomu);
+            k.pole(16) = Item::Tekst(skrot);
+            k.pole(27) = Item::Tekst(f.txtLokal);
+            k.pole(29) = Item::Tekst(QStringLiteral("PLN"));
+            DopiszKontrahenta(PlikKontrahentow(katalog), std::move(k));
+            stan.kontrahent.KodPocztaKontrahenta.clear();
+            stan.kontrahent.SkrotKontrahenta = skrot;
+        }
+    } catch (const ZbiorNiepelny& z) {
+        if (klient)
+            KomunikatZbioruKlientowNiepelnego(dialogs, z.rekord);
+        else
+            KomunikatZbioruNiepelnego(dialogs, z.rekord);
+        return false;
+    } catch (const Blad& b) {
+        dialogs.Komunikat(QStringLiteral("Błąd %1 - %2").arg(b.numer()).arg(b.opis()), Przyciski::OK);
+        return false;
+    }
+    f.Option1 = false;
+    WczytajListeFK(f, stan, klient, nullptr);
+    dialogs.Komunikat(klient ? QStringLiteral("Dopisany  klient") : QStringLiteral("Dopisany  kontrahent"), Przyciski::OK,
+                      Ikona::Informacja, QStringLiteral("Dopisanie do zbioru"));
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The deposit register (frmEwidencjaZaliczek) on plain data: every record of the deposits file as a row of
+// 15 cells in file order, the removal of the chosen row and of the settled rows, the save of the rows left and
+// the hand-over of the chosen row to the deposit window. Removals touch only the rows until the save.
+#include "core/records/zadatek.h"
+#include "core/ports/dialogs.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+struct AppState;
+
+const QStringList& NaglowkiEwidencjiZaliczek();
+// The width of a column in twips; whether its heading is bold, red and centred.
+int SzerokoscKolumnyEwidencjiZaliczek(int kolumna);
+bool NaglowekEwidencjiWyrozniony(int kolumna);
+
+struct WierszEwidencjiZaliczek {
+    Zadatek zadatek;  // the record as read, its link key with it
+    int pozycja = 0;  // its position in the file when the register read it, 1 for the first
+    QString komorka(int kolumna) const;
+};
+
+struct EwidencjaZaliczek {
+    std::vector<WierszEwidencjiZaliczek> wiersze;
+    QByteArray wczytane;        // the file as the register read it
+    bool cala = false;          // the file was there and read whole: only then may the rows be saved
+    bool cmdZapiszZmiany = false;
+};
+
+struct WczytanieEwidencjiZaliczek {
+    EwidencjaZaliczek ewidencja;
+    bool nowyZadatek = false;  // the file is cut inside a record: the deposit window is offered for a new deposit
+};
+WczytanieEwidencjiZaliczek WczytajEwidencjeZaliczek(AppState& stan, Dialogs& dialogs);
+
+// "Usuń wskazaną pozycje": the row `wiersz` (0 for the first data row; below 0 none). True when a row went.
+bool UsunWskazanaZaliczke(EwidencjaZaliczek& e, int wiersz, Dialogs& dialogs);
+// "&Usuń pozycje rozliczone": the rows of settled deposits. True when a row went.
+bool UsunRozliczoneZaliczki(EwidencjaZaliczek& e, Dialogs& dialogs);
+// "&Zapisz zmiany": the rows written back in their order through zaliczki\TymczZ.dta, while the file still holds
+// the bytes the register read; then the rows read again. True when the file was written.
+bool ZapiszEwidencjeZaliczek(AppState& stan, Dialogs& dialogs, EwidencjaZaliczek& e);
+// "&Edycja": the deposit of row `wiersz` handed to the deposit window as a stored deposit (its position as
+// read and its link key). False when no row is chosen.
+bool PrzekazZaliczkeDoEdycji(AppState& stan, const EwidencjaZaliczek& e, int wiersz);

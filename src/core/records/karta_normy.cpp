@@ -1,0 +1,60 @@
+#include "core/records/karta_normy.h"
+
+qsizetype LiczbaRekordowPola(const Item& pole) {
+    if (pole.pusty()) return -1;
+    const QByteArrayView b = pole.wartoscBajty();
+    qsizetype n = 0;
+    for (char c : b) {
+        if (c < '0' || c > '9' || n > 100000000) return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNormy&)>& karta) {
+    CzytnikPozycji czytnik(std::move(bajty));
+    KartaNormy k;
+    int numer = 0;
+    while (!czytnik.koniec()) {
+        ++numer;
+        k.od = czytnik.pozycja();
+        if (!RekordCaly<NaglowekKartyNormy>(CzytajRekord(czytnik, k.naglowek), czytnik)) return numer;
+        const qsizetype n = LiczbaRekordowPola(k.naglowek.IloscPozycji);
+        if (n < 0) return numer;
+        k.pozycje.clear();
+        k.pozycje.reserve(static_cast<std::size_t>(std::min<qsizetype>(n, 4096)));
+        for (qsizetype i = 0; i < n; ++i) {
+            if (czytnik.wyczerpany()) return numer;
+            if (!RekordCaly<PozycjaKartyNormy>(CzytajRekord(czytnik, k.pozycje.emplace_back()), czytnik))
+                return numer;
+        }
+        k.do_ = czytnik.pozycja();
+        karta(k);
+    }
+    return 0;
+}
+
+OdczytKartNormy CzytajKartyNormy(QByteArray bajty) {
+    OdczytKartNormy wynik;
+    wynik.kartaPrzerwania = PrzejdzKartyNormy(std::move(bajty), [&](const KartaNormy& k) { wynik.karty.push_back(k); });
+    return wynik;
+}
+
+bool KartaWyrobu(const KartaNormy& karta, const QString& nazwaWyrobu) {
+    return karta.naglowek.NazwaWyrobu.tekst().toUpper() == nazwaWyrobu.toUpper();
+}
+
+std::vector<int> ZnajdzKartyWyrobu(const std::vector<KartaNormy>& karty, const QString& nazwaWyrobu) {
+    std::vector<int> wynik;
+    for (int i = 0; i < static_cast<int>(karty.size()); ++i)
+        if (KartaWyrobu(karty[static_cast<std::size_t>(i)], nazwaWyrobu)) wynik.push_back(i);
+    return wynik;
+}
+
+Sciezka SciezkaNorm(const QString& katalogFirmy) { return ZnajdzSciezke(katalogFirmy, u"normy\\normy.dta"); }
+
+void ZapiszKarteNormy(QByteArray& wyjscie, const NaglowekKartyNormy& naglowek,
+                      const std::vector<PozycjaKartyNormy>& pozycje) {
+    ZapiszRekord(wyjscie, naglowek, Ksztalt::PozycjaNaWiersz);
+    for (const PozycjaKartyNormy& p : pozycje) ZapiszRekord(wyjscie, p, Ksztalt::WierszNaRekord);
+}

@@ -1,8 +1,0 @@
-#include "core/sales/numeracja_wz.h"
-
-const OpisEdytoraNumeracji& OpisNumeracjiWz() {
-    static const OpisEdytoraNumeracji opis =
-        OpisNumeracjiDokumentu(RodzajNumeru::WydanieWZ, QStringLiteral("frmNumeracjaWz"), QStringLiteral("Wz"),
-                               QStringLiteral("Numeracja miesięczna= m, ciągła= c"));
-    return opis;
-}

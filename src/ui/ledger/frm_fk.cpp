@@ -1,0 +1,701 @@
+#include "ui/ledger/frm_fk.h"
+
+#include "core/ledger/dokument_fk.h"
+#include "core/books/rozliczenie_miesieczne.h"
+#include "core/ledger/wydruk_dziennika_fk.h"
+#include "core/ledger/zamkniecie_fk.h"
+#include "core/common/app_state.h"
+#include "ui/books/model_nazw_firm.h"
+#include "ui/books/okno_miesiaca.h"
+#include "ui/common/kalendarz_pola.h"
+#include "ui/common/mdi_form1.h"
+#include "ui/common/klawisze_kontrolki.h"
+#include "ui/common/kontrolki.h"
+
+#include <QCalendarWidget>
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
+    // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
+    if (i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
+    const WierszDziennikaFK& w = model_.wiersze[static_cast<std::size_t>(i.row())];
+    // The number cell of a pulled row is marked bold and red until the month is filled again.
+    const bool pobrany = w.pobrany && i.column() == KolumnaDziennikaFK::NrFaktury;
+    switch (rola) {
+    case Qt::DisplayRole: return w.komorka(i.column());
+    case Qt::ForegroundRole: return pobrany ? QVariant(QColor(255, 0, 0)) : QVariant();
+    case Qt::FontRole:
+        if (!pobrany) return {};
+        {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+    default: return {};
+    }
+}
+
+frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna, QWidget* rodzic)
+    : OknoFormularzaMiesiaca(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    setObjectName(QStringLiteral("frmFK"));
+    setWindowTitle(QStringLiteral("Księga Finansowa FK "));
+    setAttribute(Qt::WA_DeleteOnClose);
+    zbuduj();
+    Form_Load();
+}
+
+void frmFK::zbuduj() {
+    auto* glowny = new QVBoxLayout(this);
+    glowny->setSpacing(3);
+    menu_ = new QMenuBar(this);
+    menu_->setObjectName(QStringLiteral("menuFK"));
+    glowny->setMenuBar(menu_);
+    // An entry opens its window through the registry; one whose window is not built yet stays disabled.
+    const auto wpis = [this](QMenu* m, const char* nazwa, const QString& tekst, const QString& okno) {
+        return WpisOkna(this, m->addAction(tekst), nazwa, okno, okna_);
+    };
+    const auto glowne = [this](const char* nazwa, const QString& tekst, const QString& okno) {
+        WpisOkna(this, menu_->addAction(tekst), nazwa, okno, okna_);
+    };
+    QMenu* operacje = menu_->addMenu(QStringLiteral("&Operacje"));
+    operacje->setObjectName(QStringLiteral("mnuOperacje"));
+    QAction* zamkniecie = operacje->addAction(QStringLiteral("&Zamkniecie miesiąca"));
+    zamkniecie->setObjectName(QStringLiteral("mnuZamkniecie"));
+    connect(zamkniecie, &QAction::triggered, this, &frmFK::mnuZamkniecie_Click);
+    QAction* drukZakupow = operacje->addAction(QStringLiteral("Druk &zakupów VAT"));
+    drukZakupow->setObjectName(QStringLiteral("mnuDrukZakupow"));
+    connect(drukZakupow, &QAction::triggered, this, &frmFK::mnuDrukZakupow_Click);
+    QAction* drukSprzedazy = operacje->addAction(QStringLiteral("Druk &sprzedaży VAT"));
+    drukSprzedazy->setObjectName(QStringLiteral("mnuDrukSprzedazy"));
+    connect(drukSprzedazy, &QAction::triggered, this, &frmFK::mnuDrukSprzedazy_Click);
+    QAction* drukKsiazki = operacje->addAction(QStringLiteral("Druk &ksiażki przychodów-rozchodów"));
+    drukKsiazki->setObjectName(QStringLiteral("mnuDrukKsiazki"));
+    connect(drukKsiazki, &QAction::triggered, this, &frmFK::mnuDrukKsiazki_Click);
+    QAction* rozliczenie = operacje->addAction(QStringLiteral("Druk &rozliczenia miesięcznego"));
+    rozliczenie->setObjectName(QStringLiteral("mnuRozliczenieMiesieczne"));
+    connect(rozliczenie, &QAction::triggered, this,
+            [this] { DrukujRozliczenieMiesieczne(stan_, uslugi_, {txtMM->text(), txtRRRR->text()}, true); });
+    wpis(operacje, "mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno"));
+    QMenu* plan = menu_->addMenu(QStringLiteral("&Plan kont"));
+    plan->setObjectName(QStringLiteral("mnuPlanKont"));
+    wpis(plan, "mnuPrzegladPlanuKont", QStringLiteral("&Aktualny plan kont - podląd"), QStringLiteral("frmPrzegladPlanuKont"));
+    wpis(plan, "mnuWyborPlanuKont", QStringLiteral("&Wybór planu kont"), QStringLiteral("frmWyborPlanuKont"));
+    glowne("mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza"));
+    glowne("mnuNumerator", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK"));
+    QMenu* wspolne = menu_->addMenu(QStringLiteral("&Koszty wspólne "));
+    wspolne->setObjectName(QStringLiteral("mnuKosztyWspolne"));
+    wpis(wspolne, "mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
+         QStringLiteral("frmPodgladKosztowWspolnych"));
+    wpis(wspolne, "mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
+         QStringLiteral("frmZestawienieKosztowWspolnych"));
+    QMenu* pomoc = menu_->addMenu(QStringLiteral("&Pomoc"));
+    pomoc->setObjectName(QStringLiteral("mnuPomoc"));
+
+    // The period, the counts, the warehouses and the proportion.
+    ZbudujWierszOkresu(this, glowny, 200,
+                       {&txtMM, &txtRRRR, &CmbMagazyny, &lbIloscSprzedazy, &lbIloscZakupow, nullptr, &LbIosclNot,
+                        &txtWskaznikProporcji});
+    MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, 200, QStringLiteral("Dziennik miesiąca"),
+                                        [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
+
+    // The month summary: each label to the right of its caption; "Zysk netto" is the caption of LbZyskNetto.
+    const EtykietaSumy etykiety[] = {
+        {"lbRazemNettoPrzychod", "1.Przychód Net"}, {"lbRazemVatSprzedazy", "2.Vat Przych."},
+        {"LbRazemPrzychodBrutto", "3.Przychod Brutt"}, {"lbRazemZakupyNetto", "4.Zakup netto"},
+        {"LbVatZakupow", "5.VAT zakupów"}, {"LbRazemZakupBrutto", "6.Zakup Brutto"},
+        {"lbRazemKosztyNetto", "7.Koszty netto"}, {"LbVatKosztow", "8.VAT Koszt."},
+        {"lBRazemKosztyBrutto", "9.Koszt. Brutto"}, {"LbRazemZakupyiKoszty", "10.Razem Zak +Koszt"},
+        {"LbVatZakupowIkosztow", "11.Razem VatZak+Koszt"}, {"LbRazemBruttoZakupowiKosztow", "12.Razem Zak+Koszt"},
+        {"LbZyskBrutto", "Zysk netto", "LbZyskNetto"}, {"lbRazemRoznica", "Róznica Vat"}, {"LbMarza", "Marża mies"},
+        {"lbPrzychodZwolniony", "Przychód Zwol"}, {"lbKosztWspolny", "Koszt wspólny"},
+        {"lbVatWspolny", "VAT wspolny"}, {"LbKwotaZmniejszeniaVAT", "ZmniejVatWsp"}};
+    QGridLayout* podsumowanie = ZbudujPodsumowanie(this, etykiety, 95, false, etykiety_);
+    podsumowanie->setColumnStretch(10, 1);
+    glowny->addLayout(podsumowanie);
+
+    // The entry frame and the chart of accounts.
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(zbudujRamke());
+
+    MSFlexGrid1 = Kontrolka<SiatkaSystemu>(this, "MSFlexGrid1");
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setAccessibleName(QStringLiteral("Plan kont"));
+    plan_ = new QStandardItemModel(0, 16, this);
+    for (int c = 0; c < 16; ++c)
+        plan_->setHorizontalHeaderItem(c, new QStandardItem(NaglowkiPlanuKontFK[static_cast<std::size_t>(c)].toString()));
+    MSFlexGrid1->setModel(plan_);
+    dol->addWidget(MSFlexGrid1, 1);
+    glowny->addLayout(dol);
+
+    // The buttons of the journal.
+    auto* przyciski = new QHBoxLayout;
+    CmdDodajPozycje = Kontrolka<QPushButton>(this, "CmdDodajPozycje", QStringLiteral("&Dopisz pozycje"));
+    CmdEdytujPozycje = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycje"));
+    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
+    cmdWeryfikacja = Kontrolka<QPushButton>(this, "cmdWeryfikacja", QStringLiteral("&Weryfikacja wpisu"));
+    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
+    CmdSortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
+    CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
+    for (QPushButton* b : {CmdDodajPozycje, CmdEdytujPozycje, CmdZapiszZmiany, cmdWeryfikacja, cmdUsunPozycje, CmdSortuj})
+        przyciski->addWidget(b);
+    CmdZapiszZmiany->hide();
+    przyciski->addStretch();
+    przyciski->addWidget(CmdKoniec);
+    glowny->addLayout(przyciski);
+    connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmFK::CmdDodajPozycje_Click);
+    connect(CmdEdytujPozycje, &QPushButton::clicked, this, &frmFK::CmdEdytujPozycje_Click);
+    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmFK::CmdZapiszZmiany_Click);
+    connect(cmdWeryfikacja, &QPushButton::clicked, this, &frmFK::cmdWeryfikacja_Click);
+    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFK::cmdUsunPozycje_Click);
+    connect(CmdSortuj, &QPushButton::clicked, this, &frmFK::CmdSortuj_Click);
+    connect(CmdKoniec, &QPushButton::clicked, this, &frmFK::CmdKoniec_Click);
+
+    // The pulls of the month's documents and the documents behind the rows.
+    auto* pobrania = new QHBoxLayout;
+    cmdPobierzSprzedaz = Kontrolka<QPushButton>(this, "cmdPobierzSprzedaz", QStringLiteral("1.Pobierz &Sprzedaż"));
+    cmdPobierzZakupy = Kontrolka<QPushButton>(this, "cmdPobierzZakupy", QStringLiteral("2.Pobierz &Zakupy"));
+    cmdPobierzNoty = Kontrolka<QPushButton>(this, "cmdPobierzNoty", QStringLiteral("Pobierz &Noty"));
+    cmdPokazFakture = Kontrolka<QPushButton>(this, "cmdPokazFakture", QStringLiteral("&Pokaż Fakturę"));
+    cmdPodgladKsiegi = Kontrolka<QPushButton>(this, "cmdPodgladKsiegi", QStringLiteral("&Podgląd wybranych  wpisów"));
+    for (QPushButton* b : {cmdPobierzSprzedaz, cmdPobierzZakupy, cmdPobierzNoty, cmdPokazFakture, cmdPodgladKsiegi})
+        pobrania->addWidget(b);
+    pobrania->addStretch();
+    glowny->insertLayout(glowny->count() - 1, pobrania);
+    connect(cmdPobierzSprzedaz, &QPushButton::clicked, this, &frmFK::cmdPobierzSprzedaz_Click);
+    connect(cmdPobierzZakupy, &QPushButton::clicked, this, &frmFK::cmdPobierzZakupy_Click);
+    connect(cmdPobierzNoty, &QPushButton::clicked, this, &frmFK::cmdPobierzNoty_Click);
+    connect(cmdPokazFakture, &QPushButton::clicked, this, &frmFK::cmdPokazFakture_Click);
+    connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmFK::cmdPodgladKsiegi_Click);
+}
+
+void frmFK::Form_Load() {
+    wynik_ = OtworzDziennikFK(stan_, uslugi_.dialogs);
+    const WynikOtwarciaFK& w = wynik_;
+    setWindowTitle(w.caption);
+    Label9->setText(w.Label9);
+    Label10->setText(w.Label10);
+    Label11->setText(w.Label11);
+    Label12->setText(w.Label12);
+    Label13->setText(w.Label13);
+    Label14->setText(w.Label14);
+    PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
+    siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, this);
+    MSFlexGrid12->setModel(siatka_);
+    SzerokosciKolumn(MSFlexGrid12, [](int k) { return SzerokosciDziennikaFK[static_cast<std::size_t>(k)]; }, 200);
+    if (w.gornyWiersz > 0) MSFlexGrid12->scrollTo(siatka_->index(w.gornyWiersz - 1, 0), QAbstractItemView::PositionAtTop);
+    if (w.etykiety) pokazEtykiety(*w.etykiety);
+    for (const QStringList& konto : w.planKont) {
+        QList<QStandardItem*> wiersz;
+        for (const QString& t : konto) wiersz.append(new QStandardItem(t));
+        plan_->appendRow(wiersz);
+    }
+    planKont_.wiersze = w.planKont;
+    SzerokosciKolumn(MSFlexGrid1, [](int k) { return SzerokosciPlanuKontFK[static_cast<std::size_t>(k)]; }, 200);
+    // A row or column change moved by the user is the grid's row change.
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+        if (!i.isValid() || wPokazie_) return;
+        zdarzenie([this, i] {
+            MSFlexGrid1_RowColChange(f_, planKont_, i.row() + 1, i.column(), stan_.tryby.TrybOtwarcia);
+        });
+    });
+    f_.cmbDzien = w.cmbDzien;
+    f_.kwalifikacja = w.OpOpodatkowane ? 0 : -1;
+    pokaz();
+}
+
+void frmFK::pokazEtykiety(const EtykietyDziennikaFK& e) {
+    const std::pair<const char*, const QString*> t[] = {
+        {"lbRazemNettoPrzychod", &e.lbRazemNettoPrzychod},
+        {"lbRazemVatSprzedazy", &e.lbRazemVatSprzedazy},
+        {"LbRazemPrzychodBrutto", &e.LbRazemPrzychodBrutto},
+        {"lbRazemZakupyNetto", &e.lbRazemZakupyNetto},
+        {"LbVatZakupow", &e.LbVatZakupow},
+        {"LbRazemZakupBrutto", &e.LbRazemZakupBrutto},
+        {"lbRazemKosztyNetto", &e.lbRazemKosztyNetto},
+        {"LbVatKosztow", &e.LbVatKosztow},
+        {"lBRazemKosztyBrutto", &e.lBRazemKosztyBrutto},
+        {"LbRazemZakupyiKoszty", &e.LbRazemZakupyiKoszty},
+        {"LbVatZakupowIkosztow", &e.LbVatZakupowIkosztow},
+        {"LbRazemBruttoZakupowiKosztow", &e.LbRazemBruttoZakupowiKosztow},
+        {"LbZyskBrutto", &e.LbZyskBrutto},
+        {"lbRazemRoznica", &e.lbRazemRoznica},
+        {"LbMarza", &e.LbMarza},
+        {"lbPrzychodZwolniony", &e.lbPrzychodZwolniony},
+        {"lbKosztWspolny", &e.lbKosztWspolny},
+        {"lbVatWspolny", &e.lbVatWspolny},
+        {"LbKwotaZmniejszeniaVAT", &e.LbKwotaZmniejszeniaVAT}};
+    for (const auto& [nazwa, tekst] : t) etykiety_.at(QString::fromUtf8(nazwa))->setText(*tekst);
+}
+
+void frmFK::WczytajDziennikFK() {
+    ::WczytajDziennikFK(wynik_.model, wynik_.dziennik, wynik_.kontekst);
+    siatka_->odswiez();
+    pokazEtykiety(EtykietyDziennikaFKSum(wynik_.model.sumy, wynik_.kontekst.proporcja));
+    if (wynik_.model.rekordPrzerwania != 0)
+        uslugi_.dialogs.Komunikat(QStringLiteral(" Błąd 62 - %1, pozycja %2")
+                                      .arg(wynik_.dziennik.plik.nazwa())
+                                      .arg(wynik_.model.rekordPrzerwania));
+}
+
+void frmFK::MSFlexGrid12_Click(int wiersz) {
+    wynik_.model.WybranyWiersz = wiersz;
+    stan_.klient.WybranyWiersz = wiersz;
+}
+
+MiesiacFK frmFK::miesiac() const {
+    return {wynik_.okres, wynik_.dziennik, wynik_.kontekst, txtMM->text(), txtRRRR->text()};
+}
+
+void frmFK::pokazDziennik() {
+    siatka_->odswiez();
+    pokazEtykiety(EtykietyDziennikaFKSum(wynik_.model.sumy, wynik_.kontekst.proporcja));
+}
+
+void frmFK::CmdDodajPozycje_Click() {
+    zdarzenie([this] {
+        if (::CmdDodajPozycje_Click(f_, stan_, miesiac(), wynik_.model, uslugi_.dialogs)) {
+            siatka_->odswiez();
+            MSFlexGrid12->scrollToBottom();
+        }
+    });
+}
+
+void frmFK::CmdSortuj_Click() {
+    const bool zapisano = SortujZaPostepem(
+        static_cast<int>(wynik_.model.wiersze.size()), uslugi_.dialogs,
+        [this](Dialogs& dialogi, const std::function<void(int)>& postep, const std::function<void()>& koniec) {
+            return ::CmdSortuj_Click(stan_, miesiac(), wynik_.model, dialogi, postep, {}, koniec);
+        });
+    if (zapisano) pokazDziennik();
+}
+
+void frmFK::CmdEdytujPozycje_Click() {
+    zdarzenie([this] {
+        if (auto w = ::CmdEdytujPozycje_Click(f_, wynik_.model, wynik_.model.WybranyWiersz, wynik_.kontekst,
+                                              uslugi_.dialogs))
+            wczytany_ = std::move(w);
+    });
+}
+
+void frmFK::CmdZapiszZmiany_Click() {
+    zdarzenie([this] {
+        if (::CmdZapiszZmiany_Click(f_, stan_, miesiac(), wynik_.model, wczytany_, uslugi_.dialogs)) pokazDziennik();
+    });
+}
+
+void frmFK::cmdWeryfikacja_Click() {
+    zdarzenie([this] { ::cmdWeryfikacja_Click(f_, wynik_.kontekst, uslugi_.dialogs); });
+}
+
+void frmFK::cmdUsunPozycje_Click() {
+    if (::cmdUsunPozycje_Click(stan_, miesiac(), wynik_.model, wynik_.model.WybranyWiersz, uslugi_.dialogs))
+        pokazDziennik();
+}
+
+void frmFK::CmdKoniec_Click() { close(); }
+
+namespace {
+QComboBox* Combo(QWidget* r, const char* nazwa, const QString& tekst) {
+    auto* c = Kontrolka<QComboBox>(r, nazwa);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setEditText(tekst);
+    return c;
+}
+}  // namespace
+
+QGroupBox* frmFK::zbudujRamke() {
+    Frame1 = Kontrolka<QGroupBox>(this, "Frame1", f_.Frame1);
+    Frame1->setToolTip(QStringLiteral("Dopisanie pozycji pominietych przychodow , zakupów i kosztów"));
+    auto* f = new QGridLayout(Frame1);
+    f->setVerticalSpacing(2);
+    cmbDzien = Combo(Frame1, "cmbDzien", {});
+    for (int d = 1; d <= 31; ++d) cmbDzien->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    cmbDzien->setMaximumWidth(60);
+    txtNrFaktury = Kontrolka<QLineEdit>(Frame1, "txtNrFaktury");
+    cmbRodzajTR = Combo(Frame1, "cmbRodzajTR", {});
+    cmbRodzajTR->addItems({QStringLiteral("Przychody"), QStringLiteral("Pozostałe przychody"), QStringLiteral("Zakupy"),
+                           QStringLiteral("Koszty uboczne Zak."), QStringLiteral("Koszty repr. i reklamy"),
+                           QStringLiteral("Wynagrodzenia"), QStringLiteral("Pozostałe wydatki"),
+                           QStringLiteral("RAPORT FISKALNY")});
+    cmbRodzajTR->setEditText(f_.cmbRodzajTR);
+    cmbRodzajTR->setMinimumWidth(170);
+    cmbFirma = Combo(Frame1, "cmbFirma", {});
+    firmy_ = new ModelNazwFirm(this);
+    cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
+    // No completion from the list: a short name typed for the Enter search stays as it is typed.
+    cmbFirma->setCompleter(nullptr);
+    cmbFirma->setEditText(f_.cmbFirma);
+    cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
+    cmbFirma->setMinimumWidth(300);
+    cmdWpiszK = Kontrolka<QPushButton>(Frame1, "cmdWpiszK", QStringLiteral("Dopisz &Firme"));
+    const auto pole = [&](const char* nazwa, int szer = 0) {
+        QLineEdit* e = Kontrolka<QLineEdit>(Frame1, nazwa);
+        if (szer) e->setMaximumWidth(szer);
+        return e;
+    };
+    txtKod = pole("txtKod", 70);
+    txtMiejscowosc = pole("txtMiejscowosc");
+    txtUlica = pole("txtUlica");
+    txtNrDomu = pole("txtNrDomu", 50);
+    txtLokal = pole("txtLokal", 40);
+    txtNIP = pole("txtNIP");
+    txtUwagi = pole("txtUwagi");
+    txtDataOtrzymania = pole("txtDataOtrzymania", 100);
+    auto* kalendarz = Kontrolka<QCalendarWidget>(this, "MonthView1");
+    kalendarz->hide();
+    int w = 0;
+    f->addWidget(Napis(Frame1, QStringLiteral("Dzień"), cmbDzien), w, 0);
+    f->addWidget(cmbDzien, w, 1);
+    f->addWidget(Napis(Frame1, QStringLiteral("Nr.F-ry"), txtNrFaktury), w, 2);
+    f->addWidget(txtNrFaktury, w, 3);
+    f->addWidget(cmbRodzajTR, w, 4, 1, 3);
+    ++w;
+    f->addWidget(Napis(Frame1, QStringLiteral("Firma"), cmbFirma), w, 0);
+    f->addWidget(cmbFirma, w, 1, 1, 3);
+    f->addWidget(cmdWpiszK, w, 4);
+    f->addWidget(Napis(Frame1, QStringLiteral("NIP"), txtNIP), w, 5);
+    f->addWidget(txtNIP, w, 6);
+    ++w;
+    auto* adres = new QHBoxLayout;
+    for (auto [n, e] : {std::pair{"Kod", txtKod}, {"Miejscowość", txtMiejscowosc}, {"Ulica", txtUlica},
+                        {"Nr", txtNrDomu}, {"Lok.", txtLokal}}) {
+        adres->addWidget(Napis(Frame1, QString::fromUtf8(n), e));
+        adres->addWidget(e);
+    }
+    f->addLayout(adres, w, 0, 1, 7);
+    ++w;
+    f->addWidget(Napis(Frame1, QStringLiteral("Uwagi"), txtUwagi), w, 0);
+    f->addWidget(txtUwagi, w, 1, 1, 3);
+    f->addWidget(Napis(Frame1, QStringLiteral("Data otrz."), txtDataOtrzymania), w, 4);
+    f->addWidget(txtDataOtrzymania, w, 5);
+    ++w;
+    // The seven amounts under "Kwoty netto".
+    auto* kwoty = new QGridLayout;
+    kwoty->setVerticalSpacing(1);
+    const std::pair<PoleKwoty RamkaWpisuFK::*, std::pair<const char*, const char*>> pola[] = {
+        {&RamkaWpisuFK::txtPrzychody, {"txtPrzychody", "Przychody"}},
+        {&RamkaWpisuFK::txtPozostalePrzychody, {"txtPozostalePrzychody", "PozostałePrzy"}},
+        {&RamkaWpisuFK::txtZakupy, {"txtZakupy", "Zakupy"}},
+        {&RamkaWpisuFK::txtKosztyUboczneZakupu, {"txtKosztyUboczneZakupu", "Koszty ub. zak"}},
+        {&RamkaWpisuFK::txtKosztyReklamy, {"txtKosztyReklamy", "Koszty Reprez"}},
+        {&RamkaWpisuFK::txtPozostaleKoszty, {"txtPozostaleKoszty", "Pozostałe wyd"}},
+        {&RamkaWpisuFK::txtWynagrodzenia, {"txtWynagrodzenia", "Wynagrodzenia"}}};
+    kwoty->addWidget(Napis(Frame1, QStringLiteral("Kwoty netto")), 0, 0, 1, 2);
+    int k = 1;
+    QLineEdit* pierwszaKwota = nullptr;
+    for (const auto& [pk, opis] : pola) {
+        QLineEdit* e = pole(opis.first, 90);
+        if (!pierwszaKwota) pierwszaKwota = e;
+        kwoty_[&(f_.*pk)] = e;
+        e->installEventFilter(this);
+        NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
+        QLabel* podpis = Napis(Frame1, QString::fromUtf8(opis.second), e);
+        if (k == 1) podpis->setToolTip(QStringLiteral("wpisz kwote netto W wyliczy odpowiednio do VAT"));
+        kwoty->addWidget(podpis, k, 0);
+        kwoty->addWidget(e, k++, 1);
+    }
+    txtRazemNetto = pole("txtRazemNetto", 90);
+    kwoty->addWidget(Napis(Frame1, QStringLiteral("Razem Netto"), txtRazemNetto), k, 0);
+    kwoty->addWidget(txtRazemNetto, k, 1);
+    f->addLayout(kwoty, w, 0, 1, 2);
+    // The six rate rows: the W button, the rate, the two columns and the VAT of the row.
+    auto* stawki = new QGridLayout;
+    stawki->setVerticalSpacing(1);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("Przych i Zakup")), 0, 2);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("Pozostałe")), 0, 3);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("VAT")), 0, 4);
+    Label9 = Kontrolka<QLabel>(Frame1, "Label9");
+    Label10 = Kontrolka<QLabel>(Frame1, "Label10", QStringLiteral("22%"));
+    Label11 = Kontrolka<QLabel>(Frame1, "Label11");
+    Label12 = Kontrolka<QLabel>(Frame1, "Label12");
+    Label13 = Kontrolka<QLabel>(Frame1, "Label13");
+    Label14 = Kontrolka<QLabel>(Frame1, "Label14", QStringLiteral("zw"));
+    lb22 = Kontrolka<QLabel>(Frame1, "lb22");
+    lb12 = Kontrolka<QLabel>(Frame1, "lb12");
+    lb7 = Kontrolka<QLabel>(Frame1, "lb7");
+    lb3 = Kontrolka<QLabel>(Frame1, "lb3");
+    QLabel* podpisy[] = {Label9, Label10, Label11, Label12, Label13, Label14};
+    QLabel* vat[] = {lb22, lb12, lb7, lb3, nullptr, nullptr};
+    const char* p1[] = {"txt22", "txt12", "txt7", "txt3", "txt0", "txtZw"};
+    const char* p2[] = {"txtK22", "txtK12", "txtK7", "txtK3", "txtK0", "txtKzW"};
+    const auto k1 = f_.kolumna1(), k2 = f_.kolumna2();
+    for (int j = 0; j < 6; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        auto* b = Kontrolka<QPushButton>(Frame1, "cmdWyliczVat", QStringLiteral(" &W"));
+        b->setObjectName(QStringLiteral("cmdWyliczVat_%1").arg(j));
+        if (j == 0) b->setToolTip(QStringLiteral("Wyliczenie wskazanego procentu z całości kwoty "));
+        connect(b, &QPushButton::clicked, this, [this, j] {
+            zdarzenie([this, j] { cmdWyliczVat_Click(f_, wynik_.kontekst, j, uslugi_.dialogs); });
+        });
+        QLineEdit* e1 = pole(p1[j], 90);
+        QLineEdit* e2 = pole(p2[j], 90);
+        kwoty_[k1[u]] = e1;
+        kwoty_[k2[u]] = e2;
+        for (QLineEdit* e : {e1, e2}) {
+            e->installEventFilter(this);
+            NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
+        }
+        stawki->addWidget(b, j + 1, 0);
+        stawki->addWidget(podpisy[j], j + 1, 1);
+        stawki->addWidget(e1, j + 1, 2);
+        stawki->addWidget(e2, j + 1, 3);
+        if (vat[j]) {
+            vat[j]->setMinimumWidth(70);
+            stawki->addWidget(vat[j], j + 1, 4);
+        }
+    }
+    LbRazemVATNetto = Kontrolka<QLabel>(Frame1, "LbRazemVATNetto");
+    lbRazemNettoKoszty = Kontrolka<QLabel>(Frame1, "lbRazemNettoKoszty");
+    lbVATWartosc = Kontrolka<QLabel>(Frame1, "lbVATWartosc");
+    stawki->addWidget(LbRazemVATNetto, 7, 2);
+    stawki->addWidget(lbRazemNettoKoszty, 7, 3);
+    stawki->addWidget(Napis(Frame1, QStringLiteral("Razem VAT"), lbVATWartosc), 8, 3);
+    stawki->addWidget(lbVATWartosc, 8, 4);
+    f->addLayout(stawki, w, 2, 1, 3);
+    // The car share, the account, the payer and the cost qualification.
+    auto* prawa = new QGridLayout;
+    txt50 = pole("txt50", 50);
+    txt50->setText(f_.txt50);
+    txt50->setToolTip(QStringLiteral("Paliwa od samochodów wpisz  50"));
+    txtKontoF = pole("txtKontoF", 120);
+    NaKlawisz(txtKontoF, [this](QKeyEvent* k) { return klawisz(txtKontoF, k); });
+    prawa->addWidget(Napis(Frame1, QStringLiteral("100/50%"), txt50), 0, 0);
+    prawa->addWidget(txt50, 0, 1);
+    prawa->addWidget(Napis(Frame1, QStringLiteral("Dekretacja"), txtKontoF), 1, 0);
+    prawa->addWidget(txtKontoF, 1, 1);
+    auto* platnik = Kontrolka<QGroupBox>(Frame1, "Frame2", QStringLiteral("Płatnik Vat"));
+    auto* pl = new QHBoxLayout(platnik);
+    Option1 = Kontrolka<QRadioButton>(platnik, "Option1", QStringLiteral("Tak"));
+    Option2 = Kontrolka<QRadioButton>(platnik, "Option2", QStringLiteral("Nie"));
+    pl->addWidget(Option1);
+    pl->addWidget(Option2);
+    prawa->addWidget(platnik, 2, 0, 1, 2);
+    auto* kwal = Kontrolka<QGroupBox>(Frame1, "FrameKwalifikacja", QStringLiteral("K&walifikacja kosztów i wydatków"));
+    auto* kw = new QVBoxLayout(kwal);
+    OpOpodatkowane = Kontrolka<QRadioButton>(kwal, "OpOpodatkowane", QStringLiteral("Opodatkowane"));
+    OpWspolne = Kontrolka<QRadioButton>(kwal, "OpWspolne", QStringLiteral("Wspólne"));
+    OpZwolnione = Kontrolka<QRadioButton>(kwal, "OpZwolnione", QStringLiteral("Zwolnione"));
+    kw->addWidget(OpOpodatkowane);
+    kw->addWidget(OpWspolne);
+    kw->addWidget(OpZwolnione);
+    prawa->addWidget(kwal, 3, 0, 1, 2);
+    prawa->setRowStretch(4, 1);
+    f->addLayout(prawa, w, 5, 1, 2);
+    new KalendarzPola(txtDataOtrzymania, kalendarz, pierwszaKwota);
+
+    for (QWidget* e : {static_cast<QWidget*>(txtNrFaktury), static_cast<QWidget*>(txtKod),
+                       static_cast<QWidget*>(cmbRodzajTR), static_cast<QWidget*>(cmbFirma)})
+        NaKlawisz(e, [this, e](QKeyEvent* k) { return klawisz(e, k); });
+    connect(cmbRodzajTR, &QComboBox::activated, this, [this](int i) {
+        zdarzenie([this, i] {
+            f_.cmbRodzajTR = cmbRodzajTR->itemText(i);
+            cmbRodzajTR_Click(f_, stan_, uslugi_.dialogs);
+        });
+    });
+    connect(cmbFirma, &QComboBox::activated, this, [this](int i) {
+        zdarzenie([this, i] {
+            f_.cmbFirma = cmbFirma->itemText(i);
+            cmbFirma_Click(f_, stan_);
+        });
+    });
+    connect(cmdWpiszK, &QPushButton::clicked, this, [this] { zdarzenie([this] { cmdWpiszK_Click(f_, stan_, uslugi_.dialogs); }); });
+    return Frame1;
+}
+
+void frmFK::zbierz() {
+    f_.cmbDzien = cmbDzien->currentText();
+    f_.txtNrFaktury = txtNrFaktury->text();
+    f_.cmbRodzajTR = cmbRodzajTR->currentText();
+    f_.cmbFirma = cmbFirma->currentText();
+    f_.txtKod = txtKod->text();
+    f_.txtMiejscowosc = txtMiejscowosc->text();
+    f_.txtUlica = txtUlica->text();
+    f_.txtNrDomu = txtNrDomu->text();
+    f_.txtLokal = txtLokal->text();
+    f_.txtNIP = txtNIP->text();
+    f_.txtUwagi = txtUwagi->text();
+    f_.txtDataOtrzymania = txtDataOtrzymania->text();
+    f_.Option1 = Option1->isChecked();
+    ZbierzKwoty(kwoty_);
+    f_.txtRazemNetto = txtRazemNetto->text();
+    f_.txt50 = txt50->text();
+    f_.txtKontoF = txtKontoF->text();
+    f_.kwalifikacja = OpOpodatkowane->isChecked() ? 0 : OpWspolne->isChecked() ? 1 : OpZwolnione->isChecked() ? 2 : -1;
+}
+
+void frmFK::pokaz() {
+    wPokazie_ = true;
+    Frame1->setTitle(f_.Frame1);
+    UstawTekst(cmbDzien, f_.cmbDzien);
+    UstawTekst(txtNrFaktury, f_.txtNrFaktury);
+    UstawTekst(cmbRodzajTR, f_.cmbRodzajTR);
+    PokazListeFirm(firmy_, cmbFirma, f_.listaFirm);
+    UstawTekst(cmbFirma, f_.cmbFirma);
+    UstawTekst(txtKod, f_.txtKod);
+    UstawTekst(txtMiejscowosc, f_.txtMiejscowosc);
+    UstawTekst(txtUlica, f_.txtUlica);
+    UstawTekst(txtNrDomu, f_.txtNrDomu);
+    UstawTekst(txtLokal, f_.txtLokal);
+    UstawTekst(txtNIP, f_.txtNIP);
+    UstawTekst(txtUwagi, f_.txtUwagi);
+    UstawTekst(txtDataOtrzymania, f_.txtDataOtrzymania);
+    Option1->setChecked(f_.Option1);
+    Option2->setChecked(!f_.Option1);
+    PokazKwoty(kwoty_);
+    UstawTekst(txtRazemNetto, f_.txtRazemNetto);
+    PokazVat(f_, {lb22, lb12, lb7, lb3, LbRazemVATNetto, lbRazemNettoKoszty, lbVATWartosc});
+    UstawTekst(txt50, f_.txt50);
+    UstawTekst(txtKontoF, f_.txtKontoF);
+    QRadioButton* kwalifikacje[] = {OpOpodatkowane, OpWspolne, OpZwolnione};
+    if (f_.kwalifikacja >= 0 && f_.kwalifikacja <= 2) kwalifikacje[f_.kwalifikacja]->setChecked(true);
+    CmdZapiszZmiany->setVisible(f_.CmdZapiszZmianyWidoczny);
+    pokazPlan();
+    switch (std::exchange(f_.fokus, FokusRamkiFK::Brak)) {
+    case FokusRamkiFK::cmbRodzajTR: cmbRodzajTR->setFocus(); break;
+    case FokusRamkiFK::cmbFirma: cmbFirma->setFocus(); break;
+    case FokusRamkiFK::txtUlica: txtUlica->setFocus(); break;
+    case FokusRamkiFK::Brak: break;
+    }
+    wPokazie_ = false;
+}
+
+// The chart grid's current cell, the row in view and the green selection as the frame's handlers left them.
+void frmFK::pokazPlan() {
+    const SiatkaPlanuFK& p = planKont_;
+    if (p.wiersz < 1 || p.wiersz > plan_->rowCount()) return;
+    const QModelIndex biezacy = plan_->index(p.wiersz - 1, p.kolumna);
+    if (MSFlexGrid1->currentIndex() != biezacy) MSFlexGrid1->setCurrentIndex(biezacy);
+    if (p.gornyWiersz > 0) MSFlexGrid1->scrollTo(plan_->index(p.gornyWiersz - 1, 0), QAbstractItemView::PositionAtTop);
+    if (p.zaznaczenieDo >= 0)
+        MSFlexGrid1->selectionModel()->select(
+            QItemSelection(plan_->index(p.wiersz - 1, 0), plan_->index(p.wiersz - 1, p.zaznaczenieDo)),
+            QItemSelectionModel::ClearAndSelect);
+    if (p.zielone) {
+        QPalette paleta = MSFlexGrid1->palette();
+        paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
+        paleta.setColor(QPalette::HighlightedText, Qt::black);
+        MSFlexGrid1->setPalette(paleta);
+    }
+}
+
+std::array<PoleKwoty*, 7> frmFK::kwotyFormularza() { return f_.kwoty(); }
+
+void frmFK::kliknietoKwote(PoleKwoty& p) { KwotaMouseDown(f_, p); }
+
+bool frmFK::klawisz(QWidget* o, QKeyEvent* e) {
+    if (wPokazie_) return false;
+    const int k = KodKlawisza(e);
+    bool polkniety = false;
+    if (o == txtNrFaktury)
+        zdarzenie([&] { polkniety = txtNrFaktury_KeyPress(f_, k); });
+    else if (o == cmbRodzajTR)
+        zdarzenie([&] { polkniety = cmbRodzajTR_KeyPress(f_, k); });
+    else if (o == cmbFirma) {
+        zdarzenie([&] { cmbFirma_KeyDown(f_, stan_, k); });
+        polkniety = k == 13;  // Enter only searches
+    } else if (o == txtKod)
+        zdarzenie([&] { polkniety = txtKod_KeyPress(f_, stan_, k); });
+    else if (o == txtKontoF)
+        zdarzenie([&] { txtKontoF_KeyPress(f_, planKont_, stan_.tryby.TrybOtwarcia); });
+    else if (PoleKwoty* p = PoleStawki(o, f_.kwoty(), kwoty_))
+        zdarzenie([&] { polkniety = StawkaKeyPress(f_, wynik_.kontekst, *p, k); });
+    return polkniety;
+}
+
+OknoPobrania frmFK::oknoPobrania() const { return {CmbMagazyny->currentText(), txtMM->text(), txtRRRR->text()}; }
+
+void frmFK::pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik) {
+    if (licznik && w.licznik) licznik->setText(*w.licznik);
+    for (const KomunikatPobrania& k : w.komunikaty) uslugi_.dialogs.Komunikat(k.tekst, Przyciski::OK, k.ikona, k.tytul);
+    if (w.przerwano || w.wiersze.empty()) return;
+    DopiszPobraneFK(wynik_.model, w);
+    if (w.Option1) {
+        f_.Option1 = true;
+        Option1->setChecked(true);
+    }
+    pokazDziennik();
+    MSFlexGrid12->scrollToBottom();
+}
+
+void frmFK::cmdPobierzSprzedaz_Click() {
+    pokazPobranie(PobierzSprzedazFK(stan_, oknoPobrania(), wynik_.okres, wynik_.kontekst, wynik_.model), lbIloscSprzedazy);
+}
+
+void frmFK::cmdPobierzZakupy_Click() {
+    pokazPobranie(PobierzZakupyFK(stan_, oknoPobrania(), wynik_.okres, wynik_.kontekst, wynik_.model), lbIloscZakupow);
+}
+
+void frmFK::cmdPobierzNoty_Click() {
+    pokazPobranie(PobierzNotyFK(stan_, oknoPobrania(), wynik_.okres, wynik_.kontekst, wynik_.model), LbIosclNot);
+}
+
+void frmFK::cmdPokazFakture_Click() {
+    const QModelIndex biezaca = MSFlexGrid12->currentIndex();
+    if (!biezaca.isValid() || biezaca.row() >= static_cast<int>(wynik_.model.wiersze.size())) return;
+    const DokumentWpisuFK d = DokumentWpisuFKWiersza(
+        stan_, wynik_.okres, wynik_.model.wiersze[static_cast<std::size_t>(biezaca.row())], biezaca.column());
+    stan_.dokument.MagazynDokumentu = d.MagazynDokumentu;
+    if (!d.komunikat.isEmpty())
+        uslugi_.dialogs.Komunikat(d.komunikat, Przyciski::OK, Ikona::Krytyczna, TytulDokumentuFK.toString());
+    const auto otworz = [this](const QString& okno) { OtworzOkno(okna_, okno); };
+    switch (d.okno) {
+    case OknoDokumentuFK::FakturaSprzedazy:
+        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
+        otworz(QStringLiteral("frmKorektaRachunku"));
+        break;
+    case OknoDokumentuFK::KorektaFakturySprzedazy:
+        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
+        otworz(QStringLiteral("frmKorektaFakturySprzedazy"));
+        break;
+    case OknoDokumentuFK::RejestrZakupow:
+        stan_.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
+        otworz(QStringLiteral("frmZestawienieFaktur"));
+        break;
+    case OknoDokumentuFK::Zadne: break;
+    }
+}
+
+void frmFK::cmdPodgladKsiegi_Click() {
+    stan_.klient.NipKlienta = txtNIP->text();
+    stan_.klient.NazwiskoKlienta = cmbFirma->currentText();
+    OtworzOkno(okna_, QStringLiteral("frmPodgladKsiegi"));
+}
+
+void frmFK::mnuDrukKsiazki_Click() {
+    const WynikWydrukuRejestru w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuDrukSprzedazy_Click() {
+    const WynikWydrukuRejestru w = DrukujSprzedazFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuDrukZakupow_Click() {
+    const WynikWydrukuRejestru w = DrukujZakupyFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
+    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
+}
+
+void frmFK::mnuZamkniecie_Click() {
+    const bool zamknieto = ZaPostepem(
+        std::max(1, static_cast<int>(wynik_.magazyny.size())), QString(), uslugi_.dialogs,
+        [this](Dialogs& dialogi, PostepOdPierwszego& postep) {
+            return mnuZamkniecieFK_Click(stan_, wynik_.okres, wynik_.dziennik, wynik_.kontekst, wynik_.model,
+                                         txtMM->text(), txtRRRR->text(), dialogi, postep.funkcja());
+        });
+    if (zamknieto) pokazDziennik();
+}
