@@ -159,20 +159,21 @@ TEST(RamkaRejestru, PustyWystawiajacyIBladDrukarki) {
         {
             // A failure in the middle of page 1: the message of the printing pass, the document dropped.
             Druk s;
-            DrukarkaPsujaca* psujaca = nullptr;
-            s.uslugi.nowyWydruk = [&psujaca]() -> std::unique_ptr<Printer> {
-                auto p = std::make_unique<DrukarkaPsujaca>(20);
-                psujaca = p.get();
-                return p;
+            // The printer outlives the printout, which owns only what hands the calls on to it.
+            DrukarkaPsujaca psujaca(20);
+            bool wziety = false;
+            s.uslugi.nowyWydruk = [&psujaca, &wziety]() -> std::unique_ptr<Printer> {
+                wziety = true;
+                return std::make_unique<DrukarkaPrzekazana>(psujaca);
             };
             s.rok(QStringLiteral("2024"));
             s.miesiac(QStringLiteral("2024"), QStringLiteral("03"), Wpisy(10));
             Gotowa(s, r);
             s.dialogi.wpisz("W");
             const WynikWydrukuRejestru w = Drukuj(s, r);
-            ASSERT_NE(psujaca, nullptr);
-            EXPECT_TRUE(psujaca->anulowany) << Nazwa(r);
-            EXPECT_FALSE(psujaca->zakonczony) << Nazwa(r);
+            ASSERT_TRUE(wziety);
+            EXPECT_TRUE(psujaca.anulowany) << Nazwa(r);
+            EXPECT_FALSE(psujaca.zakonczony) << Nazwa(r);
             EXPECT_FALSE(w.wydrukowano);
             EXPECT_EQ(s.dialogi.komunikaty().back(), QStringLiteral("Błąd nr. 482 w lini 4 ") + OpisBledu(NumerBledu::BladDrukarki)) << Nazwa(r);
         }
@@ -515,15 +516,15 @@ TEST(DrukZakupowVat, PodsumowanieCalegoMiesiaca) {
 
 TEST(DrukZakupowVat, BladDrukarkiPrzyPierwszejGlowce) {
     Druk s;
-    DrukarkaPsujaca* psujaca = nullptr;
-    s.uslugi.nowyWydruk = [&psujaca]() -> std::unique_ptr<Printer> {
-        auto p = std::make_unique<DrukarkaPsujaca>(2);
-        psujaca = p.get();
-        return p;
+    DrukarkaPsujaca psujaca(2);
+    bool wziety = false;
+    s.uslugi.nowyWydruk = [&psujaca, &wziety]() -> std::unique_ptr<Printer> {
+        wziety = true;
+        return std::make_unique<DrukarkaPrzekazana>(psujaca);
     };
     Wydruk(s, Rejestr::Zakupy, Wpisy(3));
-    ASSERT_NE(psujaca, nullptr);
-    EXPECT_TRUE(psujaca->anulowany);
+    ASSERT_TRUE(wziety);
+    EXPECT_TRUE(psujaca.anulowany);
     const ZapisKomunikatu& k = s.dialogi.zapis().back();
     EXPECT_EQ(k.tekst, QStringLiteral(" Błąd - druarka nie jest podłączona do komputera lub nie przydzielona"));
     EXPECT_EQ(k.tytul, QStringLiteral(" Włącz Drukarkę"));

@@ -63,7 +63,7 @@ TEST(NaWatkach, WywolaniaNaraziIZagniezdzone) {
     std::atomic<int> bledow{0};
     std::vector<std::thread> wolajacy;
     for (int w = 0; w < 4; ++w)
-        wolajacy.emplace_back([&] {
+        wolajacy.emplace_back([&, w] {
             for (int k = 0; k < 50; ++k) {
                 // (every other caller with the helpers standing by for it, the standings by overlapping)
                 std::optional<CzuwanieWatkow> czuwanie;
