@@ -16,6 +16,7 @@ class frmKoszty : public QWidget {
     Q_OBJECT
 public:
     frmKoszty(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
+    ~frmKoszty() override;
 
     void cmdPobierzKosztyzKsiegi_Click();
     void cmdZapiszZmiany_Click();

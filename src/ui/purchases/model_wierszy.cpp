@@ -34,3 +34,9 @@ void ModelWierszy::odswiez() {
     beginResetModel();
     endResetModel();
 }
+
+void ModelWierszy::odlacz() {
+    liczba_ = [] { return 0; };
+    komorka_ = [](int, int) { return QString(); };
+    wyglad_ = {};
+}

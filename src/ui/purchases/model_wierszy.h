@@ -18,6 +18,9 @@ public:
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
     // The rows changed outside the model.
     void odswiez();
+    // The rows' owner is going: from now on the model shows no rows and reads nothing of it (a window calls
+    // this in its destructor, since the view may still ask for rows while the window's base closes it).
+    void odlacz();
     // Cell looks beyond the text (background, foreground, font): the value for a role, or nothing.
     using Wyglad = std::function<QVariant(int wiersz, int kolumna, int rola)>;
     void ustawWyglad(Wyglad wyglad) { wyglad_ = std::move(wyglad); }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -284,9 +285,10 @@ TEST(frmKorektaRachunku, SprzedazZSiatkiTowarowCzekaNaZapis) {
         EXPECT_EQ(siatka->model()->index(wiersz, 2).data().toString(), QStringLiteral("14,00"));
         EXPECT_EQ(s.folder.czytajBajty("FIRMA\\bazy\\Towary.dta"), towary);
         s.dialogi.odpowiedz(p.odpowiedz);
+        const QPointer<frmKorektaRachunku> okno(o);  // a closed editor is deleted
         Znajdz<QPushButton>(o, "cmdKoniec")->click();
         QApplication::processEvents();
-        EXPECT_EQ(o->isVisible(), p.otwarte);
+        EXPECT_EQ(okno && okno->isVisible(), p.otwarte);
         EXPECT_EQ(s.folder.czytajBajty("FIRMA\\bazy\\Towary.dta") != towary, p.zapisane);
         if (p.otwarte) {
             // The removal, the payment, packaging and TAX FREE are offered.
