@@ -6,6 +6,7 @@
 #include "core/records/ustawienia_firmy.h"
 
 #include <QStringList>
+#include <QTime>
 #include <array>
 #include <optional>
 

@@ -12,6 +12,7 @@
 #include "core/records/remanent.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 namespace {
 

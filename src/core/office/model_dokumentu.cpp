@@ -1,5 +1,7 @@
 #include "core/office/model_dokumentu.h"
 
+#include <QStringList>
+
 namespace {
 
 void Zastosuj(AtrybutyTekstu& a, const ZmianaAtrybutow& z) {

@@ -1,5 +1,7 @@
 #include "core/ports/archiver.h"
 
+#include <QStringList>
+
 bool NazwaWpisuArchiwum(const QString& nazwa) {
     if (nazwa.isEmpty() || nazwa.startsWith(u'/') || nazwa.contains(u'\\') || nazwa.contains(u':')) return false;
     for (const QChar z : nazwa)

@@ -17,6 +17,7 @@
 #include "ui/common/kontrolki.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>

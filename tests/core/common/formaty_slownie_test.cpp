@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 TEST(FormatKwoty, SzerokosciIWartosciSzerszeOdKolumny) {
     const struct {
         QString wynik;

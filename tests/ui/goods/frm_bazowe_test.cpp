@@ -4,6 +4,7 @@
 #include "ui/goods/frm_bazowe.h"
 #include "ui/goods/frm_towary.h"
 
+#include <QApplication>
 #include <QBrush>
 #include <QColor>
 #include <QKeyEvent>

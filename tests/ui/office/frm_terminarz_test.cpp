@@ -7,6 +7,7 @@
 #include "ui/office/frm_zawiadomienia.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
