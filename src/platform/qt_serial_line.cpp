@@ -1,7 +1,7 @@
 #include "platform/qt_serial_line.h"
-#include "core/common/liczby.h"
 
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/common/program.h"
 
 #include <QEventLoop>
@@ -83,9 +83,8 @@ private:
     bool UstawLinie(const QString& ustawienia) {
         const QStringList c = ustawienia.split(u',');
         if (c.size() != 4) return false;
-        bool ok = false;
-        const int predkosc = c[0].trimmed().toInt(&ok);
-        if (!ok || !port_.setBaudRate(predkosc)) return false;
+        const std::optional<int> predkosc = LiczbaCalkowita(c[0]);
+        if (!predkosc || !port_.setBaudRate(*predkosc)) return false;
         const QString parzystosc = c[1].trimmed().toUpper();
         const QSerialPort::Parity p = parzystosc == u"E" ? QSerialPort::EvenParity
                                       : parzystosc == u"O" ? QSerialPort::OddParity

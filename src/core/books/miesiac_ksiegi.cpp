@@ -11,7 +11,6 @@
 #include "core/documents/rodzaj_transakcji.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <utility>
 
@@ -20,8 +19,6 @@ namespace {
 constexpr int kKolumnaPola[41] = {-1, 0,  2,  1,  4,  5,  38, 10, 11, 12, 13, 14, 15, 16, 17, 18, 40, 6,  19, 20, 21,
                                   22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 41, 42, 43, 44};
 
-// The leading number of a stored amount, a comma or a point as its decimal mark, read off the item's bytes
-// without building a text (as LiczbaNaPoczatku with Przecinek::JakKropka reads a box); blanks are skipped.
 // The field of each grid column; 0 for the columns that show no field.
 constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
     std::array<int, kKolumnyKsiegi> p{};
@@ -30,32 +27,8 @@ constexpr std::array<int, kKolumnyKsiegi> PolaKolumn() {
 }
 constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
-// The amount of a field from its value's bytes.
-double KwotaPola(QByteArrayView b) {
-    if (const std::optional<double> prosta = KwotaProstaZBajtow(b)) return *prosta;
-    char liczba[64];
-    int d = 0;
-    bool cyfra = false, przecinek = false;
-    for (const char c : b) {
-        if (d >= 62) break;
-        if (c == ' ') continue;
-        if (c >= '0' && c <= '9') {
-            liczba[d++] = c;
-            cyfra = true;
-        } else if ((c == ',' || c == '.') && !przecinek) {
-            liczba[d++] = '.';
-            przecinek = true;
-        } else if ((c == '-' || c == '+') && d == 0) {
-            if (c == '-') liczba[d++] = c;
-        } else {
-            break;
-        }
-    }
-    if (!cyfra) return 0;
-    double wynik = 0;
-    std::from_chars(liczba, liczba + d, wynik);
-    return wynik;
-}
+// The amount of a field from its value's bytes: its leading number, a comma or a point as its decimal mark.
+double KwotaPola(QByteArrayView b) { return LiczbaNaPoczatku(b, Przecinek::JakKropka); }
 double a(const WpisKsiegi& w, int n) { return KwotaZerowa(w.pole(n)) ? 0 : KwotaPola(w.pole(n).wartoscBajty()); }
 
 using BajtyWpisu = BajtyWpisuKsiegi;

@@ -142,9 +142,8 @@ std::int64_t WierszZakupu(WorkbookWriter& a, int wiersz, int j, const WpisKsiegi
 }
 
 bool OkresPoprawny(const OkresSkoroszytuJpkVat& o) {
-    bool okM = false, okR = false;
-    const int m = o.txtMM.toInt(&okM), r = o.txtRRRR.toInt(&okR);
-    return o.txtMM.size() == 2 && o.txtRRRR.size() == 4 && okM && okR && m >= 1 && m <= 12 && r >= 1;
+    const std::optional<int> m = LiczbaCalkowita(o.txtMM), r = LiczbaCalkowita(o.txtRRRR);
+    return o.txtMM.size() == 2 && o.txtRRRR.size() == 4 && m && r && *m >= 1 && *m <= 12 && *r >= 1;
 }
 
 QString Wzorzec() { return QStringLiteral("PrzykladPplikuCSVdoJPK.xlsx"); }

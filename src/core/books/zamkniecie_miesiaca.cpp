@@ -98,12 +98,11 @@ WpisKsiegi WpisStorno(const DaneZamkniecia& d, long long numer, const SumyStorno
 bool TenSamMiesiac(const DaneZamkniecia& d, Dialogs& dialogs) {
     const QString okres = d.okres.kontekst.okres;
     const QString naOknie = okres.mid(4, 2) + u'-' + okres.left(4);
-    bool mOk = false;
-    const int mm = d.txtMM.trimmed().toInt(&mOk);
+    const std::optional<int> mm = LiczbaCalkowita(d.txtMM);
     const QString rok = d.txtRRRR.trimmed();
     static const QRegularExpression czteryCyfry(QStringLiteral("^[0-9]{4}$"));
-    if (!mOk || mm < 1 || mm > 12 || !czteryCyfry.match(rok).hasMatch() ||
-        rok + QStringLiteral("%1").arg(mm, 2, 10, QChar(u'0')) != okres) {
+    if (!mm || *mm < 1 || *mm > 12 || !czteryCyfry.match(rok).hasMatch() ||
+        rok + QStringLiteral("%1").arg(*mm, 2, 10, QChar(u'0')) != okres) {
         Odmowa(dialogs, QStringLiteral(" Księga jest otwarta na miesiąc %1, a w oknie wpisano miesiąc \"%2\" i rok \"%3\".")
                             .arg(naOknie, d.txtMM, d.txtRRRR));
         return false;

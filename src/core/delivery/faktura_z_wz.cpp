@@ -109,7 +109,7 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
     WynikZamianyWz w;
     int krok = KrokFakturyZWz::Odczyt;
     std::optional<ZapisWieluPlikow> zapis;
-    try {
+    const bool zapisane = ZapiszZamiane(d, krok, zapis, [&] {
         if (z.pliki.empty()) OdmowZamiany(d, QStringLiteral("Nie wybrano żadnej Wz do faktury - zaznacz kolumnę DoFaktury !"));
         const QString katalog = KatalogFirmy(stan);
         zapis.emplace(katalog);
@@ -181,13 +181,8 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         ZapiszUtarg(*zapis, stan, f, w.nnnnn, z);
         zapis->zatwierdz();
         stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta.tekst(), Przecinek::JakKropka));
-    } catch (const OdmowaZamiany&) {
-        return {};
-    } catch (const Blad& b) {
-        if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
-        PokazBlad(d, b, krok, BladZamianyNaFakture());
-        return {};
-    }
+    });
+    if (!zapisane) return {};
     w.zapisano = true;
     ZamianaWykonana(stan, w.plik);
     d.Komunikat(QStringLiteral(" Faktura została wykonana a towary wpisane do utargu dziennego "), Przyciski::OK, Ikona::Wykrzyknik, {});

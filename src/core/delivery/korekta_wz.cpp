@@ -14,6 +14,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/faktura_uslugowa.h"
 
 #include <QRegularExpression>
 
@@ -189,11 +190,8 @@ int SzerokoscKolumnyTowaruKorektyWz(int kolumna) {
 
 const QStringList& NaglowkiPozycjiKorektyWz() {
     static const QStringList n = [] {
-        QStringList l = NaglowkiPozycjiWz();
-        l[P::NrKol] = QStringLiteral("Nr kol");
-        l[P::JMiary] = QStringLiteral("J.Miary");
-        l[P::NrKatalogowy] = QStringLiteral("Nr Katalogowy");
-        l[P::NrTowaru] = QStringLiteral("Nr Towaru");
+        // the service invoice's headings, the goods group's in capitals
+        QStringList l = NaglowkiPozycjiUslug();
         l[P::GrTowaru] = QStringLiteral("GR.Towaru");
         return l;
     }();

@@ -16,6 +16,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/faktura_uslugowa.h"
 #include "core/sales/przekazanie_dokumentu.h"
 
 namespace {
@@ -186,8 +187,7 @@ int SzerokoscKolumnyListyWz(int kolumna) {
 }
 
 QString KomorkaListyWz(const WierszTowaru& w, int kolumna) {
-    for (const auto& [k, tekst] : w.zmienione)
-        if (k == kolumna) return tekst;
+    if (const QString* z = w.zmieniona(kolumna)) return *z;
     const Towar& t = w.rekord;
     switch (kolumna) {
     case L::NrKol: return w.rodzaj == RodzajWiersza::Filtr ? t.Nr.tekst() : QString::number(w.pozycja);
@@ -195,25 +195,7 @@ QString KomorkaListyWz(const WierszTowaru& w, int kolumna) {
         return TekstLiczbyPojedynczej(static_cast<float>(w.cenaNettoSprzedazy));
     case L::Marza:
         return TekstLiczbyPojedynczej(static_cast<float>(w.marza));
-    case L::Nazwa: return t.Nazwa.tekst();
-    case L::Ilosc: return t.Ilosc.tekst();
-    case L::Vat: return t.StawkaVat.tekst();
-    case L::BruttoS: return t.CenaBruttoSprzedazy.tekst();
-    case L::NettoZak: return t.CenaNettoZakupu.tekst();
-    case L::JMiar: return t.JednostkaMiary.tekst();
-    case L::DataZakup: return t.DataZakupu.tekst();
-    case L::GrTowarow: return t.Grupa.tekst();
-    case L::KodTow: return t.CenaBruttoZakupu.tekst();
-    case L::IlSprz: return t.IloscSprzedana.tekst();
-    case L::PKWiU: return t.PKWiU.tekst();
-    case L::ODS: return t.DataOstatniejSprzedazy.tekst();
-    case L::NrPozFAK: return t.NrPozycjiFakturyZakupu.tekst();
-    case L::NrFaktury: return t.NrFakturyZakupu.tekst();
-    case L::NrKatalog: return t.KodTowaru.tekst();
-    case L::Uwagi: return t.Uwagi.tekst();
-    case L::Rez2: return t.ZapasMinimalny.tekst();
-    case L::Kontrahent: return t.Dostawca.tekst();
-    default: return {};
+    default: return kolumna < L::Liczba ? PoleWKolumnieTowaru(t, kolumna) : QString();
     }
 }
 
@@ -272,22 +254,27 @@ ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep) {
 
 // ---- the lines
 
+// The note's lines have the service invoice's headings written with dots, and narrower unit and purchase price
+// columns before a wider margin.
 const QStringList& NaglowkiPozycjiWz() {
-    static const QStringList n = {
-        QStringLiteral("Nr.kol"),        QStringLiteral("Nazwa towaru- usługi"), QStringLiteral("CenaNetto"),
-        QStringLiteral("Ilość "),        QStringLiteral("WartośćNetto"),         QStringLiteral(" VAT"),
-        QStringLiteral("WartośćBrutto"), QStringLiteral("J.Miar"),               QStringLiteral("CenaNettoZak."),
-        QStringLiteral("Marża"),         QStringLiteral("CenaBrSprzed."),        QStringLiteral("DataZakupu"),
-        QStringLiteral("Gr.Rabat"),      QStringLiteral(" P K W iU "),           QStringLiteral("DataSprzed"),
-        QStringLiteral("NrFakt.Zakupu"), QStringLiteral("Nr.Katalogowy"),        QStringLiteral(" Dostawca    "),
-        QStringLiteral("Nr.Towaru"),     QStringLiteral("Gr.Towaru")};
+    static const QStringList n = [] {
+        QStringList l = NaglowkiPozycjiUslug();
+        l[P::NrKol] = QStringLiteral("Nr.kol");
+        l[P::JMiary] = QStringLiteral("J.Miar");
+        l[P::NrKatalogowy] = QStringLiteral("Nr.Katalogowy");
+        l[P::NrTowaru] = QStringLiteral("Nr.Towaru");
+        return l;
+    }();
     return n;
 }
 
 int SzerokoscKolumnyPozycjiWz(int kolumna) {
-    static const int s[P::Liczba] = {700,  4600, 1000, 800,  1300, 500,  1300, 500,  800,  1200,
-                                     1300, 1300, 800,  1300, 1100, 1200, 2500, 1500, 1200, 1200};
-    return kolumna >= 0 && kolumna < P::Liczba ? s[kolumna] : 0;
+    switch (kolumna) {
+    case P::JMiary: return 500;
+    case P::CNettoZak: return 800;
+    case P::Marza: return 1200;
+    default: return SzerokoscKolumnyPozycjiUslug(kolumna);
+    }
 }
 
 QString WzNaEkranie::lbNetto() const {

@@ -44,9 +44,8 @@ WartoscWz Wycen(const PlikWz& wz) {
 
 // The kind letter of header field 12: 1 "V" ... 8 "VK"; nothing for another value.
 QString LiteraRodzajuWz(const Item& pole) {
-    bool ok = false;
-    const int n = pole.tekst().trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 8 ? LiteraRodzaju(static_cast<RodzajFaktury>(n)) : QString();
+    const std::optional<int> n = LiczbaCalkowita(pole.tekst());
+    return n && *n >= 1 && *n <= 8 ? LiteraRodzaju(static_cast<RodzajFaktury>(*n)) : QString();
 }
 
 // The row sums written as the listing writes them.

@@ -1,12 +1,12 @@
 #include "core/documents/deklaracja_pit4.h"
 
+#include "core/common/liczby.h"
+
 std::optional<DeklaracjaPIT4> CzytajDeklaracjePIT4(QByteArray bajty) {
     DeklaracjaPIT4 d;
     if (!CzytajPozycjeStale(std::move(bajty), d.pozycje.data(), d.pozycje.size())) return std::nullopt;
     const QString pierwsza = d[1].tekst().trimmed();
-    bool liczba = false;
-    pierwsza.toInt(&liczba);
-    if (!liczba && !pierwsza.isEmpty()) return std::nullopt;
+    if (!LiczbaCalkowita(pierwsza) && !pierwsza.isEmpty()) return std::nullopt;
     return d;
 }
 

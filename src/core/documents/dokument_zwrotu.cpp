@@ -1,5 +1,6 @@
 #include "core/documents/dokument_zwrotu.h"
 
+#include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
 
 Sciezka SciezkaLicznikaZwrotow(const QString& katalogFirmy, const QString& okres) {
@@ -22,9 +23,8 @@ int OstatniNumerZwrotu(const QByteArray& licznik) {
         jest = true;
     }
     if (!jest) return 0;
-    bool ok = false;
-    const int numer = ostatni.tekst().trimmed().toInt(&ok);
-    return ok && numer >= 0 ? numer : -1;
+    const std::optional<int> numer = LiczbaCalkowita(ostatni.tekst());
+    return numer && *numer >= 0 ? *numer : -1;
 }
 
 int LiczbaZwrotowMiesiaca(const QString& katalogFirmy, const QString& okres) {

@@ -121,9 +121,8 @@ TypSprzedazy TypSprzedazyFaktury(const NaglowekFaktury& naglowek) {
         return typ;
     }
     const QString pole = naglowek.RodzajDokumentu.tekst().trimmed();
-    bool liczba = false;
-    const int numer = pole.toInt(&liczba);
-    if (liczba && numer >= 1 && numer <= 8) typ.rodzaj = static_cast<RodzajFaktury>(numer);
+    const std::optional<int> numer = LiczbaCalkowita(pole);
+    if (numer && *numer >= 1 && *numer <= 8) typ.rodzaj = static_cast<RodzajFaktury>(*numer);
     return typ;
 }
 

@@ -7,10 +7,7 @@ QString ZnacznikPozycjiKorekty(int nrPozycji) {
 }
 
 std::optional<int> NumerZZnacznika(const QString& znacznik) {
-    bool ok = false;
-    const int n = znacznik.right(2).trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
-    return n;
+    return LiczbaCalkowita(QStringView(znacznik).right(2));
 }
 
 int LiczbaPozycjiKorekty(const QString& znaczniki) {

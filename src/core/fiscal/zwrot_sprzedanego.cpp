@@ -29,8 +29,8 @@ WzorBledu BladZwrotu() {
 
 bool NumerTowaru(const QString& pole) {
     const QString t = pole.trimmed();
-    bool ok = false;
-    return !t.isEmpty() && t.toLongLong(&ok) > 0 && ok;
+    const std::optional<long long> n = LiczbaCalkowita<long long>(t);
+    return !t.isEmpty() && n && *n > 0;
 }
 
 // What the customer is asked before the printout: the name of the person taking the cash and the receipt.

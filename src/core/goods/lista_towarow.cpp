@@ -305,40 +305,56 @@ int SzerokoscKolumnyTowaru(int kolumna) {
     return kolumna >= 0 && kolumna < K::Liczba ? s[kolumna] : 0;
 }
 
-QString WierszTowaru::komorka(int kolumna) const {
+const QString* WierszTowaru::zmieniona(int kolumna) const {
     for (const auto& [k, tekst] : zmienione)
-        if (k == kolumna) return tekst;
+        if (k == kolumna) return &tekst;
+    return nullptr;
+}
+
+QString PoleWKolumnieTowaru(const Towar& t, int kolumna) {
+    switch (kolumna) {
+    case 1: return t.Nazwa.tekst();
+    case 2: return t.Ilosc.tekst();
+    case 4: return t.StawkaVat.tekst();
+    case 5: return t.CenaBruttoSprzedazy.tekst();
+    case 7: return t.CenaNettoZakupu.tekst();
+    case 8: return t.JednostkaMiary.tekst();
+    case 9: return t.DataZakupu.tekst();
+    case 10: return t.Grupa.tekst();
+    case 11: return t.CenaBruttoZakupu.tekst();
+    case 12: return t.IloscSprzedana.tekst();
+    case 13: return t.PKWiU.tekst();
+    case 14: return t.DataOstatniejSprzedazy.tekst();
+    case 15: return t.NrPozycjiFakturyZakupu.tekst();
+    case 16: return t.NrFakturyZakupu.tekst();
+    case 17: return t.KodTowaru.tekst();
+    case 18: return t.Uwagi.tekst();
+    case 19: return t.ZapasMinimalny.tekst();
+    case 20: return t.Dostawca.tekst();
+    case 21: return t.CenaNettoZakupu.tekst();
+    default: return {};
+    }
+}
+
+QString WierszTowaru::komorka(int kolumna) const {
+    if (const QString* z = zmieniona(kolumna)) return *z;
     const Towar& t = rekord;
     const bool wczytanie = rodzaj == RodzajWiersza::Wczytanie;
     const bool filtr = rodzaj == RodzajWiersza::Filtr;
     switch (kolumna) {
     case K::NrKol: return filtr ? t.Nr.tekst() : QString::number(pozycja);
-    case K::Nazwa: return t.Nazwa.tekst();
     case K::Ilosc: return wczytanie ? FormatujLiczbe(static_cast<float>(ilosc), u"######0.00") : t.Ilosc.tekst();
     case K::BruttoZa:
         if (filtr) return cenaNettoZakupu != 0 ? WzorGrupowany(cenaBruttoZakupu) : QString();
         return FormatujLiczbe(static_cast<float>(cenaBruttoZakupu), u"######0.00");
-    case K::Vat: return t.StawkaVat.tekst();
     case K::BruttoS: return wczytanie ? FormatujLiczbe(static_cast<float>(cenaBruttoSprzedazy), u"######0.00") : t.CenaBruttoSprzedazy.tekst();
     case K::Marza:
         if (filtr) return marza > 0 ? FormatujLiczbe(marza, u"####0.00") : QString();
         return FormatujLiczbe(static_cast<float>(marza), u"######0.00");
     case K::NettoZak: return wczytanie ? FormatujLiczbe(static_cast<float>(cenaNettoZakupu), u"######0.00") : t.CenaNettoZakupu.tekst();
-    case K::JMiar: return t.JednostkaMiary.tekst();
-    case K::DataZakup: return t.DataZakupu.tekst();
-    case K::Grupa: return t.Grupa.tekst();
     case K::NettoSprz: return filtr ? TekstLiczby(cenaNettoSprzedazy) : TekstLiczbyPojedynczej(static_cast<float>(cenaNettoSprzedazy));
-    case K::IlSprz: return t.IloscSprzedana.tekst();
-    case K::PKWiU: return t.PKWiU.tekst();
-    case K::OsDaSp: return t.DataOstatniejSprzedazy.tekst();
-    case K::PozF: return t.NrPozycjiFakturyZakupu.tekst();
-    case K::NrFaktury: return t.NrFakturyZakupu.tekst();
-    case K::Kod: return t.KodTowaru.tekst();
-    case K::Uwagi: return t.Uwagi.tekst();
-    case K::ZapasMin: return t.ZapasMinimalny.tekst();
-    case K::Kontrahent: return t.Dostawca.tekst();
     case K::SortowanieWg: return KluczSortowania(cenaBruttoSprzedazy, t.Nazwa.tekst());
-    default: return {};
+    default: return PoleWKolumnieTowaru(t, kolumna);
     }
 }
 

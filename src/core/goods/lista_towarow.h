@@ -87,7 +87,15 @@ struct WierszTowaru {
 
     QString komorka(int kolumna) const;
     void zmien(int kolumna, const QString& tekst);
+    // The text put into `kolumna` after the load, if any.
+    const QString* zmieniona(int kolumna) const;
 };
+
+// The goods grids of the list and of the documents show the record's fields in the same columns: the name (1),
+// the quantity (2), the rate (4), the sale's gross price (5), the purchase net price (7 and 21), the unit to the
+// supplier (8 to 20, the gross purchase price in 11). The field's text as the file holds it, nothing for another
+// column; a grid gives the columns it works out itself before it asks.
+QString PoleWKolumnieTowaru(const Towar& t, int kolumna);
 
 // What a list of many goods keeps of a listed row until the row is asked for: the derived values and marks
 // its listing worked out, its position, and where its record and its name stand in the file's bytes.

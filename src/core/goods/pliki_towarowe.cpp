@@ -59,14 +59,8 @@ namespace {
 template <class Pole>
 std::optional<double> NumerZPola(const Pole& nr) {
     if (nr.pusty()) return std::nullopt;
-    // The usual number of digits alone is read straight from its bytes; anything else by the point reader.
-    const QByteArrayView b = nr.wartoscBajty();
-    if (b.size() <= 15 && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        double n = 0;
-        for (char c : b) n = n * 10 + (c - '0');
-        return n;
-    }
-    return LiczbaNaPoczatku(nr.tekst(), Przecinek::KonczyLiczbe);
+    // Read off its bytes: digits, signs and the point are the same bytes in every code page of the files.
+    return LiczbaNaPoczatku(nr.wartoscBajty(), Przecinek::KonczyLiczbe);
 }
 }  // namespace
 

@@ -86,9 +86,7 @@ int LiczbaDnia(const Wpis& w) {
     const QByteArrayView b = w.wartosc(2);
     if (b.size() == 2)
         if (const int d = Cyfry(b); d >= 0) return d;
-    bool ok = false;
-    const int d = w.item(2).tekst().trimmed().left(2).toInt(&ok);
-    return ok ? d : 0;
+    return LiczbaCalkowita(QStringView(w.item(2).tekst()).trimmed().left(2)).value_or(0);
 }
 
 // The document date of field 14 ("dd-mm-yyyy"), with its year and month; null when it is no real date or lies
@@ -204,9 +202,8 @@ QString DokumentZakupu(QStringView kod) {
 }
 
 int KodGTU(QStringView kod) {
-    bool ok = false;
-    const int n = kod.trimmed().toInt(&ok);
-    return ok && n >= 1 && n <= 13 ? n : 0;
+    const std::optional<int> n = LiczbaCalkowita(kod);
+    return n && *n >= 1 && *n <= 13 ? *n : 0;
 }
 
 struct Procedura {

@@ -55,9 +55,8 @@ struct DatyWiersza {
 };
 DatyWiersza Daty(const WpisKsiegi& w, const OkresJpk& okres) {
     DatyWiersza d;
-    bool liczba = false;
-    const int dzien = Tekst(w, 2).trimmed().toInt(&liczba);
-    const QDate data(okres.pierwszyDzien.year(), okres.pierwszyDzien.month(), liczba ? dzien : 0);
+    const std::optional<int> dzien = LiczbaCalkowita(Tekst(w, 2));
+    const QDate data(okres.pierwszyDzien.year(), okres.pierwszyDzien.month(), dzien.value_or(0));
     d.wpisu = DataXml(data.isValid() ? data : okres.pierwszyDzien);
     d.dokumentu = DataKsiegiXml(Tekst(w, 14));
     if (!d.dokumentu.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "core/jpk/ksiega_jpk.h"
 
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
@@ -9,10 +10,9 @@
 
 QDate DataWpisuJpk(const QDate& miesiac, const Item& dzien) {
     const QDate pierwszy(miesiac.year(), miesiac.month(), 1);
-    bool liczba = false;
-    const int d = dzien.tekst().trimmed().toInt(&liczba);
-    if (!liczba || d < 1 || d > pierwszy.daysInMonth()) return pierwszy;
-    return QDate(pierwszy.year(), pierwszy.month(), d);
+    const std::optional<int> d = LiczbaCalkowita(dzien.tekst());
+    if (!d || *d < 1 || *d > pierwszy.daysInMonth()) return pierwszy;
+    return QDate(pierwszy.year(), pierwszy.month(), *d);
 }
 
 std::int64_t GroszePolaKsiegi(const Item& pole) { return GroszeKwoty(LiczbaDokumentu(pole, Pusty::Zero)); }

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
@@ -57,10 +58,9 @@ void UtworzZbiorPlanow(const AppState& stan, const PlikFolderuFK& zbior) {
 void OznaczWylaczone(std::vector<WierszPlanuKont>& wiersze) {
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
         if (wiersze[i].kolumny[15].toUpper() != u"OFF") continue;
-        bool liczba = false;
-        const int n = wiersze[i].kolumny[0].trimmed().toInt(&liczba);
-        const bool jestWiersz = liczba && n >= 1 && static_cast<std::size_t>(n) <= i + 1;
-        wiersze[jestWiersz ? static_cast<std::size_t>(n) - 1 : i].wylaczony = true;
+        const std::optional<int> n = LiczbaCalkowita(wiersze[i].kolumny[0]);
+        const bool jestWiersz = n && *n >= 1 && static_cast<std::size_t>(*n) <= i + 1;
+        wiersze[jestWiersz ? static_cast<std::size_t>(*n) - 1 : i].wylaczony = true;
     }
 }
 

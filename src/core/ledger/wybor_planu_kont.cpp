@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
@@ -97,10 +98,9 @@ bool ZapiszWyborPlanu(WyborPlanuKont& w, AppState& stan, Dialogs& dialogs, const
     }
     // The register grid's column "Aktywność" follows the lines written, each in the row its number names.
     for (const PozycjaZbioruPlanow& p : zbior) {
-        bool liczba = false;
-        const int r = p.NrPlanu.tekst().trimmed().toInt(&liczba);
-        if (liczba && r >= 1 && static_cast<std::size_t>(r) <= w.rejestr.size())
-            w.rejestr[static_cast<std::size_t>(r) - 1][5] = p.Aktywnosc.tekst();
+        const std::optional<int> r = LiczbaCalkowita(p.NrPlanu.tekst());
+        if (r && *r >= 1 && static_cast<std::size_t>(*r) <= w.rejestr.size())
+            w.rejestr[static_cast<std::size_t>(*r) - 1][5] = p.Aktywnosc.tekst();
     }
     dialogs.Komunikat(QStringLiteral("Zmiany zapisano !!"), Przyciski::OK, Ikona::Informacja,
                       QStringLiteral(" Zmiana planu kont"));

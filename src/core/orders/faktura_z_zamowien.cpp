@@ -85,7 +85,7 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
     WynikZamianyZamowien w;
     int krok = K::Odczyt;
     std::optional<ZapisWieluPlikow> zapis;
-    try {
+    const bool zapisane = ZapiszZamiane(d, krok, zapis, [&] {
         if (z.pliki.empty())
             OdmowZamiany(d, QStringLiteral("Nie wybrano żadnego zamówienia do faktury - zaznacz kolumnę Do faktury !"));
         const QString katalog = KatalogFirmy(stan);
@@ -207,13 +207,8 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         DopiszDoUtarguDnia(*zapis, stan, Utarg(stan, f, zam, w.nnnnn, z), K::Utarg);
         zapis->zatwierdz();
         stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta, Przecinek::JakKropka));
-    } catch (const OdmowaZamiany&) {
-        return {};
-    } catch (const Blad& b) {
-        if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
-        PokazBlad(d, b, krok, BladZamianyNaFakture());
-        return {};
-    }
+    });
+    if (!zapisane) return {};
     w.zapisano = true;
     ZamianaWykonana(stan, w.plik);
     d.Komunikat(QStringLiteral(" Faktura została wykonana a towary wpisane do utargu dziennego "), Przyciski::OK, Ikona::Wykrzyknik,

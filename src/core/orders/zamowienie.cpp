@@ -16,6 +16,7 @@
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
+#include "core/sales/faktura_uslugowa.h"
 #include "core/sales/przekazanie_dokumentu.h"
 #include "core/sales/zapis_faktury.h"
 
@@ -339,17 +340,13 @@ int SzerokoscKolumnyListyZamowienia(int kolumna) {
 }
 
 QString KomorkaListyZamowienia(const WierszTowaru& w, int kolumna) {
-    for (const auto& [k, tekst] : w.zmienione)
-        if (k == kolumna) return tekst;
+    if (const QString* z = w.zmieniona(kolumna)) return *z;
     const Towar& t = w.rekord;
     const bool filtr = w.rodzaj == RodzajWiersza::Filtr;
     const bool zakup = w.cenaNettoZakupu > 0;
     switch (kolumna) {
     case L::NrKol: return filtr ? t.Nr.tekst() : QString::number(w.pozycja);
-    case L::Nazwa: return t.Nazwa.tekst();
-    case L::Ilosc: return t.Ilosc.tekst();
     case L::NettoSpr: return Dwa(w.cenaNettoSprzedazy);
-    case L::Vat: return t.StawkaVat.tekst();
     case L::BruttoS: return Dwa(w.cenaBruttoSprzedazy);
     case L::Marza:
         if (!zakup) return QStringLiteral("0");
@@ -357,23 +354,9 @@ QString KomorkaListyZamowienia(const WierszTowaru& w, int kolumna) {
     case L::BruttoZak:
         if (!zakup) return QStringLiteral("0");
         return filtr ? Dwa(w.cenaBruttoZakupu) : TekstLiczbyPojedynczej(w.cenaBruttoZakupu);
-    case L::JMiar: return t.JednostkaMiary.tekst();
-    case L::DataZakup: return t.DataZakupu.tekst();
-    case L::GrTowarow: return t.Grupa.tekst();
-    case L::KodTow: return t.CenaBruttoZakupu.tekst();
-    case L::IlSprz: return t.IloscSprzedana.tekst();
-    case L::PKWiU: return t.PKWiU.tekst();
-    case L::ODS: return t.DataOstatniejSprzedazy.tekst();
-    case L::NRpozFak: return t.NrPozycjiFakturyZakupu.tekst();
-    case L::NrFaktury: return t.NrFakturyZakupu.tekst();
-    case L::NrKatalog: return t.KodTowaru.tekst();
-    case L::Uwagi: return t.Uwagi.tekst();
-    case L::Zapas: return t.ZapasMinimalny.tekst();
-    case L::Kontrahent: return t.Dostawca.tekst();
-    case L::NettoZaku: return t.CenaNettoZakupu.tekst();
     case L::Sortowanie:
         return FormatujLiczbe(w.cenaBruttoSprzedazy, u"######0000.00") + t.Nazwa.tekst().left(10).leftJustified(10, u' ');
-    default: return {};
+    default: return PoleWKolumnieTowaru(t, kolumna);
     }
 }
 
@@ -456,23 +439,9 @@ bool SortowanieWgNazwy(Dialogs& d) {
 
 // ---- the order
 
-const QStringList& NaglowkiPozycjiZamowienia() {
-    static const QStringList n = {
-        QStringLiteral("Nr kol"),        QStringLiteral("Nazwa towaru- usługi"), QStringLiteral("CenaNetto"),
-        QStringLiteral("Ilość "),        QStringLiteral("WartośćNetto"),         QStringLiteral(" VAT"),
-        QStringLiteral("WartośćBrutto"), QStringLiteral("J.Miary"),              QStringLiteral("CenaNettoZak."),
-        QStringLiteral("Marża"),         QStringLiteral("CenaBrSprzed."),        QStringLiteral("DataZakupu"),
-        QStringLiteral("Gr.Rabat"),      QStringLiteral(" P K W iU "),           QStringLiteral("DataSprzed"),
-        QStringLiteral("NrFakt.Zakupu"), QStringLiteral("Nr Katalogowy"),        QStringLiteral(" Dostawca    "),
-        QStringLiteral("Nr Towaru"),     QStringLiteral("Gr.Towaru")};
-    return n;
-}
-
-int SzerokoscKolumnyPozycjiZamowienia(int kolumna) {
-    static const int s[P::Liczba] = {700,  4600, 1000, 800, 1300, 500,  1300, 800,  1200, 800,
-                                     1300, 1300, 800,  1300, 1100, 1200, 2500, 1500, 1200, 1200};
-    return kolumna >= 0 && kolumna < P::Liczba ? s[kolumna] : 0;
-}
+// The order's lines are headed and sized as the service invoice's.
+const QStringList& NaglowkiPozycjiZamowienia() { return NaglowkiPozycjiUslug(); }
+int SzerokoscKolumnyPozycjiZamowienia(int kolumna) { return SzerokoscKolumnyPozycjiUslug(kolumna); }
 
 QString ZamowienieNaEkranie::lbNetto() const { return sumyPokazane && !nettoPuste ? Dwa(netto) : QString(); }
 QString ZamowienieNaEkranie::lbVAT() const { return sumyPokazane ? Dwa(vat) : QString(); }

@@ -258,9 +258,8 @@ std::vector<std::size_t> BezPodwojnych(const std::vector<std::optional<QString>>
 
 std::optional<int> KolumnaPodwojnych(const std::optional<QString>& odpowiedz, int ostatniaKolumna) {
     if (!odpowiedz) return std::nullopt;
-    bool ok = false;
-    const int kolumna = odpowiedz->trimmed().toInt(&ok);
-    if (!ok || kolumna < 0 || kolumna > ostatniaKolumna) return std::nullopt;
+    const std::optional<int> kolumna = LiczbaCalkowita(*odpowiedz);
+    if (!kolumna || *kolumna < 0 || *kolumna > ostatniaKolumna) return std::nullopt;
     return kolumna;
 }
 

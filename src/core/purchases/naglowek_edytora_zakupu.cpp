@@ -32,9 +32,8 @@ bool ZapiszNaglowekEdytora(AppState& stan, StanEdytoraZakupu& e, const NaglowekE
             return false;
         }
         const QString numer = n.numerKolejny.trimmed();
-        bool liczba = false;
-        const long long nr = numer.toLongLong(&liczba);
-        if (!liczba || nr < 1 || nr > 99999 || NazwaPlikuFakturyZakupu(*data, nr) != e.plik)
+        const std::optional<long long> nr = LiczbaCalkowita<long long>(numer);
+        if (!nr || *nr < 1 || *nr > 99999 || NazwaPlikuFakturyZakupu(*data, *nr) != e.plik)
             Odmow(d, QStringLiteral("Bład-Zmiana miesiaca wystawienia faktury obcej możliwa tylko przez korektę od dostawcy"),
                   Ikona::Krytyczna, QStringLiteral("Żadaj korekty lub wpisz do ksiegi z własciwą datą! "));
 

@@ -168,9 +168,8 @@ std::optional<int> Rok(const QString& t) {
 }
 
 std::optional<int> Miesiac(const QString& t) {
-    bool ok = false;
-    const int m = t.trimmed().toInt(&ok);
-    if (!ok || m < 1 || m > 12) return std::nullopt;
+    const std::optional<int> m = LiczbaCalkowita(t);
+    if (!m || *m < 1 || *m > 12) return std::nullopt;
     return m;
 }
 

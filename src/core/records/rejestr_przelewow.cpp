@@ -1,6 +1,7 @@
 #include "core/records/rejestr_przelewow.h"
 
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
 
 WpisPrzelewu NowyWpisPrzelewu(const QDate& dzien, const QString& skrot, const QString& kwota, const QString& tytul) {
@@ -15,9 +16,7 @@ WpisPrzelewu NowyWpisPrzelewu(const QDate& dzien, const QString& skrot, const QS
 QString SkrotPrzelewu(const QString& skrot) { return (skrot + QStringLiteral("________")).left(8).toUpper(); }
 
 int MiesiacWpisu(const WpisPrzelewu& w) {
-    bool ok = false;
-    const int m = w.Data.tekst().mid(3, 2).toInt(&ok);
-    return ok ? m : 0;
+    return LiczbaCalkowita(QStringView(w.Data.tekst()).mid(3, 2)).value_or(0);
 }
 
 QString RokWpisu(const WpisPrzelewu& w) { return w.Data.tekst().mid(6, 4); }

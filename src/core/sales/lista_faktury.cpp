@@ -80,33 +80,15 @@ int SzerokoscKolumnyListyFaktury(int kolumna) {
 }
 
 QString KomorkaListyFaktury(const WierszTowaru& w, int kolumna) {
-    for (const auto& [k, tekst] : w.zmienione)
-        if (k == kolumna) return tekst;
+    if (const QString* z = w.zmieniona(kolumna)) return *z;
     const Towar& t = w.rekord;
     const bool filtr = w.rodzaj == RodzajWiersza::Filtr;
     switch (kolumna) {
     case K::NrKol: return filtr ? t.Nr.tekst() : QString::number(w.pozycja);
-    case K::Nazwa: return t.Nazwa.tekst();
-    case K::Ilosc: return t.Ilosc.tekst();
     case K::BruttoZa: return filtr ? FormatujLiczbeGrupowana(w.cenaBruttoZakupu, u"######0.00") : FormatujLiczbe(w.cenaBruttoZakupu, u"######0.00");
-    case K::Vat: return t.StawkaVat.tekst();
     case K::BruttoS: return filtr ? FormatujLiczbe(w.cenaBruttoSprzedazy, u"######0.00") : t.CenaBruttoSprzedazy.tekst();
     case K::Marza: return filtr ? FormatujLiczbe(w.marza, u"####0.00") : FormatujLiczbe(w.marza, u"######0.00");
-    case K::NettoZaku: return t.CenaNettoZakupu.tekst();
-    case K::JMiar: return t.JednostkaMiary.tekst();
-    case K::DataZakup: return t.DataZakupu.tekst();
-    case K::GrTowarow: return t.Grupa.tekst();
-    case K::KodTow: return t.CenaBruttoZakupu.tekst();
-    case K::IlSprz: return t.IloscSprzedana.tekst();
-    case K::PKWiU: return t.PKWiU.tekst();
-    case K::ODS: return t.DataOstatniejSprzedazy.tekst();
-    case K::NRpozFak: return t.NrPozycjiFakturyZakupu.tekst();
-    case K::NrFaktury: return t.NrFakturyZakupu.tekst();
-    case K::NrKatalog: return t.KodTowaru.tekst();
-    case K::Uwagi: return t.Uwagi.tekst();
-    case K::Zapas: return t.ZapasMinimalny.tekst();
-    case K::Kontrahent: return t.Dostawca.tekst();
-    default: return {};
+    default: return kolumna < K::Liczba ? PoleWKolumnieTowaru(t, kolumna) : QString();
     }
 }
 

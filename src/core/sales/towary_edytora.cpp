@@ -119,37 +119,21 @@ QString KluczCenyTowaru(const WierszTowaru& w) {
 }
 
 QString KomorkaTowaruEdytora(const WierszTowaru& w, int kolumna) {
-    for (const auto& [k, tekst] : w.zmienione)
-        if (k == kolumna) return tekst;
+    if (const QString* z = w.zmieniona(kolumna)) return *z;
     const Towar& t = w.rekord;
     const bool otwarcie = w.rodzaj == RodzajWiersza::Wczytanie;
     const bool filtr = w.rodzaj == RodzajWiersza::Filtr;
     switch (kolumna) {
     case K::NrKol: return t.Nr.tekst();
-    case K::Nazwa: return t.Nazwa.tekst();
     case K::Ilosc: return otwarcie ? FormatujLiczbe(static_cast<float>(w.ilosc), u"######0.00") : t.Ilosc.tekst();
     case K::NettoSpr: return filtr ? TekstLiczbyPojedynczej(w.cenaNettoSprzedazy) : FormatujLiczbe(w.cenaNettoSprzedazy, u"######0.00");
-    case K::Vat: return t.StawkaVat.tekst();
     case K::BruttoS:
         if (otwarcie) return FormatujLiczbe(w.cenaBruttoSprzedazy, u"######0.00");
         return filtr ? FormatujLiczbe(w.cenaBruttoSprzedazy, u"####0.00") : t.CenaBruttoSprzedazy.tekst();
     case K::Marza: return w.rodzaj == RodzajWiersza::Przelaczenie ? FormatujLiczbe(w.marza, u"######0.00") : TekstLiczbyPojedynczej(w.marza);
     case K::BruttoZak: return filtr ? TekstLiczbyPojedynczej(w.cenaBruttoZakupu) : FormatujLiczbe(w.cenaBruttoZakupu, u"######0.00");
-    case K::JMiar: return t.JednostkaMiary.tekst();
-    case K::DataZakup: return t.DataZakupu.tekst();
-    case K::GrTowarow: return t.Grupa.tekst();
-    case K::KodTow: return t.CenaBruttoZakupu.tekst();
-    case K::IlSprz: return t.IloscSprzedana.tekst();
-    case K::PKWiU: return t.PKWiU.tekst();
-    case K::ODS: return t.DataOstatniejSprzedazy.tekst();
-    case K::NrPozFAK: return t.NrPozycjiFakturyZakupu.tekst();
-    case K::NrFaktury: return t.NrFakturyZakupu.tekst();
-    case K::NrKatalog: return t.KodTowaru.tekst();
-    case K::Uwagi: return t.Uwagi.tekst();
     case K::Zapas: return KluczCenyTowaru(w);
-    case K::Kontrahent: return t.Dostawca.tekst();
-    case K::NettoZak: return t.CenaNettoZakupu.tekst();
-    default: return {};
+    default: return PoleWKolumnieTowaru(t, kolumna);
     }
 }
 

@@ -52,6 +52,19 @@ PozycjaUtargu StornoUtarguZamiany(const PlikFaktury& f, const QString& nnnnn, co
     return s;
 }
 
+bool ZapiszZamiane(Dialogs& d, int& krok, std::optional<ZapisWieluPlikow>& zapis, const std::function<void()>& zapisz) {
+    try {
+        zapisz();
+        return true;
+    } catch (const OdmowaZamiany&) {
+        return false;
+    } catch (const Blad& b) {
+        if (zapis && zapis->krokBledu() != 0) krok = zapis->krokBledu();
+        PokazBlad(d, b, krok, BladZamianyNaFakture());
+        return false;
+    }
+}
+
 void ZamianaWykonana(AppState& stan, const QString& plik) {
     stan.dokument.PlikDokumentu = plik;
     stan.dokument.MagazynDokumentu = stan.wlasna.SymbolMagazynu;

@@ -12,6 +12,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class Dialogs;
 struct AppState;
 class ZapisWieluPlikow;
@@ -49,3 +52,8 @@ PozycjaUtargu StornoUtarguZamiany(const PlikFaktury& f, const QString& nnnnn, co
 
 // A conversion done: the invoice is the document the editor opens, in the active warehouse.
 void ZamianaWykonana(AppState& stan, const QString& plik);
+
+// Runs a conversion's save: `zapisz` writes its files, keeping in `krok` the step it is at and in `zapis` the save
+// once it is made. A refusal (OdmowaZamiany, its message already shown) ends it quietly; an error is shown with the
+// step the save stopped at. True once every file is written.
+bool ZapiszZamiane(Dialogs& d, int& krok, std::optional<ZapisWieluPlikow>& zapis, const std::function<void()>& zapisz);

@@ -117,10 +117,10 @@ bool ZapiszFaktureEdytora(EdytorFaktury& e, AppState& stan, Dialogs& dialogs, co
     if (OdmowaZmiany(e, dialogs)) return false;
     if (!Sprawdz(e, dialogs)) return false;
     // The file's name: a number the five digits hold and a real sale date.
-    bool liczba = false;
-    const int numer = e.txtNumerKolejnyFakturySprzedazy.trimmed().toInt(&liczba);
-    if (!liczba || numer < 1 || numer > kNajwyzszyNumer)
+    const std::optional<int> wpisany = LiczbaCalkowita(e.txtNumerKolejnyFakturySprzedazy);
+    if (!wpisany || *wpisany < 1 || *wpisany > kNajwyzszyNumer)
         return Odmowa(dialogs, QStringLiteral("Numer faktury musi być liczbą całkowitą od 1 do 99999 !"), QStringLiteral(" Błąd ! "));
+    const int numer = *wpisany;
     const std::optional<QDate> data = DataZPola(e.txtDataSprzedazy);
     if (!data || e.txtDataSprzedazy.trimmed().size() != 10)
         return Odmowa(dialogs, QStringLiteral("Data sprzedaży nie jest datą dd-mm-rrrr !"), QStringLiteral(" Błąd ! "));

@@ -364,9 +364,7 @@ WynikZapisuFaktury ZapiszFakture(AppState& stan, const DaneFaktury& f, RodzajZap
     stan.klient.PeselKlienta = f.pesel;
     if (o.spakowanyNaglowek) stan.tryby.VatOdBrutto = f.wartBrutto;
     stan.klient.Waluta = FakturaWalutowa(f.waluta) ? Lewo(f.waluta, 3) : QStringLiteral("PLN");
-    bool liczba = false;
-    const int wiersz = f.numerRekorduKlienta.trimmed().toInt(&liczba);
-    if (liczba) stan.klient.WybranyWiersz = wiersz;
+    if (const std::optional<int> wiersz = LiczbaCalkowita(f.numerRekorduKlienta)) stan.klient.WybranyWiersz = *wiersz;
     d.Komunikat(QStringLiteral("Faktura zapisana "), Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Przejście do korekty !"));
     return w;
 }

@@ -30,10 +30,9 @@ QString Zwykla(std::int64_t grosze) { return TekstLiczby(static_cast<double>(gro
 // The kind letter of header item 12: the older kind numbers 1 to 8 by their letters, whoever wrote them.
 QString LiteraKindu(const Item& pole) {
     const QString t = pole.tekst().trimmed();
-    bool liczba = false;
-    const int n = t.toInt(&liczba);
-    if (!liczba || n < 1 || n > 8) return {};
-    return LiteraRodzaju(static_cast<RodzajFaktury>(n));
+    const std::optional<int> n = LiczbaCalkowita(t);
+    if (!n || *n < 1 || *n > 8) return {};
+    return LiteraRodzaju(static_cast<RodzajFaktury>(*n));
 }
 
 // A cell of an amount negated, in the grid's pattern; a cell that is no number stays for the valuation to stop at.
@@ -180,9 +179,8 @@ bool KorektaPozycji(const NaglowekFaktury& h) { return h.Adnotacja.tekst().start
 std::size_t LiniePrzedKorekta(const PlikFaktury& f) {
     const std::size_t linie = f.pozycje.size();
     const QString n = f.naglowek.ZnacznikiFaktury.tekst().mid(1, 2).trimmed();
-    bool liczba = false;
-    const int przed = n.toInt(&liczba);
-    if (liczba && przed >= 0 && static_cast<std::size_t>(przed) * 2 == linie) return static_cast<std::size_t>(przed);
+    const std::optional<int> przed = LiczbaCalkowita(n);
+    if (przed && *przed >= 0 && static_cast<std::size_t>(*przed) * 2 == linie) return static_cast<std::size_t>(*przed);
     return linie / 2;
 }
 
