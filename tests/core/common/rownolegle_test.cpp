@@ -87,6 +87,13 @@ TEST(NaWatkach, WywolaniaNaraziIZagniezdzone) {
 // A child forked while other threads keep calling NaWatkach (as the tests that end a save with a crash do) does
 // its own calls whole: the helpers' lock may have been held at the fork, and waiting on it would never end.
 TEST(NaWatkach, DzieckoProcesuPoForku) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's allocator of this compiler takes no care of a fork: a child forked while another
+    // thread holds one of its locks (allocating, as this test's other thread does all the time) waits on that lock
+    // at its first allocation for ever. A program of a thread that allocates and a child that allocates once does
+    // the same, without any of this code.
+    GTEST_SKIP() << "the sanitizer's allocator is not safe to fork from a threaded process";
+#endif
     std::atomic<bool> dosc{false};
     std::thread tlo([&] {
         while (!dosc.load()) EXPECT_TRUE(KazdyRaz(5000, 1));
