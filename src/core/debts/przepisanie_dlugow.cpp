@@ -6,11 +6,11 @@ PrzepisanieDlugow::PrzepisanieDlugow(const CzytnikPozycji& czytnik) : czytnik_(&
     nowe_.reserve(czytnik_->bajty().size() + 1024);
 }
 
-bool PrzepisanieDlugow::wBajtach(const Dlug& r, qsizetype start, const Item* numer) {
+bool PrzepisanieDlugow::wBajtach(QByteArrayView pierwsza, QByteArrayView ostatnia, qsizetype start, const Item* numer) {
     const char* const od = czytnik_->bajty().data() + start;
-    const QByteArrayView bajty = RekordWFormiePisarza(od, r.PoleZapasowe.surowe(), LiczbaPozycjiDlugu, Ksztalt::WierszNaRekord);
+    const QByteArrayView bajty = RekordWFormiePisarza(od, ostatnia, LiczbaPozycjiDlugu, Ksztalt::WierszNaRekord);
     if (bajty.isEmpty()) return false;
-    const QByteArrayView stary = r.NrKolejny.surowe();
+    const QByteArrayView stary = pierwsza;
     if (!numer || stary == numer->surowe()) {
         pisarz_.bajty(bajty);
         dlugosc_ += bajty.size();

@@ -12,10 +12,14 @@ public:
     // Over the bytes of the pass the records come from, which must outlive it.
     explicit PrzepisanieDlugow(const CzytnikPozycji& czytnik);
 
-    // The record that starts at `start`, read by the pass into `r` (item 1 and item 38 among the items read), as
-    // its bytes with item 1 `numer` (none: as read). False, with nothing written, when the record does not stand
-    // on one line as the writer writes it.
-    bool wBajtach(const Dlug& r, qsizetype start, const Item* numer = nullptr);
+    // The record that starts at `start`, its item 1 and its item 38 standing as `pierwsza` and `ostatnia` (views of
+    // the bytes), as its bytes with item 1 `numer` (none: as read). False, with nothing written, when the record
+    // does not stand on one line as the writer writes it.
+    bool wBajtach(QByteArrayView pierwsza, QByteArrayView ostatnia, qsizetype start, const Item* numer = nullptr);
+    // The same of a record read by the pass into `r` (items 1 and 38 among the items read).
+    bool wBajtach(const Dlug& r, qsizetype start, const Item* numer = nullptr) {
+        return wBajtach(r.NrKolejny.surowe(), r.PoleZapasowe.surowe(), start, numer);
+    }
     // A record written anew.
     void rekord(const Dlug& d);
     // The length of the content so far: where the next record starts in it.

@@ -13,6 +13,7 @@
 #include "core/records/dlug.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_wybranych_pol.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
@@ -157,62 +158,66 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
         zapis.ustawPunktKroku(punkt);
         if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
         BlokadaZapisu& blokada = zapis.wez(sciezka, krok);
-        PrzegladDlugow przeglad(blokada.istnieje() ? blokada.czytaj() : QByteArray(), PolaZmianyRat());
-        const std::shared_ptr<const CzytnikPozycji> czytnik = przeglad.czytnik();
+        const auto czytnik = std::make_shared<CzytnikPozycji>(blokada.istnieje() ? blokada.czytaj() : QByteArray());
         const bool numerowane = zmiana != ZmianaRat::Zapis;
         PrzepisanieDlugow nowe(*czytnik);
         std::vector<WierszPoZmianie> wiersze;
         std::vector<Dlug> dane;  // the records of the rows given
-        wiersze.reserve(przeglad.miejsceNaRekordy(200));
+        wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 200) + 1);
         bool znaleziona = false;
         int zostaje = 0, zly = 0;
-        while (przeglad.nastepny()) {
-            if (zly) continue;  // a record cut short further on is named first
-            const Dlug& r = przeglad.rekord();
+        // (the items of PolaZmianyRat: the number, the names, the amount, the nine repayments, the last)
+        constexpr std::size_t kNumer = 0, kNazwisko = 1, kImie = 2, kKwota = 3, kSplaty = 4, kOstatnia = 13;
+        const int urwany = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaZmianyRat(), [&](int numer, qsizetype start,
+                                                                                         const WidokPozycji* w) {
+            if (zly) return;  // a record cut short further on is named first
+            std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
+            for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[kSplaty + i];
             std::int64_t splata = 0, saldo = 0;
             try {
-                splata = GroszeSplatRaty(r);
-                saldo = GroszeKwotyDlugu(r) - splata;
+                splata = GroszeSplat(kwoty, kRaty);
+                saldo = GroszeWartosciKwoty(w[kKwota]) - splata;
             } catch (const Blad&) {
-                zly = przeglad.numer();
-                continue;
+                zly = numer;
+                return;
             }
-            if (zmiana != ZmianaRat::StanyZerowe && !znaleziona && NumerDlugu(r) == wybrana.numer &&
-                r.Nazwisko.tekst() == wybrana.nazwisko && r.Imie.tekst() == wybrana.imie) {
+            if (zmiana != ZmianaRat::StanyZerowe && !znaleziona && NumerDlugu(w[kNumer]) == wybrana.numer &&
+                w[kNazwisko].tekst() == wybrana.nazwisko && w[kImie].tekst() == wybrana.imie) {
                 znaleziona = true;
-                if (zmiana == ZmianaRat::Usuniecie) continue;
+                if (zmiana == ZmianaRat::Usuniecie) return;
                 krok = 5;
-                Dlug d = RekordOd<Dlug>(*czytnik, przeglad.start());
+                Dlug d = RekordOd<Dlug>(*czytnik, start);
                 PanelDoRaty(panel, d, true);
                 KwotySplatJakoTeksty(d);
                 nowe.rekord(d);
-                const WierszRejestruDlugow w = WierszRaty(d);
-                wiersze.push_back({-1, w.splata, w.saldo, dane.size()});
+                const WierszRejestruDlugow r = WierszRaty(d);
+                wiersze.push_back({-1, r.splata, r.saldo, dane.size()});
                 dane.push_back(std::move(d));
                 ++zostaje;
-                continue;
+                return;
             }
-            if (zmiana == ZmianaRat::StanyZerowe && saldo > -100 && saldo < 100) continue;
+            if (zmiana == ZmianaRat::StanyZerowe && saldo > -100 && saldo < 100) return;
             ++zostaje;
-            const qsizetype start = przeglad.start();
-            const Item numer = numerowane ? Item::Liczba(zostaje) : Item();
+            const Item nowyNumer = numerowane ? Item::Liczba(zostaje) : Item();
             // The grid of a removal of the settled shows the records as written, that of the others as read.
             const qsizetype wNowych = nowe.dlugosc();
-            if (!KwotySplatSaTekstami(r) || !nowe.wBajtach(r, start, numerowane ? &numer : nullptr)) {
+            const bool cytowane = std::all_of(kwoty.begin(), kwoty.end(),
+                                              [](const WidokPozycji* k) { return k->forma() == Item::Forma::Tekst; });
+            if (!cytowane || !nowe.wBajtach(w[kNumer].surowe(), w[kOstatnia].surowe(), start, numerowane ? &nowyNumer : nullptr)) {
                 Dlug d = RekordOd<Dlug>(*czytnik, start);
-                if (numerowane) d.NrKolejny = numer;
+                if (numerowane) d.NrKolejny = nowyNumer;
                 if (zmiana == ZmianaRat::StanyZerowe) {
                     wiersze.push_back({-1, splata, saldo, dane.size()});
                     dane.push_back(d);
                 }
                 KwotySplatJakoTeksty(d);
                 nowe.rekord(d);
-                if (zmiana == ZmianaRat::StanyZerowe) continue;
+                if (zmiana == ZmianaRat::StanyZerowe) return;
             }
             wiersze.push_back({zmiana == ZmianaRat::StanyZerowe ? wNowych : start, splata, saldo});
-        }
+        });
         QByteArray tresc = nowe.zakoncz();
-        const int rekord = przeglad.rekordPrzerwania() ? przeglad.rekordPrzerwania() : zly;
+        const int rekord = urwany ? urwany : zly;
         if (rekord) {
             PokazNiepelnyZbiorDlugow(dialogs, kRaty, rekord);
             return wynik;
