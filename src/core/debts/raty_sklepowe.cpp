@@ -61,19 +61,19 @@ std::optional<std::vector<Dlug>> ZeStaregoUkladu(QByteArray bajty, Dialogs& dial
     return rekordy;
 }
 
-// True when the register's first byte is a double quote, the mark of the older layout. Looked at without the
-// hold: a register of the newer layout never turns older, and one that looks older is read again under it.
+// False when the register's first byte, read alone, is no double quote, the mark of the older layout (true when
+// it cannot be read so: the whole register is read then).
 bool MozeStaryUklad(const Sciezka& plik) {
     QFile f(plik.pelna());
     char pierwszy = 0;
     return !f.open(QIODevice::ReadOnly) || !f.getChar(&pierwszy) || pierwszy == '"';
 }
 
-// The register converted when it is of the older layout, under its hold. False when it could not be.
+// The register converted when it is of the older layout, under its hold. False when it could not be. The whole
+// register is read only when its first byte tells of the older layout.
 bool PrzeksztalcStaryUklad(AppState& stan, Dialogs& dialogs, const Sciezka& plik) {
-    if (!MozeStaryUklad(plik)) return true;
     BlokadaZapisu blokada(plik);
-    if (!blokada.istnieje()) return true;
+    if (!blokada.istnieje() || !MozeStaryUklad(plik)) return true;
     QByteArray bajty = blokada.czytaj();
     if (bajty.isEmpty() || bajty.front() != '"') return true;
     const std::optional<std::vector<Dlug>> nowe = ZeStaregoUkladu(std::move(bajty), dialogs);
