@@ -26,8 +26,8 @@ void Usunieto(EwidencjaZaliczek& e, Dialogs& dialogs) {
     e.cmdZapiszZmiany = true;
 }
 
-// A register file holds a few hundred bytes a deposit, one item a line: the records are found in pieces of
-// some thousand deposits, and split in runs of a thousand.
+// A register file holds a few hundred bytes a deposit, one item a line: its records are indexed a quarter of a
+// megabyte at a time, and split in runs of a thousand.
 constexpr qsizetype kBajtowKawalka = qsizetype{256} << 10;
 constexpr int kZadatkowBiegu = 1024;
 
