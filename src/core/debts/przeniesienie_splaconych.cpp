@@ -4,8 +4,11 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/debts/przepisanie_dlugow.h"
+#include "core/formats/przeglad_wybranych_pol.h"
 #include "core/goods/pliki_towarowe.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,31 +25,35 @@ const std::vector<int>& PolaSald() {
     return pola;
 }
 
-// The records of a held file one after another, each whose amounts are numbers given to `kazdy` (the items of
-// PolaSald read) with the bytes, where it starts and its balance. Gives the pass, which holds the file's bytes (none for a missing file);
-// nothing, after the message, when the file does not read whole (a record cut short, or one whose amounts are no
-// number).
+// The records of a held file one after another, each whose amounts are numbers given to `kazdy` with the bytes,
+// where it starts, its balance and its items 1 and 38 (views of the bytes). Gives the bytes (none for a missing
+// file, which has no records); nothing, after the message, when the file does not read whole (a record cut short,
+// or one whose amounts are no number).
 template <class Kazdy>
 std::optional<std::shared_ptr<const CzytnikPozycji>> PrzejdzSalda(ZapisWieluPlikow& zapis, const QString& katalog,
                                                                    PlikDlugow plik, Dialogs& dialogs, int krok,
                                                                    Kazdy kazdy) {
     BlokadaZapisu& b = zapis.wez(SciezkaDlugow(katalog, plik), krok);
     if (!b.istnieje()) return std::shared_ptr<const CzytnikPozycji>{};
-    PrzegladDlugow przeglad(b.czytaj(), PolaSald());
+    const auto czytnik = std::make_shared<CzytnikPozycji>(b.czytaj());
+    // (the items of PolaSald: the number, the amount, the nine repayments, the last)
+    constexpr std::size_t kNumer = 0, kKwota = 1, kSplaty = 2, kOstatnia = 11;
     int zly = 0;  // the first record whose amounts are no number
-    while (przeglad.nastepny()) {
-        if (zly) continue;  // a record cut short further on is named first
+    const int urwany = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaSald(), [&](int numer, qsizetype start, const WidokPozycji* w) {
+        if (zly) return;  // a record cut short further on is named first
+        std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
+        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[kSplaty + i];
         std::int64_t saldo = 0;
         try {
-            saldo = GroszeSalda(przeglad.rekord(), plik);
+            saldo = GroszeWartosciKwoty(w[kKwota]) - GroszeSplat(kwoty, plik);
         } catch (const Blad&) {
-            zly = przeglad.numer();
-            continue;
+            zly = numer;
+            return;
         }
-        kazdy(*przeglad.czytnik(), przeglad.rekord(), przeglad.start(), saldo);
-    }
-    const int rekord = przeglad.rekordPrzerwania() ? przeglad.rekordPrzerwania() : zly;
-    if (!rekord) return przeglad.czytnik();
+        kazdy(*czytnik, start, saldo, w[kNumer].surowe(), w[kOstatnia].surowe());
+    });
+    const int rekord = urwany ? urwany : zly;
+    if (!rekord) return czytnik;
     PokazNiepelnyZbiorDlugow(dialogs, plik, rekord);
     return std::nullopt;
 }
@@ -68,7 +75,8 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
             std::vector<qsizetype> przenoszone;
             int rekordow = 0, zostaje = 0;
             const std::optional<std::shared_ptr<const CzytnikPozycji>> bajty = PrzejdzSalda(
-                zapis, katalog, PlikDlugow::Dlugi, dialogs, krok, [&](const CzytnikPozycji& czytnik, const Dlug& r, qsizetype start, std::int64_t saldo) {
+                zapis, katalog, PlikDlugow::Dlugi, dialogs, krok, [&](const CzytnikPozycji& czytnik, qsizetype start, std::int64_t saldo, QByteArrayView pierwsza,
+                    QByteArrayView ostatnia) {
                     ++rekordow;
                     if (saldo > -100 && saldo < 100) {
                         przenoszone.push_back(start);
@@ -76,7 +84,7 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
                     }
                     const Item numer = Item::Liczba(++zostaje);
                     if (!zostaja) zostaja.emplace(czytnik);
-                    if (zostaja->wBajtach(r, start, &numer)) return;
+                    if (zostaja->wBajtach(pierwsza, ostatnia, start, &numer)) return;
                     Dlug d = RekordOd<Dlug>(czytnik, start);
                     d.NrKolejny = numer;
                     zostaja->rekord(d);
@@ -85,7 +93,7 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
             krok = 111;
             int numerSplaty = 0;
             if (!PrzejdzSalda(zapis, katalog, PlikDlugow::Splaty, dialogs, krok,
-                              [&](const CzytnikPozycji&, const Dlug&, qsizetype, std::int64_t) { ++numerSplaty; }))
+                              [&](const CzytnikPozycji&, qsizetype, std::int64_t, QByteArrayView, QByteArrayView) { ++numerSplaty; }))
                 return wynik;
             if (rekordow > 0) {
                 QByteArray przeniesione;
