@@ -1,5 +1,7 @@
 #include "core/debts/raty_sklepowe.h"
 
+#include "core/debts/przepisanie_dlugow.h"
+
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
@@ -11,12 +13,14 @@
 #include "core/records/dlug.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_wybranych_pol.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 
+#include <QFile>
+
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -26,7 +30,6 @@ constexpr int kPozycjiStaregoUkladu = 33;
 
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-int NumerRaty(const Dlug& d) { return Calkowita(d.NrKolejny.tekst(), Zaokraglenie::OdZera); }
 
 // The 38 fields of a record in file order.
 std::array<Item*, LiczbaPozycjiDlugu> PolaDlugu(Dlug& d) {
@@ -58,10 +61,19 @@ std::optional<std::vector<Dlug>> ZeStaregoUkladu(QByteArray bajty, Dialogs& dial
     return rekordy;
 }
 
-// The register converted when it is of the older layout, under its hold. False when it could not be.
+// False when the register's first byte, read alone, is no double quote, the mark of the older layout (true when
+// it cannot be read so: the whole register is read then).
+bool MozeStaryUklad(const Sciezka& plik) {
+    QFile f(plik.pelna());
+    char pierwszy = 0;
+    return !f.open(QIODevice::ReadOnly) || !f.getChar(&pierwszy) || pierwszy == '"';
+}
+
+// The register converted when it is of the older layout, under its hold. False when it could not be. The whole
+// register is read only when its first byte tells of the older layout.
 bool PrzeksztalcStaryUklad(AppState& stan, Dialogs& dialogs, const Sciezka& plik) {
     BlokadaZapisu blokada(plik);
-    if (!blokada.istnieje()) return true;
+    if (!blokada.istnieje() || !MozeStaryUklad(plik)) return true;
     QByteArray bajty = blokada.czytaj();
     if (bajty.isEmpty() || bajty.front() != '"') return true;
     const std::optional<std::vector<Dlug>> nowe = ZeStaregoUkladu(std::move(bajty), dialogs);
@@ -79,23 +91,13 @@ WierszRejestruDlugow WierszRaty(Dlug d) {
     return w;
 }
 
-ListaRejestruDlugow ListaZRekordow(const std::vector<Dlug>& rekordy) {
-    ListaRejestruDlugow lista;
-    lista.wiersze.reserve(rekordy.size());
-    SumaKwot razem;
-    for (const Dlug& d : rekordy) {
-        lista.wiersze.push_back(WierszRaty(d));
-        razem.dodajGrosze(lista.wiersze.back().saldo);
-    }
-    lista.razem = razem.grosze();
-    return lista;
-}
-
 // A rewrite stores every repayment amount as a quoted text, an empty one as an empty text.
-void KwotySplatJakoTeksty(std::vector<Dlug>& rekordy) {
-    for (Dlug& d : rekordy)
-        for (SplataDlugu& s : d.Splaty)
-            if (!s.KwotaSplaty.jestTekstem()) s.KwotaSplaty = Item::Tekst(s.KwotaSplaty.tekst());
+void KwotySplatJakoTeksty(Dlug& d) {
+    for (SplataDlugu& s : d.Splaty)
+        if (!s.KwotaSplaty.jestTekstem()) s.KwotaSplaty = Item::Tekst(s.KwotaSplaty.tekst());
+}
+bool KwotySplatSaTekstami(const Dlug& d) {
+    return std::all_of(d.Splaty.begin(), d.Splaty.end(), [](const SplataDlugu& s) { return s.KwotaSplaty.jestTekstem(); });
 }
 
 // The panel in a record: the amounts with decimal commas (a save) or as typed (a new entry).
@@ -107,40 +109,136 @@ void PanelDoRaty(const PanelRat& p, Dlug& d, bool przecinki) {
     d.PoleZapasowe = Item::Tekst(p.txtIloscRat);
 }
 
-// The place of the chosen entry: the record of its number that still carries its name and first name.
-std::optional<std::size_t> MiejsceWybranej(const std::vector<Dlug>& rekordy, const WybranaRata& w, Dialogs& dialogs) {
-    for (std::size_t i = 0; i < rekordy.size(); ++i)
-        if (NumerRaty(rekordy[i]) == w.numer && rekordy[i].Nazwisko.tekst() == w.nazwisko &&
-            rekordy[i].Imie.tekst() == w.imie)
-            return i;
+void PokazNieznalezionaRate(Dialogs& dialogs) {
     dialogs.Komunikat(QStringLiteral("Nie znaleziono wybranej pozycji w zbiorze rat - mógł ją zmienić inny użytkownik. "
                                      "Wybierz pozycję z tabeli."),
                       Przyciski::OK, Ikona::Krytyczna, {});
-    return std::nullopt;
 }
 
-// The register rewritten by `zmiana`, which may refuse (having said why) and gives the rows the grid shows
-// after it; then the panel emptied. On any refusal or failure nothing is written and the panel stays.
-using ZmianaRat = std::function<bool(std::vector<Dlug>& rekordy, int& krok, ListaRejestruDlugow& lista)>;
+// What a rewrite of the register does: the chosen entry written anew from the panel, the chosen entry out (the
+// rest numbered from 1, the grid keeping the numbers read), or the settled entries out (the rest numbered from 1,
+// the grid showing the new numbers).
+enum class ZmianaRat { Zapis, Usuniecie, StanyZerowe };
+
+// The items of a record the rewrite reads: the number and the names of the chosen entry, the amounts of its
+// balance, the repayment amounts whose form it keeps, and the last item, which tells whether the record stands
+// on its line as the writer writes it.
+const std::vector<int>& PolaZmianyRat() {
+    static const std::vector<int> pola = [] {
+        std::vector<int> p = {1, 2, 3, PozycjaKwotyDlugu};
+        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) p.push_back(PozycjaKwotySplaty(i));
+        p.push_back(LiczbaPozycjiDlugu);
+        return p;
+    }();
+    return pola;
+}
+
+// The rows of the grid after a rewrite: a record of the bytes the list is read from with its sums, or a record
+// as given.
+struct WierszPoZmianie {
+    qsizetype start = -1;  // -1: the record given, `dany` of them
+    std::int64_t splata = 0, saldo = 0;
+    std::size_t dany = 0;
+};
+
+// The register read whole under its hold and written back through its temporary file in one pass over its
+// records: each record that stays goes in as it was read wherever its bytes already stand as the rewrite
+// writes them (on one line, every repayment amount a quoted text, and its number the one it keeps), its bytes
+// after the number where only the number changes; any other record is split and written anew. Then the panel
+// emptied. On any refusal or failure nothing is written and the panel stays.
 WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat& panel,
-                               const ZapisWieluPlikow::PunktKroku& punkt, const ZmianaRat& zmiana) {
+                               const ZapisWieluPlikow::PunktKroku& punkt, ZmianaRat zmiana, const WybranaRata& wybrana = {}) {
     WynikZmianyRat wynik;
     wynik.panel = panel;
     int krok = 2;
     try {
-        const bool zapisano = PrzepiszDlugiPoZmianie(
-            KatalogFirmy(stan), dialogs, kRaty, krok,
-            [&](std::vector<Dlug>& rekordy) {
-                if (!zmiana(rekordy, krok, wynik.lista)) return false;
-                krok = 10;
-                KwotySplatJakoTeksty(rekordy);
-                return true;
-            },
-            punkt);
-        if (!zapisano) {
-            wynik.lista = {};
+        const QString katalog = KatalogFirmy(stan);
+        const Sciezka sciezka = SciezkaDlugow(katalog, kRaty);
+        ZapisWieluPlikow zapis(katalog);
+        zapis.ustawPunktKroku(punkt);
+        if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
+        BlokadaZapisu& blokada = zapis.wez(sciezka, krok);
+        const auto czytnik = std::make_shared<CzytnikPozycji>(blokada.istnieje() ? blokada.czytaj() : QByteArray());
+        const bool numerowane = zmiana != ZmianaRat::Zapis;
+        PrzepisanieDlugow nowe(*czytnik);
+        std::vector<WierszPoZmianie> wiersze;
+        std::vector<Dlug> dane;  // the records of the rows given
+        wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 200) + 1);
+        bool znaleziona = false;
+        int zostaje = 0, zly = 0;
+        // (the items of PolaZmianyRat: the number, the names, the amount, the nine repayments, the last)
+        constexpr std::size_t kNumer = 0, kNazwisko = 1, kImie = 2, kKwota = 3, kSplaty = 4, kOstatnia = 13;
+        const int urwany = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaZmianyRat(), [&](int numer, qsizetype start,
+                                                                                         const WidokPozycji* w) {
+            if (zly) return;  // a record cut short further on is named first
+            std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
+            for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[kSplaty + i];
+            std::int64_t splata = 0, saldo = 0;
+            try {
+                splata = GroszeSplat(kwoty, kRaty);
+                saldo = GroszeWartosciKwoty(w[kKwota]) - splata;
+            } catch (const Blad&) {
+                zly = numer;
+                return;
+            }
+            if (zmiana != ZmianaRat::StanyZerowe && !znaleziona && NumerDlugu(w[kNumer]) == wybrana.numer &&
+                w[kNazwisko].tekst() == wybrana.nazwisko && w[kImie].tekst() == wybrana.imie) {
+                znaleziona = true;
+                if (zmiana == ZmianaRat::Usuniecie) return;
+                krok = 5;
+                Dlug d = RekordOd<Dlug>(*czytnik, start);
+                PanelDoRaty(panel, d, true);
+                KwotySplatJakoTeksty(d);
+                nowe.rekord(d);
+                const WierszRejestruDlugow r = WierszRaty(d);
+                wiersze.push_back({-1, r.splata, r.saldo, dane.size()});
+                dane.push_back(std::move(d));
+                ++zostaje;
+                return;
+            }
+            if (zmiana == ZmianaRat::StanyZerowe && saldo > -100 && saldo < 100) return;
+            ++zostaje;
+            const Item nowyNumer = numerowane ? Item::Liczba(zostaje) : Item();
+            // The grid of a removal of the settled shows the records as written, that of the others as read.
+            const qsizetype wNowych = nowe.dlugosc();
+            const bool cytowane = std::all_of(kwoty.begin(), kwoty.end(),
+                                              [](const WidokPozycji* k) { return k->forma() == Item::Forma::Tekst; });
+            if (!cytowane || !nowe.wBajtach(w[kNumer].surowe(), w[kOstatnia].surowe(), start, numerowane ? &nowyNumer : nullptr)) {
+                Dlug d = RekordOd<Dlug>(*czytnik, start);
+                if (numerowane) d.NrKolejny = nowyNumer;
+                if (zmiana == ZmianaRat::StanyZerowe) {
+                    wiersze.push_back({-1, splata, saldo, dane.size()});
+                    dane.push_back(d);
+                }
+                KwotySplatJakoTeksty(d);
+                nowe.rekord(d);
+                if (zmiana == ZmianaRat::StanyZerowe) return;
+            }
+            wiersze.push_back({zmiana == ZmianaRat::StanyZerowe ? wNowych : start, splata, saldo});
+        });
+        QByteArray tresc = nowe.zakoncz();
+        const int rekord = urwany ? urwany : zly;
+        if (rekord) {
+            PokazNiepelnyZbiorDlugow(dialogs, kRaty, rekord);
             return wynik;
         }
+        if (zmiana != ZmianaRat::StanyZerowe && !znaleziona) {
+            PokazNieznalezionaRate(dialogs);
+            return wynik;
+        }
+        ListaRejestruDlugow& lista = wynik.lista;
+        lista.wiersze.zBajtow(zmiana == ZmianaRat::StanyZerowe ? std::make_shared<const CzytnikPozycji>(tresc) : czytnik);
+        lista.wiersze.reserve(wiersze.size());
+        SumaKwot razem;
+        for (WierszPoZmianie& w : wiersze) {
+            razem.dodajGrosze(w.saldo);
+            if (w.start < 0) lista.wiersze.push_back({std::move(dane[w.dany]), w.splata, w.saldo, false});
+            else lista.wiersze.dodaj(w.start, w.splata, w.saldo, false);
+        }
+        lista.razem = razem.grosze();
+        krok = 10;
+        zapis.zapisz(sciezka, NazwaTymczasowaDlugow(kRaty), std::move(tresc));
+        zapis.zatwierdz();
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, krok, BladDlugow());
         wynik.lista = {};
@@ -196,7 +294,7 @@ WynikWyboruRaty WybierzRate(AppState& stan, Dialogs& dialogs, int wiersz, const 
     }
     stan.klient.LicznikRekordow = static_cast<int>(odczyt.rekordy.size());
     const auto d = std::find_if(odczyt.rekordy.rbegin(), odczyt.rekordy.rend(),
-                                [wiersz](const Dlug& r) { return NumerRaty(r) == wiersz; });
+                                [wiersz](const Dlug& r) { return NumerDlugu(r) == wiersz; });
     if (d == odczyt.rekordy.rend()) return wynik;
     PanelRat& p = wynik.panel;
     PanelZRekordu(*d, p);
@@ -231,15 +329,7 @@ WynikZmianyRat ZapiszZmianyRaty(AppState& stan, Dialogs& dialogs, const WybranaR
     if ((panel.txtNazwisko.isEmpty() && panel.txtImie.isEmpty()) || panel.txtKwotaDlugu.isEmpty())
         return odmow(QStringLiteral("Brak danych o kliencie lub kwoty zadłużenia"));
     if (!wybrana.wybrana() || OdmowKwotPanelu(dialogs, panel)) return wynik;
-    return ZmienRejestrRat(stan, dialogs, panel, punkt,
-                           [&](std::vector<Dlug>& rekordy, int& krok, ListaRejestruDlugow& lista) {
-                               const std::optional<std::size_t> i = MiejsceWybranej(rekordy, wybrana, dialogs);
-                               if (!i) return false;
-                               krok = 5;
-                               PanelDoRaty(panel, rekordy[*i], true);
-                               lista = ListaZRekordow(rekordy);
-                               return true;
-                           });
+    return ZmienRejestrRat(stan, dialogs, panel, punkt, ZmianaRat::Zapis, wybrana);
 }
 
 WynikWpisuRaty WpiszRateRecznie(AppState& stan, Dialogs& dialogs, const PanelRat& panel,
@@ -277,29 +367,12 @@ WynikZmianyRat UsunRate(AppState& stan, Dialogs& dialogs, const WybranaRata& wyb
                         const ZapisWieluPlikow::PunktKroku& punkt) {
     stan.klient.WybranyWiersz = wybrana.numer;
     if (!wybrana.wybrana()) return {false, panel, {}};
-    return ZmienRejestrRat(stan, dialogs, panel, punkt,
-                           [&](std::vector<Dlug>& rekordy, int&, ListaRejestruDlugow& lista) {
-                               const std::optional<std::size_t> i = MiejsceWybranej(rekordy, wybrana, dialogs);
-                               if (!i) return false;
-                               rekordy.erase(rekordy.begin() + static_cast<std::ptrdiff_t>(*i));
-                               // The grid shows the numbers read until the window is opened again.
-                               lista = ListaZRekordow(rekordy);
-                               Przenumeruj(rekordy);
-                               return true;
-                           });
+    return ZmienRejestrRat(stan, dialogs, panel, punkt, ZmianaRat::Usuniecie, wybrana);
 }
 
 WynikZmianyRat UsunStanyZeroweRat(AppState& stan, Dialogs& dialogs, const PanelRat& panel,
                                   const ZapisWieluPlikow::PunktKroku& punkt) {
-    return ZmienRejestrRat(stan, dialogs, panel, punkt, [](std::vector<Dlug>& rekordy, int&, ListaRejestruDlugow& lista) {
-        std::erase_if(rekordy, [](const Dlug& d) {
-            const std::int64_t saldo = GroszeSaldaRaty(d);
-            return saldo > -100 && saldo < 100;
-        });
-        Przenumeruj(rekordy);
-        lista = ListaZRekordow(rekordy);
-        return true;
-    });
+    return ZmienRejestrRat(stan, dialogs, panel, punkt, ZmianaRat::StanyZerowe);
 }
 
 // ---- the obligation

@@ -21,17 +21,6 @@
 namespace {
 QString TekstGroszy(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-int NumerDlugu(const Dlug& d) {
-    // Nearly every number is a few plain digits, read off its bytes.
-    const QByteArrayView v = d.NrKolejny.wartoscBajty();
-    int n = 0;
-    for (qsizetype i = 0; i < v.size() && v.size() <= 9; ++i) {
-        if (v[i] < '0' || v[i] > '9') return Calkowita(d.NrKolejny.tekst(), Zaokraglenie::OdZera);
-        n = n * 10 + (v[i] - '0');
-    }
-    return v.isEmpty() || v.size() > 9 ? Calkowita(d.NrKolejny.tekst(), Zaokraglenie::OdZera) : n;
-}
-
 void PokazPrzerwanie(Dialogs& dialogs, PlikDlugow plik, int rekord) {
     const QString tekst = plik == PlikDlugow::Raty
                               ? QStringLiteral("Zbiór rat sklepowych jest uszkodzony: odczyt przerwany na rekordzie nr %1. "
@@ -41,12 +30,6 @@ void PokazPrzerwanie(Dialogs& dialogs, PlikDlugow plik, int rekord) {
     dialogs.Komunikat(tekst.arg(rekord), Przyciski::OK, Ikona::Krytyczna, {});
 }
 
-void PokazNiepelny(Dialogs& dialogs, PlikDlugow plik, int rekord) {
-    const QString tekst = plik == PlikDlugow::Raty
-                              ? QStringLiteral("Zbiór rat sklepowych jest uszkodzony na rekordzie nr %1 - nic nie zapisano.")
-                              : QStringLiteral("Zbiór długów jest uszkodzony na rekordzie nr %1 - nic nie zapisano.");
-    dialogs.Komunikat(tekst.arg(rekord), Przyciski::OK, Ikona::Krytyczna, {});
-}
 
 // The records of a view's file that pass `warunek` (every one when it is empty), up to the first one that cannot
 // be read; `brak` is the message of a missing file (none: a missing file lists nothing silently). `ostatni`, when
@@ -179,14 +162,14 @@ std::optional<std::vector<Dlug>> CzytajCaly(ZapisWieluPlikow& zapis, const QStri
     if (!b.istnieje()) return std::vector<Dlug>{};
     OdczytDlugow odczyt = CzytajDlugi(b.czytaj());
     if (!odczyt.caly()) {
-        PokazNiepelny(dialogs, plik, odczyt.rekordPrzerwania);
+        PokazNiepelnyZbiorDlugow(dialogs, plik, odczyt.rekordPrzerwania);
         return std::nullopt;
     }
     for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i) {
         try {
             GroszeSalda(odczyt.rekordy[i], plik);
         } catch (const Blad&) {
-            PokazNiepelny(dialogs, plik, static_cast<int>(i) + 1);
+            PokazNiepelnyZbiorDlugow(dialogs, plik, static_cast<int>(i) + 1);
             return std::nullopt;
         }
     }
@@ -216,7 +199,7 @@ std::optional<BajtyDlugow> PrzejdzCaly(ZapisWieluPlikow& zapis, const QString& k
     }
     const int rekord = przeglad.rekordPrzerwania() ? przeglad.rekordPrzerwania() : zly;
     if (!rekord) return przeglad.czytnik();
-    PokazNiepelny(dialogs, plik, rekord);
+    PokazNiepelnyZbiorDlugow(dialogs, plik, rekord);
     return std::nullopt;
 }
 
@@ -226,6 +209,13 @@ bool TenWybrany(const Dlug& d, const WybranyDlug& w) {
            d.NrFaktury.tekst() == w.nrFaktury;
 }
 }  // namespace
+
+void PokazNiepelnyZbiorDlugow(Dialogs& dialogs, PlikDlugow plik, int rekord) {
+    const QString tekst = plik == PlikDlugow::Raty
+                              ? QStringLiteral("Zbiór rat sklepowych jest uszkodzony na rekordzie nr %1 - nic nie zapisano.")
+                              : QStringLiteral("Zbiór długów jest uszkodzony na rekordzie nr %1 - nic nie zapisano.");
+    dialogs.Komunikat(tekst.arg(rekord), Przyciski::OK, Ikona::Krytyczna, {});
+}
 
 void Przenumeruj(std::vector<Dlug>& rekordy) {
     for (std::size_t i = 0; i < rekordy.size(); ++i) rekordy[i].NrKolejny = Item::Liczba(static_cast<int>(i) + 1);
@@ -731,73 +721,6 @@ WynikZmianyDlugow PrzeniesDlugDoSplaconych(AppState& stan, Dialogs& dialogs, Wid
     }
     wynik.panel = WyczyszczonyPanel(panel, {});
     wynik.lista = ListujPlikDlugow(stan, dialogs, widok);
-    return wynik;
-}
-
-WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt) {
-    WynikZmianyDlugow wynik;
-    int krok = 2;
-    try {
-        const QString katalog = KatalogFirmy(stan);
-        const Sciezka dlugi = SciezkaDlugow(katalog, PlikDlugow::Dlugi), splaty = SciezkaDlugow(katalog, PlikDlugow::Splaty);
-        {
-            ZapisWieluPlikow zapis(katalog);
-            zapis.ustawPunktKroku(punkt);
-            if (!dlugi.istniejePlik()) CzytajPlik(dlugi);
-            // The debts that stay go in renumbered as they are read; those that move are taken once the paid
-            // file is counted.
-            QByteArray zostaja;
-            PisarzRekordow pisarz(zostaja);
-            std::vector<qsizetype> przenoszone;
-            int rekordow = 0, zostaje = 0;
-            const std::optional<BajtyDlugow> bajty =
-                PrzejdzCaly(zapis, katalog, PlikDlugow::Dlugi, dialogs, krok, [&](const Dlug& r, qsizetype start) {
-                    ++rekordow;
-                    const std::int64_t saldo = GroszeSalda(r);
-                    if (saldo > -100 && saldo < 100) {
-                        przenoszone.push_back(start);
-                        return;
-                    }
-                    const Item numer = Item::Liczba(++zostaje);
-                    std::apply(
-                        [&](const auto&... pole) {
-                            const Item* pola[] = {&pole...};
-                            pola[0] = &numer;
-                            pisarz.rekord(pola, sizeof...(pole), Ksztalt::WierszNaRekord);
-                        },
-                        r.pola());
-                });
-            if (!bajty) return wynik;
-            pisarz.zakoncz();
-            krok = 111;
-            int numerSplaty = 0;
-            if (!PrzejdzCaly(zapis, katalog, PlikDlugow::Splaty, dialogs, krok, [&](const Dlug&, qsizetype) { ++numerSplaty; }))
-                return wynik;
-            if (rekordow > 0) {
-                QByteArray przeniesione;
-                PisarzRekordow pisarzSplat(przeniesione);
-                for (qsizetype start : przenoszone) {
-                    Dlug s = RekordOd<Dlug>(**bajty, start);
-                    s.NrKolejny = Item::Liczba(++numerSplaty);
-                    s.DataPrzeniesienia = Item::Tekst(stan.data.DataListy);
-                    ZapiszRekord(pisarzSplat, s, Ksztalt::WierszNaRekord);
-                }
-                pisarzSplat.zakoncz();
-                krok = 10;
-                zapis.zapisz(dlugi, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), std::move(zostaja));
-                if (!przenoszone.empty())
-                    zapis.dopisz(splaty, std::move(przeniesione), NazwaTymczasowaDlugow(PlikDlugow::Splaty));
-                krok = 20;
-                zapis.zatwierdz();
-            }
-        }
-        wynik.zapisano = true;
-    } catch (const Blad& b) {
-        PokazBlad(dialogs, b, krok, BladDlugow());
-        return wynik;
-    }
-    wynik.panel = WyczyszczonyPanel({}, {});
-    wynik.lista = ListujPlikDlugow(stan, dialogs, WidokDlugow::Dlugi);
     return wynik;
 }
 

@@ -197,6 +197,8 @@ bool WplacDoUtargu(AppState& stan, Dialogs& dialogs, const PanelDlugu& panel, co
 // Every record of a file of debts as the grid lists it, each with its repaid sum and balance by the file's own
 // rule; a file that does not read whole lists the records before the one that stopped it, which is named.
 ListaRejestruDlugow ListujDlugi(AppState& stan, Dialogs& dialogs, PlikDlugow plik);
+// The message of a file that does not read whole at record `rekord`, for an operation that then writes nothing.
+void PokazNiepelnyZbiorDlugow(Dialogs& dialogs, PlikDlugow plik, int rekord);
 // Item 1 of each record its position, from 1.
 void Przenumeruj(std::vector<Dlug>& rekordy);
 // The message "Błąd " + number + " w lini " + step of the registers' operations.

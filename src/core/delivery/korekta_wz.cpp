@@ -228,9 +228,9 @@ std::optional<KorektaWz> OtworzKorekteWz(AppState& stan, Dialogs& d, const Poste
 
     // The goods list and the groups; a goods file that cannot be read leaves the list empty.
     try {
-        ListaTowarow lista = WczytajListeWz(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
+        ListaTowarow lista = WczytajListeWz(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), postep);
         if (lista.blad) PokazBlad(d, lista.blad->blad, lista.blad->krok, BladTowarow());
-        k.towary = std::move(lista.wiersze.wektor());
+        k.towary = std::move(lista.wiersze);
     } catch (const Blad& b) {
         PokazBlad(d, b, 4, BladTowarow());
     }
@@ -364,7 +364,7 @@ void TylkoGrupaKorektyWz(AppState& stan, KorektaWz& k, Dialogs& d) {
                                   ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyWz(w, L::Ilosc), Przecinek::JakKropka) - r.ilosc)));
         }
     }
-    k.towary = std::move(lista.wiersze.wektor());
+    k.towary = std::move(lista.wiersze);
     if (!k.towary.empty()) {
         stan.siatka.KolumnaSiatki = 0;
         stan.siatka.ZnacznikKlawisza = 5;

@@ -60,7 +60,8 @@ struct KorektaWz {
     WzNaEkranie wz;
     QString txtRegon, txtUwaga, txtTyp, txtSzukaj, CmbTylkoGrupa = QStringLiteral("OGÓLNA");
     QStringList grupy;                 // the list of CmbTylkoGrupa
-    std::vector<WierszTowaru> towary;  // the goods grid MSFlexGrid11
+    // The goods grid MSFlexGrid11: the rows as the list read them, each made when it is first asked for.
+    WierszeTowarow towary;
     std::vector<int> idLinii;          // for each line of wz.pozycje a number kept for the window's life
     int nastepnaLinia = 1;
     int LicznikWierszy = 0;            // the highest line number given; a new line takes the next

@@ -172,6 +172,20 @@ bool PrzejdzWybranePolaWBiegach(CzytnikPozycji& czytnik, std::span<const int> po
         pozycje, wszystkich, co, bajtyBiegow, praca, zbierz);
 }
 
+// The same with the runs starting where `starty` says (ascending, the first the reader's place, each where a record
+// starts): for a file whose records spread over several lines, where a line end does not tell a record's start,
+// the starts taken from an index of its records (IndeksWKawalkach).
+template <class Bieg, class Praca, class Zbierz>
+bool PrzejdzWybranePolaWBiegachOdStartow(CzytnikPozycji& czytnik, const std::vector<qsizetype>& starty,
+                                         std::span<const int> pozycje, int wszystkich, RekordUrwany co,
+                                         BajtyBiegow bajtyBiegow, Praca&& praca, Zbierz&& zbierz) {
+    const qsizetype n = czytnik.bajty().size();
+    return detail::PrzejdzBiegi<Bieg>(
+        czytnik, starty.size(),
+        [&](std::size_t r) { return std::pair<qsizetype, qsizetype>(starty[r], r + 1 < starty.size() ? starty[r + 1] : n); },
+        pozycje, wszystkich, co, bajtyBiegow, praca, zbierz);
+}
+
 // The same pass over the bytes of a file while it is read (`plik`, into the buffer that `czytnik`, at its start,
 // reads): each run reads its own bytes from the file, from the line start after its share of the file's length
 // to the next run's, and then goes through them while they are in its core's cache, so that the file is read on

@@ -3,11 +3,16 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/biegi_rekordow.h"
+#include "core/formats/indeks_w_kawalkach.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
+#include <numeric>
+#include <vector>
 
 namespace {
 const QString kTytulBraku = QStringLiteral("Załóż zbiór wpisujac pierwszy zadatek");
@@ -21,14 +26,50 @@ void Usunieto(EwidencjaZaliczek& e, Dialogs& dialogs) {
     e.cmdZapiszZmiany = true;
 }
 
-// The rows of the file's bytes; the message of a cut file. True when the bytes read whole.
+// A register file holds a few hundred bytes a deposit, one item a line: its records are indexed a quarter of a
+// megabyte at a time, and split in runs of a thousand.
+constexpr qsizetype kBajtowKawalka = qsizetype{256} << 10;
+constexpr int kZadatkowBiegu = 1024;
+
+// The rows of the file's bytes; the message of a cut file. True when the bytes read whole. The records are found
+// by an index of the file and split in runs from their starts on a few threads, each run's items counted on its
+// own copy of its bytes; the rows are taken up here, in file order, each numbered by its place in the file.
 bool WypelnijWiersze(EwidencjaZaliczek& e, QByteArray bajty, const Sciezka& plik, Dialogs& dialogs) {
     e.wczytane = bajty;
-    e.wiersze.reserve(static_cast<std::size_t>(bajty.size() / 256) + 1);
-    int pozycja = 0;
-    const bool urwany = PrzejdzRekordy<Zadatek>(std::move(bajty), [&](Zadatek& z) {
-        e.wiersze.push_back({std::move(z), ++pozycja});
-    });
+    static const std::vector<int> pozycje = [] {
+        std::vector<int> p(static_cast<std::size_t>(LiczbaPol<Zadatek>()));
+        std::iota(p.begin(), p.end(), 1);
+        return p;
+    }();
+    CzytnikPozycji czytnik(std::move(bajty));
+    const IndeksWKawalkach indeks(czytnik, LiczbaPol<Zadatek>(), kBajtowKawalka);
+    std::vector<qsizetype> starty{0};
+    for (int r = kZadatkowBiegu; r < indeks.rekordow(); r += kZadatkowBiegu) starty.push_back(indeks.start(r));
+    // Every row has its place among those the index counts: a run puts its rows into their places, from the number
+    // of the record it starts with on. (The runs look at the index no more: it reads through a copy of the reader.)
+    e.wiersze.resize(static_cast<std::size_t>(indeks.rekordow()));
+    struct Bieg {
+        std::size_t nastepny = SIZE_MAX;  // the place of the next record of the run
+        std::size_t rekordow = 0;
+    };
+    std::size_t wierszy = 0;  // the rows the pass gave, in order
+    const bool urwany = PrzejdzWybranePolaWBiegachOdStartow<Bieg>(
+        czytnik, starty, pozycje, LiczbaPol<Zadatek>(), RekordUrwany::Odrzuc, BajtyBiegow::Kopia,
+        [&](Bieg& b, qsizetype start, const WidokPozycji* w) {
+            // (a run starts with the record its start is of; the first with the first record)
+            if (b.nastepny == SIZE_MAX)
+                b.nastepny = static_cast<std::size_t>(std::upper_bound(starty.begin(), starty.end(), start) - starty.begin() - 1) *
+                             kZadatkowBiegu;
+            WierszEwidencjiZaliczek& wiersz = e.wiersze[b.nastepny];
+            wiersz.pozycja = static_cast<int>(++b.nastepny);
+            ++b.rekordow;
+            std::array<Item*, LiczbaPol<Zadatek>()> pola{};
+            std::size_t i = 0;
+            std::apply([&](auto&... pole) { ((pola[i++] = &pole), ...); }, wiersz.zadatek.pola());
+            WidokPozycji::Przypisz(pola.data(), w, LiczbaPol<Zadatek>());
+        },
+        [&](Bieg& b) { wierszy += b.rekordow; });
+    e.wiersze.resize(wierszy);
     if (!urwany) return true;
     dialogs.Komunikat(QStringLiteral(" Zła struktura zbioru zadatków - wprowadź zadatek od nowa w Potwierdzenie zadatku !\n") +
                           plik.pelna(),
@@ -92,7 +133,7 @@ WczytanieEwidencjiZaliczek WczytajEwidencjeZaliczek(AppState& stan, Dialogs& dia
             dialogs.Komunikat(QStringLiteral(" Nie znaleziono zbioru zadatków"), Przyciski::OK, Ikona::Krytyczna, kTytulBraku);
             return w;
         }
-        w.ewidencja.cala = WypelnijWiersze(w.ewidencja, CzytajPlik(plik), plik, dialogs);
+        w.ewidencja.cala = WypelnijWiersze(w.ewidencja, CzytajPlikNaWatkach(plik), plik, dialogs);
         w.nowyZadatek = !w.ewidencja.cala;
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 5, BladEwidencji(QStringLiteral(" Bład ")));

@@ -132,6 +132,9 @@ QString KluczTerminu(const QString& data);
 // two texts compare; a date of plain digits and dashes is compared on its bytes.
 bool TerminPrzed(const Item& termin, const QString& kluczDnia);
 bool TerminPrzed(QByteArrayView termin, const QString& kluczDnia);  // on the stored value's bytes
+// Item 1, the record's number, as a whole number rounded away from zero.
+int NumerDlugu(const Dlug& dlug);
+int NumerDlugu(const WidokPozycji& nr);  // item 1 as a pass hands it on
 // The customer key of a record: surname, first name and short name joined.
 QString KluczKlienta(const Dlug& dlug);
 // The file name of the document of a debt, "Fs" + yy + mm + the five-digit number + ".dat", from a sale date

@@ -3,6 +3,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/ksiega_roczna.h"
 #include "core/records/magazyn.h"
@@ -14,6 +15,7 @@
 
 #include <QDate>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -34,41 +36,58 @@ struct Utargi {
     std::int64_t sprzedaz = 0, marza = 0;
 };
 
-// The month's net sales and margin from the days' takings files; a day without a file is passed over.
+// The net sales and the net purchase value of one day's takings file.
+struct UtargDnia {
+    std::int64_t sprzedaz = 0, zakup = 0;
+};
+UtargDnia CzytajUtargDnia(const Sciezka& plik) {
+    QByteArray dane;
+    try {
+        dane = CzytajPlik(plik);
+    } catch (const Blad& b) {
+        throw Blad(b.numer(), b.opis(), plik.pelna());
+    }
+    // A file cut inside a line is refused as a whole (error 62), before any error of its lines.
+    UtargDnia u;
+    bool urwany = false;
+    try {
+        PrzejdzLinieUtargu(std::move(dane), kPozycjeLinii, urwany, [&](const WidokLiniiUtargu& l) {
+            // The carry-over line of the previous day's cash; the name's first byte spares most lines a text.
+            if (l.Nazwa.wartoscBajty().startsWith('K') && l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) return;
+            const double cena = Liczba(l.CenaNetto, plik);
+            if (cena == 0) return;
+            const double ilosc = Liczba(l.Ilosc, plik), cenaZakupu = Liczba(l.CenaNettoZakupu, plik);
+            u.sprzedaz += GroszeKwoty(ilosc * cena);
+            u.zakup += GroszeKwoty(ilosc * cenaZakupu);
+        });
+    } catch (const Blad&) {
+        if (urwany) BladUrwanegoPliku(plik);
+        throw;
+    }
+    if (urwany) BladUrwanegoPliku(plik);
+    return u;
+}
+
+// The month's net sales and margin from the days' takings files; a day without a file is passed over. The days
+// are read a few at a time on the shared threads; the error of the first day that has one is the month's.
 Utargi UtargiMiesiaca(const QString& folder, const OkresZyskowKosztow& okres) {
-    Utargi u;
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the files are looked for
     const PlikiDni utargi(folder, PlikiDni::Rodzaj::Utargi);
     const QString mm = QStringLiteral("%1").arg(okres.miesiac, 2, 10, QChar(u'0'));
     const QString rrrr = QStringLiteral("%1").arg(okres.rok, 4, 10, QChar(u'0'));
+    std::vector<Sciezka> pliki;
     for (int d = 1; d <= 31; ++d) {  // a day a month lacks has no file
-        const Sciezka plik = utargi.dzien(QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')), mm, rrrr);
-        if (!plik.istniejePlik()) continue;
-        QByteArray dane;
-        try {
-            dane = CzytajPlik(plik);
-        } catch (const Blad& b) {
-            throw Blad(b.numer(), b.opis(), plik.pelna());
-        }
-        // A file cut inside a line is refused as a whole (error 62), before any error of its lines.
-        std::int64_t sprzedaz = 0, zakup = 0;
-        bool urwany = false;
-        try {
-            PrzejdzLinieUtargu(std::move(dane), kPozycjeLinii, urwany, [&](const WidokLiniiUtargu& l) {
-                // The carry-over line of the previous day's cash; the name's first byte spares most lines a text.
-                if (l.Nazwa.wartoscBajty().startsWith('K') && l.Nazwa.tekst() == QStringView(kKasaDniaPoprzedniego)) return;
-                const double cena = Liczba(l.CenaNetto, plik);
-                if (cena == 0) return;
-                const double ilosc = Liczba(l.Ilosc, plik), cenaZakupu = Liczba(l.CenaNettoZakupu, plik);
-                sprzedaz += GroszeKwoty(ilosc * cena);
-                zakup += GroszeKwoty(ilosc * cenaZakupu);
-            });
-        } catch (const Blad&) {
-            if (urwany) BladUrwanegoPliku(plik);
-            throw;
-        }
-        if (urwany) BladUrwanegoPliku(plik);
-        u.marza += sprzedaz - zakup;
-        u.sprzedaz += sprzedaz;
+        Sciezka plik = utargi.dzien(QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')), mm, rrrr);
+        if (plik.istniejePlik()) pliki.push_back(std::move(plik));
+    }
+    std::vector<UtargDnia> dni(pliki.size());
+    NaWatkach(pliki.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) dni[i] = CzytajUtargDnia(pliki[i]);
+    });
+    Utargi u;
+    for (const UtargDnia& d : dni) {
+        u.marza += d.sprzedaz - d.zakup;
+        u.sprzedaz += d.sprzedaz;
     }
     return u;
 }

@@ -591,3 +591,73 @@ TEST(DrukujZobowiazanie, DwaOdcinki) {
     EXPECT_EQ(s.wydruk.czcionki.mid(0, 6), (QStringList{"Courier New 10", "Courier New 14 B", "<podkreślenie>",
                                                         "Courier New 10", "</podkreślenie>", "Courier New 10 B"}));
 }
+
+// Every rewrite keeps the records it does not change as the register held them, each repayment amount a quoted
+// text and (after a removal) numbered from 1, whatever form a record was read in: on one line as written, with a
+// bare repayment amount, an item a line, or under a number of its own.
+TEST(ZmianyRejestruRat, RekordyWKazdejFormiePrzepisaneJakPoOdczycie) {
+    const auto linia = [](const R& r, int nr) { return ZapiszDlugi({Rekord(r, nr)}); };
+    QByteArray bajty = linia({.nazwisko = "A", .splaty = {{"01-03-2024", "5"}}}, 1);
+    bajty.replace(",\"5\",", ",5,");  // a bare repayment amount
+    bajty += linia({.nazwisko = "B", .kwota = "400"}, 2);
+    bajty += linia({.nazwisko = "C", .kwota = "300", .splaty = {{"", "300"}}}, 7);  // settled, numbered 7
+    QByteArray wierszami;
+    ZapiszRekord(wierszami, Rekord({.nazwisko = "D", .kwota = "200", .splaty = {{"", "50"}}}, 4), Ksztalt::PozycjaNaWiersz);
+    bajty += wierszami;
+    bajty += linia({.nazwisko = "E", .kwota = "100", .splaty = {{"", "99,50"}}}, 5);  // settled
+
+    // The rule the rewrite keeps: the records read, changed, every repayment amount quoted.
+    const auto zapisane = [](std::vector<Dlug> r) {
+        for (Dlug& d : r)
+            for (SplataDlugu& s : d.Splaty)
+                if (!s.KwotaSplaty.jestTekstem()) s.KwotaSplaty = Item::Tekst(s.KwotaSplaty.tekst());
+        return ZapiszDlugi(r);
+    };
+    enum class Op { Zapis, Usuniecie, StanyZerowe };
+    const struct {
+        Op op;
+        V numery, salda;  // the grid after it
+        QString razem;
+    } przypadki[] = {
+        {Op::Zapis, {"1", "2", "7", "4", "5"}, {"995", "380", "0", "150", "0,5"}, "1525,5"},
+        {Op::Usuniecie, {"1", "7", "4", "5"}, {"995", "0", "150", "0,5"}, "1145,5"},
+        {Op::StanyZerowe, {"1", "2", "3"}, {"995", "400", "150"}, "1545"},
+    };
+    for (const auto& p : przypadki) {
+        Raty s;
+        s.folder.zapiszBajty(kRaty, bajty);
+        std::vector<Dlug> oczekiwane = s.czytaj();
+        ASSERT_EQ(oczekiwane.size(), 5u);
+        auto [wybrana, panel] = s.wybierz(2);
+        WynikZmianyRat w;
+        switch (p.op) {
+        case Op::Zapis:
+            panel.txtKwotaSplaty[0] = "20";
+            w = ZapiszZmianyRaty(s.stan, s.dialogi, wybrana, panel);
+            break;
+        case Op::Usuniecie:
+            w = UsunRate(s.stan, s.dialogi, wybrana, panel);
+            oczekiwane.erase(oczekiwane.begin() + 1);
+            Przenumeruj(oczekiwane);
+            break;
+        case Op::StanyZerowe:
+            w = UsunStanyZeroweRat(s.stan, s.dialogi, panel);
+            oczekiwane = {oczekiwane[0], oczekiwane[1], oczekiwane[3]};
+            Przenumeruj(oczekiwane);
+            break;
+        }
+        ASSERT_TRUE(w.zapisano) << s.dialogi.komunikaty().join('|').toStdString();
+        const std::vector<Dlug> po = s.czytaj();
+        if (p.op == Op::Zapis) {
+            ASSERT_EQ(po.size(), 5u);
+            EXPECT_EQ(po[1].Splaty[0].KwotaSplaty.surowe(), "\"20\"");
+            oczekiwane[1] = po[1];
+        }
+        EXPECT_EQ(s.folder.czytajBajty(kRaty), zapisane(oczekiwane)) << static_cast<int>(p.op);
+        EXPECT_EQ(Raty::kolumna(w.lista, 0), p.numery) << static_cast<int>(p.op);
+        EXPECT_EQ(Raty::kolumna(w.lista, 7), p.salda) << static_cast<int>(p.op);
+        EXPECT_EQ(Raty::kolumna(w.lista, 1).front(), u"A");
+        EXPECT_EQ(w.lista.tekstRazem(), p.razem);
+        EXPECT_FALSE(s.folder.plik(QStringLiteral("FIRMA\\raty\\RatyT.dta")).istniejePlik());
+    }
+}

@@ -1,6 +1,7 @@
 #include "core/orders/ewidencja_zaliczek.h"
 
 #include "core/common/app_state.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/orders/zaliczka.h"
 #include "support/srodowisko_testowe.h"
 
@@ -166,4 +167,40 @@ TEST(EwidencjaZaliczek, UsuniecieRozliczonych) {
     s.dialogi.wyczysc();
     EXPECT_FALSE(UsunRozliczoneZaliczki(e, s.dialogi));
     EXPECT_TRUE(s.dialogi.zapis().empty());
+}
+
+// A register of some thousand deposits, read a run at a time on several threads, gives the rows of the plain read
+// of its records: every record whole in order with its place in the file, up to the one that cuts the file.
+TEST(EwidencjaZaliczek, DuzyZbiorJakOdczytPoKolei) {
+    const QByteArray caly = Zbior(3000);
+    QByteArray otwarty = caly;  // record 2500's last item a text left open: the plain read ends before it
+    const QByteArray telefon = "\"600\"\r\n";
+    qsizetype p = -1;
+    for (int i = 0; i < 2500; ++i) p = otwarty.indexOf(telefon, p + 1);
+    otwarty.replace(p, telefon.size(), "\"600\r\n");
+    QByteArray dwaWiersze = caly;  // record 1500 with two of its items on one line
+    const qsizetype q = dwaWiersze.indexOf("\"r1500p3\"\r\n");
+    dwaWiersze.replace(q, 11, "\"r1500p3\",");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+        std::size_t wierszy;
+    } przypadki[] = {{"whole", caly, 3000}, {"cut", caly.chopped(30), 2999}, {"text left open", otwarty, 2499},
+                     {"two items a line", dwaWiersze, 3000}};
+    for (const auto& c : przypadki) {
+        Ewidencja s;
+        s.folder.zapiszBajty(kZadatki, c.bajty);
+        std::vector<Zadatek> oczekiwane;
+        const bool urwany = PrzejdzRekordy<Zadatek>(c.bajty, [&](const Zadatek& z) { oczekiwane.push_back(z); });
+        const WczytanieEwidencjiZaliczek w = WczytajEwidencjeZaliczek(s.stan, s.dialogi);
+        EXPECT_EQ(w.nowyZadatek, urwany) << c.opis;
+        EXPECT_EQ(w.ewidencja.cala, !urwany) << c.opis;
+        EXPECT_EQ(oczekiwane.size(), c.wierszy) << c.opis;
+        ASSERT_EQ(w.ewidencja.wiersze.size(), oczekiwane.size()) << c.opis;
+        for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+            const WierszEwidencjiZaliczek& r = w.ewidencja.wiersze[i];
+            ASSERT_EQ(r.pozycja, static_cast<int>(i) + 1) << c.opis;
+            ASSERT_EQ(ZapiszZadatek(r.zadatek), ZapiszZadatek(oczekiwane[i])) << c.opis << ' ' << i;
+        }
+    }
 }

@@ -468,3 +468,40 @@ TEST(PobierzDaneOddzialu, OddzialyNieWypelniajaKolumny) {
     EXPECT_TRUE(s.dialogi.komunikaty().isEmpty());
     for (const QString& t : a.txtZysk) EXPECT_EQ(t, "");
 }
+
+// Every day of the month counts, read on several threads, and the message names the first day whose file fails,
+// whatever the days after it hold.
+TEST(PobierzDaneOddzialu, WszystkieDniIBladPierwszegoZNich) {
+    Srodowisko s;
+    const QString oddzial = s.folder.sciezka() + QStringLiteral("/ODDZ2");
+    s.zapisz(QStringLiteral("ODDZ2\\Magazyny\\Magazyny.dat"), QStringLiteral("\"01\",\"B\",\"T\",\"\",\"x\",,,,,,,,\"ODDZ2\",250\n"));
+    const auto dzien = [](int d) { return QStringLiteral("ODDZ2\\utarg\\UD%1-03-2024.dta").arg(d, 2, 10, QChar(u'0')); };
+    for (int d = 1; d <= 31; ++d) s.zapisz(dzien(d), Utarg("Cukier", "10,00", "1", "4") + Utarg("Sól", "1.50", "2", "0"));
+    const auto pobierz = [&] {
+        ArkuszWynagrodzen a = Arkusz();
+        a.txtRok = QStringLiteral("2024");
+        a.cmbMiesiac = QStringLiteral("03");
+        a.cmbSciezkaDoOdzialow = {s.folder.sciezka() + QStringLiteral("/FIRMA"), oddzial, QString()};
+        a.cmbSciezkaDoOdzialowTekst = oddzial;
+        a.wybranyOddzial = 1;
+        a.podstawa = 1;
+        s.dialogi.wyczysc();
+        const bool ok = PobierzDaneOddzialu(a, s.stan, s.dialogi);
+        return std::pair{ok, a.txtZysk[1]};
+    };
+    EXPECT_EQ(pobierz(), std::pair(true, QStringLiteral("279")));  // 31 days of 13 sold less 4 bought
+    const struct {
+        int dzien;
+        QByteArray bajty;
+    } zepsute[] = {{25, "\"1\",\"Cukier\",\"10\""}, {7, Utarg("Cukier", "x", "1", "1").toLatin1()}};
+    const char* oczekiwane[] = {"błąd nr 62 ", "błąd nr 13 "};
+    for (std::size_t i = 0; i < std::size(zepsute); ++i) {
+        s.folder.zapiszBajty(dzien(zepsute[i].dzien), zepsute[i].bajty);
+        const auto [ok, zysk] = pobierz();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(zysk, "");
+        ASSERT_EQ(s.dialogi.komunikaty().size(), 1);
+        const QString k = s.dialogi.komunikaty()[0];
+        EXPECT_TRUE(k.contains(QString::fromUtf8(oczekiwane[i])) && k.contains(dzien(zepsute[i].dzien).mid(12))) << k.toStdString();
+    }
+}
