@@ -1,5 +1,8 @@
 #include "core/records/karta_normy.h"
 
+#include <algorithm>
+#include <cstring>
+
 qsizetype LiczbaRekordowPola(const Item& pole) {
     if (pole.pusty()) return -1;
     const QByteArrayView b = pole.wartoscBajty();
@@ -32,6 +35,47 @@ int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNorm
         karta(k);
     }
     return 0;
+}
+
+std::optional<KartaNormyRozliczenia> CzytajKarteRozliczenia(CzytnikPozycji& czytnik,
+                                                             const std::function<bool(const Item&)>& pasuje) {
+    // The header's items 1 to 3 and 17 read, the others stepped over; of each row items 1 and 2.
+    constexpr int kPolNaglowka = LiczbaPol<NaglowekKartyNormy>(), kPolPozycji = LiczbaPol<PozycjaKartyNormy>();
+    KartaNormyRozliczenia k;
+    Item numer, iloscPozycji;
+    Item* const poczatek[] = {&numer, &k.nazwaWyrobu, &k.iloscSztuk};
+    int przeczytane = czytnik.czytajPola(poczatek, 3);
+    if (przeczytane == 3) przeczytane += czytnik.pominPola(kPolNaglowka - 4);
+    if (przeczytane == kPolNaglowka - 1) {
+        Item* const ostatnie[] = {&iloscPozycji};
+        przeczytane += czytnik.czytajPola(ostatnie, 1);
+    }
+    if (przeczytane != kPolNaglowka || czytnik.ostatniaUrwana()) return std::nullopt;
+    const qsizetype n = LiczbaRekordowPola(iloscPozycji);
+    if (n < 0) return std::nullopt;
+    Item nazwa, ilosc;
+    Item* const pola[] = {&nazwa, &ilosc};
+    for (qsizetype i = 0; i < n; ++i) {
+        if (czytnik.wyczerpany()) return std::nullopt;
+        int wiersza = czytnik.czytajPola(pola, 2);
+        if (wiersza == 2) wiersza += czytnik.pominPola(kPolPozycji - 2);
+        if (wiersza != kPolPozycji || czytnik.ostatniaUrwana()) return std::nullopt;
+        if (pasuje(nazwa)) k.ilosc = ilosc;
+    }
+    return k;
+}
+
+bool PoczatekKartyNormy(QByteArrayView bajty, qsizetype p) {
+    if (p < 2 || p >= bajty.size() || bajty[p - 1] != '\n') return false;
+    const char* d = bajty.data();
+    const void* lf = std::memchr(d + p, '\n', static_cast<std::size_t>(bajty.size() - p));
+    const qsizetype koniec = lf ? static_cast<const char*>(lf) - d : bajty.size();
+    if (koniec == p || (koniec == p + 1 && d[p] == '\r')) return false;
+    if (std::memchr(d + p, ',', static_cast<std::size_t>(koniec - p))) return false;
+    // the line before: a row holds six commas at least
+    qsizetype q = p - 1;
+    while (q > 0 && d[q - 1] != '\n') --q;
+    return std::count(d + q, d + p, ',') >= LiczbaPol<PozycjaKartyNormy>() - 1;
 }
 
 OdczytKartNormy CzytajKartyNormy(QByteArray bajty) {
