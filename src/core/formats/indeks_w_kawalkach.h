@@ -7,6 +7,7 @@
 // a record's items from the note before it. Nothing is decided by the pieces that the reader of the whole bytes
 // would decide otherwise: the records, the cut one and the end are those of CzytnikPozycji::indeksRekordow.
 #include "core/common/rownolegle.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/item.h"
 #include "core/formats/przeglad_rekordow.h"
 
@@ -68,15 +69,19 @@ private:
 // starts, so that every run reads its records exactly as the reader of the whole bytes would. Each run gathers what
 // its records give in a `Bieg` of its own: `praca(bieg, start, pola)` for each record in file order within the run,
 // on the run's thread, `start` being where the record begins in the whole bytes and `pola` views of the run's
-// reader (gone after the run: what is kept of them is the run's own, never an Item of them). On the calling thread,
+// reader (with BajtyBiegow::Widok gone after the run: what is kept of them is then the run's own, never an Item of
+// them). On the calling thread,
 // `zbierz(bieg)` is called after the pass for each run in file order up to the one the first cut record stands in
 // (that one with the records before the cut). Gives true when a record was cut short as the plain pass tells it
 // (by the end of the bytes, or by its last item cut short: PrzejdzWybranePola's rule), `co` keeping it or not.
-// `czytnik` stands at the start of its bytes. An exception from `praca` is passed on after the pass, that of the
-// first run that threw, the runs before it gathered.
+// An exception from `praca` is passed on after the pass, that of the first run that threw, the runs before it
+// gathered. With BajtyBiegow::Kopia each run reads the bytes `dane` shares with it (no copy is made): the items a
+// run makes of its views are then counted by its own reader and stay after the pass, the caller's once it is over.
 template <class Bieg, class Praca, class Zbierz>
-bool PrzejdzWybranePolaPoIndeksie(const CzytnikPozycji& czytnik, std::span<const int> pozycje, int wszystkich,
-                                  RekordUrwany co, qsizetype kawalek, Praca&& praca, Zbierz&& zbierz) {
+bool PrzejdzWybranePolaPoIndeksie(const QByteArray& dane, std::span<const int> pozycje, int wszystkich,
+                                  RekordUrwany co, qsizetype kawalek, BajtyBiegow bajtyBiegow, Praca&& praca,
+                                  Zbierz&& zbierz) {
+    const CzytnikPozycji czytnik(dane);
     const IndeksWKawalkach indeks(czytnik, wszystkich, kawalek);
     const QByteArrayView bajty = czytnik.bajty();
     // Runs of whole records, a few for each thread; the last runs on to the end of the bytes, where the plain pass
@@ -104,12 +109,16 @@ bool PrzejdzWybranePolaPoIndeksie(const CzytnikPozycji& czytnik, std::span<const
             const bool ostatniBieg = b + 1 == biegow;
             const std::size_t swoich = pierwsze[b + 1] - pierwsze[b];
             std::size_t danych = 0;
-            CzytnikPozycji c(QByteArray::fromRawData(bajty.data() + od, bajty.size() - od));
+            // (over the bytes shared, without a copy, for items that stay; else over a view of them)
+            const bool wspolne = bajtyBiegow == BajtyBiegow::Kopia;
+            const qsizetype przesuniecie = wspolne ? 0 : od;
+            CzytnikPozycji c = wspolne ? CzytnikPozycji(dane).odPozycji(od)
+                                       : CzytnikPozycji(QByteArray::fromRawData(bajty.data() + od, bajty.size() - od));
             try {
                 w.urwany = PrzejdzWybranePola(c, pozycje, wszystkich, co, [&](qsizetype start, const WidokPozycji* pola) {
                     if (!ostatniBieg && danych == swoich) throw Dosc{};
                     ++danych;
-                    praca(w.bieg, od + start, pola);
+                    praca(w.bieg, przesuniecie + start, pola);
                 });
             } catch (const Dosc&) {
             } catch (...) {

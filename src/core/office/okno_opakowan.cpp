@@ -148,8 +148,9 @@ void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& di
 
 // Runs of about a quarter of a megabyte of a ledger: a large ledger is read on a few threads.
 constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
-// The items of a line that the statement and the printout read: up to the day the line was entered.
-constexpr int kPolLiniiCzytanych = 9;
+// The items of a line that the statement and the printout read: all of them (the two after the day the line was
+// entered cost more stepped over than read).
+constexpr int kPolLiniiCzytanych = LiczbaPol<PozycjaRaportuOpakowan>();
 
 // The reports of a ledger's bytes gone through as PrzejdzZestawienieOpakowan goes through them, in runs on a few
 // threads: the head into `naglowek`, then `raport(bieg, r)` for each whole report on its run's thread (the report's

@@ -81,8 +81,8 @@ bool JestReklamacja(const std::vector<Reklamacja>& r, const QByteArray& klucz) {
 }
 
 // The grid rows of the complaints of a file's bytes (of one status, or all); gives the highest number and
-// whether the file ended inside a complaint. The complaints are read in runs on a few threads, each keeping where
-// its complaints start; their rows are made here in file order.
+// whether the file ended inside a complaint. The complaints are read in runs on a few threads, each making the
+// rows of its complaints over the bytes shared with it; they are taken up here in file order.
 struct WierszeReklamacji {
     int najwyzszyNumer = 0;
     bool urwany = false;
@@ -90,29 +90,25 @@ struct WierszeReklamacji {
 WierszeReklamacji WierszeZPliku(StanReklamacji& s, QByteArray dane, const QString& status = {}) {
     WierszeReklamacji w;
     s.wiersze.clear();
-    const CzytnikPozycji czytnik(std::move(dane));
-    s.wiersze.reserve(static_cast<std::size_t>(czytnik.bajty().size() / 256) + 1);
+    s.wiersze.reserve(static_cast<std::size_t>(dane.size() / 256) + 1);
     static constexpr int kNumer[] = {1}, kNumerIStatus[] = {1, 18};
     const bool wszystkie = status.isNull();
     struct Bieg {
-        std::vector<qsizetype> starty;
+        std::vector<WierszSiatkiReklamacji> wiersze;
         int najwyzszy = 0;
     };
     constexpr qsizetype Kawalek = qsizetype{1} << 20;
     w.urwany = PrzejdzWybranePolaPoIndeksie<Bieg>(
-        czytnik, wszystkie ? std::span<const int>(kNumer) : std::span<const int>(kNumerIStatus),
-        LiczbaPol<Reklamacja>(), RekordUrwany::Odrzuc, Kawalek,
-        [&](Bieg& b, qsizetype start, const WidokPozycji* p) {
+        dane, wszystkie ? std::span<const int>(kNumer) : std::span<const int>(kNumerIStatus), LiczbaPol<Reklamacja>(),
+        RekordUrwany::Odrzuc, Kawalek, BajtyBiegow::Kopia,
+        [&](Bieg& b, qsizetype, const WidokPozycji* p) {
             b.najwyzszy = std::max(b.najwyzszy, LiczbaZCyfr(p[0].wartoscBajty(), 1, 9).value_or(0));
-            if (wszystkie || p[1].tekst() == status) b.starty.push_back(start);
+            if (wszystkie || p[1].tekst() == status) b.wiersze.push_back(WierszSiatkiReklamacji::ZPliku(p[0].item()));
         },
-        [&](const Bieg& b) {
+        [&](Bieg& b) {
             w.najwyzszyNumer = std::max(w.najwyzszyNumer, b.najwyzszy);
-            WidokPozycji numer;
-            for (const qsizetype start : b.starty) {
-                czytnik.widokiOd(start, 0, &numer, 1);
-                s.wiersze.push_back(WierszSiatkiReklamacji::ZPliku(numer.item()));
-            }
+            s.wiersze.insert(s.wiersze.end(), std::make_move_iterator(b.wiersze.begin()),
+                             std::make_move_iterator(b.wiersze.end()));
         });
     return w;
 }

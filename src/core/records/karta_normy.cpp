@@ -39,28 +39,21 @@ int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNorm
 
 std::optional<KartaNormyRozliczenia> CzytajKarteRozliczenia(CzytnikPozycji& czytnik,
                                                              const std::function<bool(const Item&)>& pasuje) {
-    // The header's items 1 to 3 and 17 read, the others stepped over; of each row items 1 and 2.
-    constexpr int kPolNaglowka = LiczbaPol<NaglowekKartyNormy>(), kPolPozycji = LiczbaPol<PozycjaKartyNormy>();
+    // Every item read (a few items stepped over cost more than read); of the header items 2, 3 and 17 kept, of
+    // each row items 1 and 2.
+    constexpr int kPolPozycji = LiczbaPol<PozycjaKartyNormy>();
     KartaNormyRozliczenia k;
-    Item numer, iloscPozycji;
-    Item* const poczatek[] = {&numer, &k.nazwaWyrobu, &k.iloscSztuk};
-    int przeczytane = czytnik.czytajPola(poczatek, 3);
-    if (przeczytane == 3) przeczytane += czytnik.pominPola(kPolNaglowka - 4);
-    if (przeczytane == kPolNaglowka - 1) {
-        Item* const ostatnie[] = {&iloscPozycji};
-        przeczytane += czytnik.czytajPola(ostatnie, 1);
-    }
-    if (przeczytane != kPolNaglowka || czytnik.ostatniaUrwana()) return std::nullopt;
-    const qsizetype n = LiczbaRekordowPola(iloscPozycji);
+    NaglowekKartyNormy naglowek;
+    if (!RekordCaly<NaglowekKartyNormy>(CzytajRekord(czytnik, naglowek), czytnik)) return std::nullopt;
+    const qsizetype n = LiczbaRekordowPola(naglowek.IloscPozycji);
     if (n < 0) return std::nullopt;
-    Item nazwa, ilosc;
-    Item* const pola[] = {&nazwa, &ilosc};
+    k.nazwaWyrobu = naglowek.NazwaWyrobu;
+    k.iloscSztuk = naglowek.IloscSztukWyrobu;
+    PozycjaKartyNormy wiersz;
     for (qsizetype i = 0; i < n; ++i) {
         if (czytnik.wyczerpany()) return std::nullopt;
-        int wiersza = czytnik.czytajPola(pola, 2);
-        if (wiersza == 2) wiersza += czytnik.pominPola(kPolPozycji - 2);
-        if (wiersza != kPolPozycji || czytnik.ostatniaUrwana()) return std::nullopt;
-        if (pasuje(nazwa)) k.ilosc = ilosc;
+        if (CzytajRekord(czytnik, wiersz) != kPolPozycji || czytnik.ostatniaUrwana()) return std::nullopt;
+        if (pasuje(wiersz.NazwaSurowca)) k.ilosc = wiersz.IloscOp;
     }
     return k;
 }

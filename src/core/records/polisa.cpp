@@ -117,7 +117,7 @@ SzukaniePolisy SzukajPolisy(const QByteArray& dane, QByteArrayView szukany) {
     const CzytnikPozycji czytnik(dane);
     constexpr qsizetype Kawalek = qsizetype{1} << 20;
     wynik.urwany = PrzejdzWybranePolaPoIndeksie<Bieg>(
-        czytnik, kPozycje, Polisa::kLiczbaPozycji, RekordUrwany::Odrzuc, Kawalek,
+        dane, kPozycje, Polisa::kLiczbaPozycji, RekordUrwany::Odrzuc, Kawalek, BajtyBiegow::Widok,
         [&](Bieg& b, qsizetype start, const WidokPozycji* p) {
             if (b.znaleziona < 0) {
                 bool pasuje = false;

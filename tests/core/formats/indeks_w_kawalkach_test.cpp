@@ -148,14 +148,15 @@ void PorownajPrzejscie(const QByteArray& bajty, const std::vector<int>& pozycje,
     CzytnikPozycji caly(bajty);
     wzor.urwany = PrzejdzWybranePola(caly, pozycje, pol, co, [&](qsizetype s, const WidokPozycji* p) { zapisz(wzor.rekordy, s, p); });
 
-    Przejscie wynik;
-    const CzytnikPozycji czytnik(bajty);
-    wynik.urwany = PrzejdzWybranePolaPoIndeksie<std::vector<std::pair<qsizetype, std::vector<QByteArray>>>>(
-        czytnik, pozycje, pol, co, kawalek, [&](auto& bieg, qsizetype s, const WidokPozycji* p) { zapisz(bieg, s, p); },
-        [&](const auto& bieg) { wynik.rekordy.insert(wynik.rekordy.end(), bieg.begin(), bieg.end()); });
-    EXPECT_EQ(wynik.urwany, wzor.urwany);
-    ASSERT_EQ(wynik.rekordy.size(), wzor.rekordy.size());
-    for (std::size_t r = 0; r < wzor.rekordy.size(); ++r) ASSERT_EQ(wynik.rekordy[r], wzor.rekordy[r]) << "rekord " << r;
+    for (const BajtyBiegow b : {BajtyBiegow::Widok, BajtyBiegow::Kopia}) {
+        Przejscie wynik;
+        wynik.urwany = PrzejdzWybranePolaPoIndeksie<std::vector<std::pair<qsizetype, std::vector<QByteArray>>>>(
+            bajty, pozycje, pol, co, kawalek, b, [&](auto& bieg, qsizetype s, const WidokPozycji* p) { zapisz(bieg, s, p); },
+            [&](const auto& bieg) { wynik.rekordy.insert(wynik.rekordy.end(), bieg.begin(), bieg.end()); });
+        EXPECT_EQ(wynik.urwany, wzor.urwany);
+        ASSERT_EQ(wynik.rekordy.size(), wzor.rekordy.size());
+        for (std::size_t r = 0; r < wzor.rekordy.size(); ++r) ASSERT_EQ(wynik.rekordy[r], wzor.rekordy[r]) << "rekord " << r;
+    }
 }
 }  // namespace
 
