@@ -1,6 +1,7 @@
 #include "core/office/okno_opakowan.h"
 
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/slownie.h"
@@ -313,6 +314,8 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
     s.lbZestawienie = QStringLiteral("Zestawienie gospodarki opakowaniami dla firmy :") + opis;
     s.lbRaport = kNaglowekRaportu;
     try {
+        // The helpers are woken now, for the pass over the reports, so that it starts with all of them.
+        const CzuwanieWatkow czuwanie;
         BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
         if (!blokada.istnieje()) {
             QByteArray naglowek;
@@ -744,6 +747,7 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         return rodzaje[*i].second;
     };
     try {
+        const CzuwanieWatkow czuwanie;
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
         const Sciezka plik = PlikZestawienia(katalog, s);
         NaglowekZestawieniaOpakowan naglowek;

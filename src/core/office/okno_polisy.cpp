@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
@@ -423,6 +424,8 @@ bool WczytajPolise(StanPolisy& s, const QString& katalogFirmy, const QString& da
     QByteArray dane;
     SzukaniePolisy szukanie;
     try {
+        // The helpers are woken now, for the read and the search, so that both start with all of them.
+        const CzuwanieWatkow czuwanie;
         dane = CzytajPlikNaWatkach(plik);
         szukanie = SzukajPolisy(dane, bajty);
         if (szukanie.urwany) BladUrwanegoPliku(plik);

@@ -1,6 +1,7 @@
 #include "core/office/reklamacje.h"
 
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
@@ -173,6 +174,8 @@ StanReklamacji OtworzReklamacje(const AppState& stan, Dialogs& dialogs, const QS
     s.pola[QStringLiteral("cmbSerwis")] = WybierzSerwis;
     s.pola[QStringLiteral("txtDataPrzyjecia")] = stan.data.DataListy;
     QByteArray dane;
+    // The helpers are woken now, for the pass over the complaints, so that it starts with all of them.
+    const CzuwanieWatkow czuwanie;
     try {
         dane = CzytajPlik(SciezkaReklamacji(katalogFirmy));
     } catch (const Blad& b) {

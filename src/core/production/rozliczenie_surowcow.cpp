@@ -1,6 +1,7 @@
 #include "core/production/rozliczenie_surowcow.h"
 
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
@@ -78,6 +79,8 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
         ZuzycieWiersza zuzycie;
     };
     try {
+        // The helpers are woken now, for the pass over the cards, so that it starts with all of them.
+        const CzuwanieWatkow czuwanie;
         const CzytnikPozycji czytnik(CzytajPlik(SciezkaNorm(KatalogFirmy(stan))));
         const int przerwanie = PrzejdzGrupyWBiegach<std::vector<Wiersz>>(
             czytnik, kBajtowBiegu, PoczatekKartyNormy,
