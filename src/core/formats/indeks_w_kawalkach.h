@@ -6,10 +6,15 @@
 // a piece tell which of its items starts a record; where a record starts is then found by stepping over at most
 // a record's items from the note before it. Nothing is decided by the pieces that the reader of the whole bytes
 // would decide otherwise: the records, the cut one and the end are those of CzytnikPozycji::indeksRekordow.
+#include "core/common/rownolegle.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/item.h"
+#include "core/formats/przeglad_rekordow.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <span>
 #include <functional>
 #include <vector>
 
@@ -57,3 +62,75 @@ private:
     int rekordow_ = 0, urwany_ = 0;
     qsizetype koniecRekordow_ = 0;
 };
+
+// PrzejdzWybranePola over the records of a large file of many lines a record (one item a line, say), shared among a
+// few threads: the records are found first by an index of pieces (IndeksWKawalkach, on those threads), and the
+// records are then read in runs of whole records, each by a reader of its own that starts where its first record
+// starts, so that every run reads its records exactly as the reader of the whole bytes would. Each run gathers what
+// its records give in a `Bieg` of its own: `praca(bieg, start, pola)` for each record in file order within the run,
+// on the run's thread, `start` being where the record begins in the whole bytes and `pola` views of the run's
+// reader (with BajtyBiegow::Widok gone after the run: what is kept of them is then the run's own, never an Item of
+// them). On the calling thread,
+// `zbierz(bieg)` is called after the pass for each run in file order up to the one the first cut record stands in
+// (that one with the records before the cut). Gives true when a record was cut short as the plain pass tells it
+// (by the end of the bytes, or by its last item cut short: PrzejdzWybranePola's rule), `co` keeping it or not.
+// An exception from `praca` is passed on after the pass, that of the first run that threw, the runs before it
+// gathered. With BajtyBiegow::Kopia each run reads the bytes `dane` shares with it (no copy is made): the items a
+// run makes of its views are then counted by its own reader and stay after the pass, the caller's once it is over.
+template <class Bieg, class Praca, class Zbierz>
+bool PrzejdzWybranePolaPoIndeksie(const QByteArray& dane, std::span<const int> pozycje, int wszystkich,
+                                  RekordUrwany co, qsizetype kawalek, BajtyBiegow bajtyBiegow, Praca&& praca,
+                                  Zbierz&& zbierz) {
+    const CzytnikPozycji czytnik(dane);
+    const IndeksWKawalkach indeks(czytnik, wszystkich, kawalek);
+    const QByteArrayView bajty = czytnik.bajty();
+    // Runs of whole records, a few for each thread; the last runs on to the end of the bytes, where the plain pass
+    // decides what ends them.
+    const std::size_t rekordow = static_cast<std::size_t>(indeks.rekordow());
+    const std::size_t biegow = std::max<std::size_t>(1, std::min<std::size_t>(indeks.kawalkow(), rekordow));
+    // Each run but the last reads its own records out of the bytes from its first record to the end, and stops
+    // after them: the bytes up to the next run's first record alone would end its records otherwise where they
+    // end in empty items (blank lines) that the next record follows.
+    std::vector<std::size_t> pierwsze(biegow + 1);
+    std::vector<qsizetype> starty(biegow);
+    for (std::size_t b = 0; b <= biegow; ++b) pierwsze[b] = rekordow * b / biegow;
+    for (std::size_t b = 0; b < biegow; ++b) starty[b] = b == 0 ? 0 : indeks.start(static_cast<int>(pierwsze[b]));
+    struct alignas(64) Wynik {
+        Bieg bieg;
+        std::exception_ptr blad;
+        bool urwany = false;
+    };
+    struct Dosc {};  // a run's records all handed on
+    std::vector<Wynik> wyniki(biegow);
+    NaWatkach(biegow, 1, [&](std::size_t pierwszy, std::size_t ostatni) {
+        for (std::size_t b = pierwszy; b < ostatni; ++b) {
+            Wynik w;
+            const qsizetype od = starty[b];
+            const bool ostatniBieg = b + 1 == biegow;
+            const std::size_t swoich = pierwsze[b + 1] - pierwsze[b];
+            std::size_t danych = 0;
+            // (over the bytes shared, without a copy, for items that stay; else over a view of them)
+            const bool wspolne = bajtyBiegow == BajtyBiegow::Kopia;
+            const qsizetype przesuniecie = wspolne ? 0 : od;
+            CzytnikPozycji c = wspolne ? CzytnikPozycji(dane).odPozycji(od)
+                                       : CzytnikPozycji(QByteArray::fromRawData(bajty.data() + od, bajty.size() - od));
+            try {
+                w.urwany = PrzejdzWybranePola(c, pozycje, wszystkich, co, [&](qsizetype start, const WidokPozycji* pola) {
+                    if (!ostatniBieg && danych == swoich) throw Dosc{};
+                    ++danych;
+                    praca(w.bieg, przesuniecie + start, pola);
+                });
+            } catch (const Dosc&) {
+            } catch (...) {
+                w.blad = std::current_exception();
+            }
+            wyniki[b] = std::move(w);
+        }
+    });
+    for (Wynik& w : wyniki) {
+        zbierz(w.bieg);
+        if (w.blad) std::rethrow_exception(w.blad);
+        if (w.urwany) return true;
+    }
+    return false;
+}

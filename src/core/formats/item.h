@@ -115,6 +115,10 @@ public:
     QByteArrayView surowe() const;
     // The item as a view of its bytes, valid while this item (or another of the same bytes) lives.
     WidokPozycji widok() const;
+    // The items a reader of the bytes this item was read from gives after it (as nastepnySam() gives them): `pomin`
+    // of them stepped over, then `ile` into `widoki`, views valid while this item lives. Empty views for an item
+    // built in memory, and past the end of the bytes.
+    void widokiZa(int pomin, WidokPozycji* widoki, int ile) const;
     // Appends the item to a line being written (without any separator).
     void dopisz(QByteArray& wyjscie) const { wyjscie.append(surowe()); }
 

@@ -191,6 +191,21 @@ qsizetype CzytnikPozycji::widokiOd(qsizetype pozycja, int pomin, WidokPozycji* w
     return pozycja;
 }
 
+void Item::widokiZa(int pomin, WidokPozycji* widoki, int ile) const {
+    for (int k = 0; k < ile; ++k) widoki[k] = WidokPozycji();
+    if (!zPliku()) return;
+    const bool wektorowo = BiezaceSkanowanie() != Skanowanie::PoBajcie;
+    const QByteArray& dane = bufor_->dane;
+    const qsizetype n = dane.size();
+    qsizetype pozycja = KrokPoBajcie(dane.constData(), n, od_, wektorowo).dalej;
+    for (int k = 0; k < pomin + ile; ++k) {
+        const KrokBajtowy krok = KrokPoBajcie(dane.constData(), n, pozycja, wektorowo);
+        if (krok.od < 0) return;
+        if (k >= pomin) widoki[k - pomin] = detail::NowyWidok::Z(bufor_, krok.od, krok.dl);
+        pozycja = krok.dalej;
+    }
+}
+
 Item CzytnikPozycji::nastepny() {
     Item item;
     const qsizetype od = przejdz();

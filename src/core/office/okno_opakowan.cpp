@@ -1,10 +1,12 @@
 #include "core/office/okno_opakowan.h"
 
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/records/opakowania.h"
 #include "core/formats/plik_danych.h"
@@ -145,13 +147,46 @@ void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& di
     SumyZestawienia(s);
 }
 
+// Runs of about a quarter of a megabyte of a ledger: a large ledger is read on a few threads.
+constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
+// The items of a line that the statement and the printout read: all of them (the two after the day the line was
+// entered cost more stepped over than read).
+constexpr int kPolLiniiCzytanych = LiczbaPol<PozycjaRaportuOpakowan>();
+
+// The reports of a ledger's bytes gone through as PrzejdzZestawienieOpakowan goes through them, in runs on a few
+// threads: the head into `naglowek`, then `raport(bieg, r)` for each whole report on its run's thread (the report's
+// items live only while it is handed on), `zbierz(bieg)` for the runs in file order here. True when the file is cut.
+template <class Bieg, class Raport, class Zbierz>
+bool PrzejdzRaportyWBiegach(QByteArray dane, NaglowekZestawieniaOpakowan& naglowek, Raport&& raport, Zbierz&& zbierz) {
+    CzytnikPozycji czytnik(std::move(dane));
+    if (czytnik.koniec()) return false;
+    if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, naglowek), czytnik)) return true;
+    struct BiegRaportow {
+        Bieg bieg;
+        RaportOpakowan r;  // read into report after report
+    };
+    return PrzejdzGrupyWBiegach<BiegRaportow>(
+               czytnik, kBajtowBiegu, PoczatekRaportuOpakowan,
+               [&](BiegRaportow& b, CzytnikPozycji& c) {
+                   if (!CzytajRaportOpakowan(c, b.r, kPolLiniiCzytanych)) return false;
+                   raport(b.bieg, b.r);
+                   return true;
+               },
+               [&](BiegRaportow& b) { zbierz(b.bieg); }) != 0;
+}
+
 // The same straight from the ledger's bytes, each report gone through once and not kept; true when the file is
 // cut (the whole reports before the cut make the statement).
 bool UstawZestawienie(StanOpakowan& s, QByteArray dane, Dialogs& dialogs) {
     NaglowekZestawieniaOpakowan naglowek;
     std::vector<WierszZestawieniaOpakowan> wiersze;
-    const bool urwany = PrzejdzZestawienieOpakowan(std::move(dane), naglowek,
-                                                   [&wiersze](const RaportOpakowan& r) { wiersze.push_back(WierszZRaportu(r)); });
+    const bool urwany = PrzejdzRaportyWBiegach<std::vector<WierszZestawieniaOpakowan>>(
+        std::move(dane), naglowek,
+        [](std::vector<WierszZestawieniaOpakowan>& bieg, const RaportOpakowan& r) { bieg.push_back(WierszZRaportu(r)); },
+        [&wiersze](std::vector<WierszZestawieniaOpakowan>& bieg) {
+            if (wiersze.empty()) wiersze = std::move(bieg);
+            else wiersze.insert(wiersze.end(), std::make_move_iterator(bieg.begin()), std::make_move_iterator(bieg.end()));
+        });
     if (ZacznijZestawienie(s, naglowek, dialogs)) {
         s.zestawienie = std::move(wiersze);
         SumyZestawienia(s);
@@ -279,6 +314,8 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
     s.lbZestawienie = QStringLiteral("Zestawienie gospodarki opakowaniami dla firmy :") + opis;
     s.lbRaport = kNaglowekRaportu;
     try {
+        // The helpers are woken now, for the pass over the reports, so that it starts with all of them.
+        const CzuwanieWatkow czuwanie;
         BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
         if (!blokada.istnieje()) {
             QByteArray naglowek;
@@ -601,6 +638,8 @@ class Wydruk {
 public:
     Wydruk(Printer& p, QString margines) : p_(p), m_(std::move(margines)) {}
     void linia(const QString& t) { p_.Linia(t.isEmpty() ? t : m_ + t); }
+    // A line that holds its margin already.
+    void gotowa(const QString& t) { p_.Linia(t); }
     void czcionka(double rozmiar) { p_.Czcionka(QStringLiteral("Courier New"), rozmiar, false, false); }
 
 private:
@@ -690,49 +729,74 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
                                  Przyciski::OKAnuluj, Ikona::Brak,
                                  QStringLiteral("Wydruk zestawienia rozliczenia opakowań")) == Odpowiedz::Anuluj)
         return;
-    // the unsettled lines of the ledger, read once, by kind: the dictionary's kinds first, in its order
-    OdczytZestawieniaOpakowan odczyt;
-    std::vector<std::pair<QString, std::vector<const PozycjaRaportuOpakowan*>>> rodzaje;
+    // the unsettled lines of the ledger, read once in runs on a few threads, each made into its table line there
+    // (with the printout's margin); by kind here: the dictionary's kinds first, in its order
+    const QString margines = QStringLiteral("  ");
+    struct LiniaWydruku {
+        QString nazwa, linia;
+        SumyOpakowan sumy;
+    };
+    std::vector<std::pair<QString, std::vector<LiniaWydruku>>> rodzaje;
     QHash<QString, std::size_t> miejsce;
-    const auto rodzaj = [&](const QString& nazwa) -> std::vector<const PozycjaRaportuOpakowan*>& {
+    const auto rodzaj = [&](const QString& nazwa) -> std::vector<LiniaWydruku>& {
         auto i = miejsce.find(nazwa);
         if (i == miejsce.end()) {
             i = miejsce.insert(nazwa, rodzaje.size());
-            rodzaje.emplace_back(nazwa, std::vector<const PozycjaRaportuOpakowan*>{});
+            rodzaje.emplace_back(nazwa, std::vector<LiniaWydruku>{});
         }
         return rodzaje[*i].second;
     };
     try {
+        const CzuwanieWatkow czuwanie;
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
         const Sciezka plik = PlikZestawienia(katalog, s);
-        odczyt = CzytajZestawienieOpakowan(CzytajPlik(plik));
-        if (odczyt.urwany) BladUrwanegoPliku(plik);
-        for (const auto& r : odczyt.zestawienie.raporty)
-            for (const auto& p : r.pozycje)
-                if (IloscPozycji(p.IloscPrzyjeta) != IloscPozycji(p.IloscWydana)) rodzaj(p.Nazwa.tekst()).push_back(&p);
+        NaglowekZestawieniaOpakowan naglowek;
+        const bool urwany = PrzejdzRaportyWBiegach<std::vector<LiniaWydruku>>(
+            CzytajPlik(plik), naglowek,
+            [&margines](std::vector<LiniaWydruku>& bieg, const RaportOpakowan& r) {
+                for (const auto& poz : r.pozycje) {
+                    if (IloscPozycji(poz.IloscPrzyjeta) == IloscPozycji(poz.IloscWydana)) continue;
+                    const LiniaRaportuOpakowan l = LiniaZPliku(poz);
+                    LiniaWydruku& x = bieg.emplace_back();
+                    x.nazwa = l.nazwa;
+                    x.sumy.dodaj(l);
+                    x.linia = margines + Wiersz({{poz.Lp.tekst(), 3}, {l.nazwa, 28, false}, {l.symbol, 7}, {l.jednostka, 4},
+                                                 {l.cena, 6}, {QString::number(l.iloscP), 6}, {TekstOpakowan(l.wartoscP()), 7},
+                                                 {QString::number(l.iloscW), 6}, {TekstOpakowan(l.wartoscW()), 8},
+                                                 {TekstOpakowan(l.kaucja), 7}, {l.data, 10}});
+                }
+            },
+            [&](std::vector<LiniaWydruku>& bieg) {
+                for (LiniaWydruku& x : bieg) rodzaj(x.nazwa).push_back(std::move(x));
+            });
+        if (urwany) BladUrwanegoPliku(plik);
     } catch (const Blad& b) {
         PokazBlad(uslugi.dialogs, b, 6, BladOpakowan());
         return;
     }
     std::unique_ptr<Printer> p = NowyWydruk(uslugi);
     if (!p) return;
-    stan.druk.MarginesWydruku = QStringLiteral("  ");
+    stan.druk.MarginesWydruku = margines;
     Wydruk w(*p, stan.druk.MarginesWydruku);
     NaglowekWydruku(w, s, stan, QStringLiteral("Rozliczenie opakowań na dzień ") + data);
     w.linia(kLiniaC);
     w.linia(kGlowkaZestawienia);
     w.linia(kLiniaC);
     SumyOpakowan ogolem;
+    const auto dodaj = [](SumyOpakowan& do_, const SumyOpakowan& z) {
+        do_.iloscP += z.iloscP;
+        do_.iloscW += z.iloscW;
+        do_.wartoscP += z.wartoscP;
+        do_.wartoscW += z.wartoscW;
+        do_.kaucja += z.kaucja;
+    };
+    const QString liniaD = margines + kLiniaD;
     for (const auto& [nazwa, pozycje] : rodzaje) {
         SumyOpakowan sumy;
-        for (const PozycjaRaportuOpakowan* poz : pozycje) {
-            const LiniaRaportuOpakowan l = LiniaZPliku(*poz);
-            sumy.dodaj(l);
-            w.linia(Wiersz({{poz->Lp.tekst(), 3}, {l.nazwa, 28, false}, {l.symbol, 7}, {l.jednostka, 4}, {l.cena, 6},
-                            {QString::number(l.iloscP), 6}, {TekstOpakowan(l.wartoscP()), 7},
-                            {QString::number(l.iloscW), 6}, {TekstOpakowan(l.wartoscW()), 8},
-                            {TekstOpakowan(l.kaucja), 7}, {l.data, 10}}));
-            w.linia(kLiniaD);
+        for (const LiniaWydruku& x : pozycje) {
+            dodaj(sumy, x.sumy);
+            w.gotowa(x.linia);
+            w.gotowa(liniaD);
         }
         if (sumy.iloscP + sumy.iloscW > 0) {
             w.linia(kLiniaC);
@@ -740,11 +804,7 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
                     QStringLiteral("|    x     |"));
             w.linia(kLiniaC);
         }
-        ogolem.iloscP += sumy.iloscP;
-        ogolem.iloscW += sumy.iloscW;
-        ogolem.wartoscP += sumy.wartoscP;
-        ogolem.wartoscW += sumy.wartoscW;
-        ogolem.kaucja += sumy.kaucja;
+        dodaj(ogolem, sumy);
     }
     w.linia(kLiniaC);
     w.linia(QStringLiteral("| x |") + Lewo(QStringLiteral(" Ogółem"), 28) + QStringLiteral("|   x   |  x |   x  ") +

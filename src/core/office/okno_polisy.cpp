@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
@@ -416,32 +417,34 @@ StanPolisy OtworzPolisy(const QString& katalogFirmy) {
 
 bool WczytajPolise(StanPolisy& s, const QString& katalogFirmy, const QString& dataListy, Dialogs& dialogs) {
     const Sciezka plik = SciezkaPlikuPolis(katalogFirmy);
+    // the file's texts are Windows-1250: a text with a character it has not can stand in no policy
+    const QString szukany = s.cmbWyszukaj.trimmed();
+    const QByteArray bajty = DoWindows1250(szukany);
+    const bool doZnalezienia = ZWindows1250(bajty) == szukany;
     QByteArray dane;
-    PrzegladPolis przeglad;
+    SzukaniePolisy szukanie;
     try {
-        dane = CzytajPlik(plik);
-        przeglad = PrzegladajPolisy(dane);
-        if (przeglad.urwany) BladUrwanegoPliku(plik);
+        // The helpers are woken now, for the read and the search, so that both start with all of them.
+        const CzuwanieWatkow czuwanie;
+        dane = CzytajPlikNaWatkach(plik);
+        szukanie = SzukajPolisy(dane, bajty);
+        if (szukanie.urwany) BladUrwanegoPliku(plik);
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 1, BladPolis());
         return false;
     }
-    if (!przeglad.polisy.empty()) s.ZnacznikPolisy = przeglad.polisy.back().ZnacznikPolisy.tekst();
-    // the file's texts are Windows-1250: a text with a character it has not can stand in no policy
-    const QString szukany = s.cmbWyszukaj.trimmed();
-    const QByteArray bajty = DoWindows1250(szukany);
-    if (ZWindows1250(bajty) != szukany) return false;
-    QByteArray bufor;
-    for (std::size_t i = 0; i < przeglad.polisy.size(); ++i) {
-        const SkrotPolisy& sk = przeglad.polisy[i];
-        if (!PolisaPasuje(sk, bajty, bufor)) continue;
-        const Polisa p = PolisaZBajtow(dane, sk);
-        s.ZnacznikPolisy = p[ZnacznikPolisy].tekst();
-        WczytajZRekordu(s, p, dataListy);
-        s.wczytana = WczytanaPolisa{static_cast<int>(i), p[NazwiskoU].tekst(), p[ImieU].tekst(), p[NumerPolisy].tekst()};
-        return true;
+    if (szukanie.ostatnia >= 0) {
+        const CzytnikPozycji czytnik(dane);
+        WidokPozycji znacznik;
+        czytnik.widokiOd(szukanie.ostatnia, ZnacznikPolisy - 1, &znacznik, 1);
+        s.ZnacznikPolisy = znacznik.tekst();
     }
-    return false;
+    if (!doZnalezienia || szukanie.znaleziona < 0) return false;
+    const Polisa p = PolisaZBajtow(dane, szukanie.polisa);
+    s.ZnacznikPolisy = p[ZnacznikPolisy].tekst();
+    WczytajZRekordu(s, p, dataListy);
+    s.wczytana = WczytanaPolisa{szukanie.znaleziona, p[NazwiskoU].tekst(), p[ImieU].tekst(), p[NumerPolisy].tekst()};
+    return true;
 }
 
 void NowyKlientPolisy(StanPolisy& s) {

@@ -1,12 +1,14 @@
 #include "core/office/reklamacje.h"
 
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/indeks_w_kawalkach.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/office/zawiadomienia.h"
 #include "core/ports/dialogs.h"
@@ -80,7 +82,8 @@ bool JestReklamacja(const std::vector<Reklamacja>& r, const QByteArray& klucz) {
 }
 
 // The grid rows of the complaints of a file's bytes (of one status, or all); gives the highest number and
-// whether the file ended inside a complaint.
+// whether the file ended inside a complaint. The complaints are read in runs on a few threads, each making the
+// rows of its complaints over the bytes shared with it; they are taken up here in file order.
 struct WierszeReklamacji {
     int najwyzszyNumer = 0;
     bool urwany = false;
@@ -89,10 +92,25 @@ WierszeReklamacji WierszeZPliku(StanReklamacji& s, QByteArray dane, const QStrin
     WierszeReklamacji w;
     s.wiersze.clear();
     s.wiersze.reserve(static_cast<std::size_t>(dane.size() / 256) + 1);
-    w.urwany = PrzejdzRekordy<Reklamacja>(std::move(dane), [&](const Reklamacja& r) {
-        w.najwyzszyNumer = std::max(w.najwyzszyNumer, NumerReklamacji(r));
-        if (status.isNull() || r.StatusNaprawy.tekst() == status) s.wiersze.push_back(WierszReklamacji(r));
-    });
+    static constexpr int kNumer[] = {1}, kNumerIStatus[] = {1, 18};
+    const bool wszystkie = status.isNull();
+    struct Bieg {
+        std::vector<WierszSiatkiReklamacji> wiersze;
+        int najwyzszy = 0;
+    };
+    constexpr qsizetype Kawalek = qsizetype{1} << 20;
+    w.urwany = PrzejdzWybranePolaPoIndeksie<Bieg>(
+        dane, wszystkie ? std::span<const int>(kNumer) : std::span<const int>(kNumerIStatus), LiczbaPol<Reklamacja>(),
+        RekordUrwany::Odrzuc, Kawalek, BajtyBiegow::Kopia,
+        [&](Bieg& b, qsizetype, const WidokPozycji* p) {
+            b.najwyzszy = std::max(b.najwyzszy, LiczbaZCyfr(p[0].wartoscBajty(), 1, 9).value_or(0));
+            if (wszystkie || p[1].tekst() == status) b.wiersze.push_back(WierszSiatkiReklamacji::ZPliku(p[0].item()));
+        },
+        [&](Bieg& b) {
+            w.najwyzszyNumer = std::max(w.najwyzszyNumer, b.najwyzszy);
+            s.wiersze.insert(s.wiersze.end(), std::make_move_iterator(b.wiersze.begin()),
+                             std::make_move_iterator(b.wiersze.end()));
+        });
     return w;
 }
 
@@ -118,6 +136,32 @@ QStringList ListaRodzajowNaprawy() {
             QStringLiteral("Przedsprzedaż")};
 }
 
+namespace {
+// The item of each column: 1, 2, 4, 7, 5, 18, 16 and 19.
+constexpr int kPozycjeKolumn[WierszSiatkiReklamacji::kKolumn] = {1, 2, 4, 7, 5, 18, 16, 19};
+}  // namespace
+
+QString WierszSiatkiReklamacji::value(int k) const {
+    if (k < 0 || k >= kKolumn) return {};
+    for (const auto& [kolumna, tekst] : wlasne_)
+        if (kolumna == k) return tekst;
+    if (pozycje_) return (*pozycje_)[static_cast<std::size_t>(k)].tekst();
+    if (k == 0) return numer_.tekst();
+    WidokPozycji w;
+    numer_.widokiZa(kPozycjeKolumn[k] - 2, &w, 1);
+    return w.tekst();
+}
+
+void WierszSiatkiReklamacji::ustaw(int k, const QString& tekst) {
+    const QString t = tekst.isNull() ? QStringLiteral("") : tekst;
+    for (auto& [kolumna, wlasny] : wlasne_)
+        if (kolumna == k) {
+            wlasny = t;
+            return;
+        }
+    wlasne_.emplace_back(k, t);
+}
+
 WierszSiatkiReklamacji WierszReklamacji(const Reklamacja& r) {
     return WierszSiatkiReklamacji({r.NrReklamacji, r.NazwiskoImie, r.NrTelefonu, r.NazwaSprzetu, r.DataPrzyjecia,
                                    r.StatusNaprawy, r.DataOdbioru, r.Serwis});
@@ -130,6 +174,8 @@ StanReklamacji OtworzReklamacje(const AppState& stan, Dialogs& dialogs, const QS
     s.pola[QStringLiteral("cmbSerwis")] = WybierzSerwis;
     s.pola[QStringLiteral("txtDataPrzyjecia")] = stan.data.DataListy;
     QByteArray dane;
+    // The helpers are woken now, for the pass over the complaints, so that it starts with all of them.
+    const CzuwanieWatkow czuwanie;
     try {
         dane = CzytajPlik(SciezkaReklamacji(katalogFirmy));
     } catch (const Blad& b) {
@@ -226,19 +272,9 @@ bool ZapiszZmianyReklamacji(StanReklamacji& s, const AppState& stan, Dialogs& di
     }
     const QString klucz = *s.wczytana;
     const QByteArray bajty = DoWindows1250(klucz);
-    std::optional<std::vector<Reklamacja>> zapisane;
+    bool zapisane = false;
     try {
-        bool zmieniona = false;
-        zapisane = PrzepiszReklamacje(
-            katalogFirmy,
-            [&](Reklamacja& r) {
-                if (!zmieniona && MaNumer(r, bajty)) {
-                    ZPol(s, r);
-                    zmieniona = true;
-                }
-                return true;
-            },
-            [&](const std::vector<Reklamacja>& r) { return JestReklamacja(r, bajty); });
+        zapisane = ZmienReklamacje(katalogFirmy, bajty, [&](Reklamacja& r) { ZPol(s, r); });
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 4, BladReklamacji());
         return false;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
+#include <utility>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,24 +34,29 @@ std::span<const int> SzerokosciReklamacji();
 QStringList ListaStatusowNaprawy();
 QStringList ListaRodzajowNaprawy();
 
-// A grid row of a complaint: the eight items it shows, as read, their texts made when asked for; a text the
-// window sets after a save stands in place of its item.
+// A grid row of a complaint: the eight items it shows, their texts made when asked for; a text the window sets
+// after a save stands in place of its item. A row of a complaint read from the file keeps only its number, the
+// other items read from the bytes after it when they are asked for.
 class WierszSiatkiReklamacji {
 public:
     static constexpr int kKolumn = 8;
     WierszSiatkiReklamacji() = default;
-    explicit WierszSiatkiReklamacji(const std::array<Item, kKolumn>& pozycje) : pozycje_(pozycje) {}
-    // The text of column `k` (0 to 7); empty past them.
-    QString value(int k) const {
-        if (k < 0 || k >= kKolumn) return {};
-        const auto i = static_cast<std::size_t>(k);
-        return wlasne_[i].isNull() ? pozycje_[i].tekst() : wlasne_[i];
+    explicit WierszSiatkiReklamacji(const std::array<Item, kKolumn>& pozycje)
+        : numer_(pozycje[0]), pozycje_(std::make_shared<const std::array<Item, kKolumn>>(pozycje)) {}
+    // The row of the complaint whose item 1, read from the complaint file's bytes, is `numer`.
+    static WierszSiatkiReklamacji ZPliku(Item numer) {
+        WierszSiatkiReklamacji w;
+        w.numer_ = std::move(numer);
+        return w;
     }
-    void ustaw(int k, const QString& tekst) { wlasne_[static_cast<std::size_t>(k)] = tekst.isNull() ? QStringLiteral("") : tekst; }
+    // The text of column `k` (0 to 7); empty past them.
+    QString value(int k) const;
+    void ustaw(int k, const QString& tekst);
 
 private:
-    std::array<Item, kKolumn> pozycje_;
-    std::array<QString, kKolumn> wlasne_;
+    Item numer_;
+    std::shared_ptr<const std::array<Item, kKolumn>> pozycje_;  // none: the items after numer_ in its bytes
+    std::vector<std::pair<int, QString>> wlasne_;
 };
 
 struct StanReklamacji {

@@ -1,12 +1,14 @@
 #include "core/production/rozliczenie_surowcow.h"
 
 #include "core/common/app_state.h"
+#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/records/karta_normy.h"
+#include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -19,17 +21,27 @@ namespace {
 std::int64_t Grosze(double kwota) { return GroszeKwoty(ZaokraglijKwote(kwota)); }
 QString Kwota(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-// Consumption, losses and their difference of N per piece for Q pieces at the loss ratio k.
-void Zuzycie(WierszRozliczeniaSurowca& w, double N, double Q, double k, SumaKwot (&sumy)[3]) {
+// Consumption, losses and their difference of N per piece for Q pieces at the loss ratio k, into the row; the
+// consumption and losses in grosze.
+struct ZuzycieWiersza {
+    std::int64_t zuzycie = 0, ubytki = 0;
+};
+ZuzycieWiersza Zuzycie(WierszRozliczeniaSurowca& w, double N, double Q, double k) {
     const std::int64_t z = Grosze(N * Q);
     const std::int64_t u = Grosze(static_cast<double>(z) / 100.0 * k);
     w[5] = Kwota(z);
     w[6] = Kwota(u);
     w[7] = Kwota(z - u);
-    sumy[0].dodajGrosze(z);
-    sumy[1].dodajGrosze(u);
-    sumy[2].dodajGrosze(z - u);
+    return {z, u};
 }
+void DodajDoSum(SumaKwot (&sumy)[3], const ZuzycieWiersza& z) {
+    sumy[0].dodajGrosze(z.zuzycie);
+    sumy[1].dodajGrosze(z.ubytki);
+    sumy[2].dodajGrosze(z.zuzycie - z.ubytki);
+}
+// Runs of about half a megabyte of the norm file: a large file is read on a few threads.
+constexpr qsizetype kBajtowBiegu = qsizetype{1} << 19;
+
 void Sumy(ModelRozliczenia& m, const SumaKwot (&sumy)[3]) {
     m.lbRazemSurowiec = TekstLiczby(sumy[0].wartosc());
     m.lbRazemUbytki = TekstLiczby(sumy[1].wartosc());
@@ -55,30 +67,48 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
     m.caption = QStringLiteral("Zestawienie rozliczenia surowca = ") + surowiec;
     m.txtDataPoczatkowa = m.txtDataKoncowa = QString();
     SumaKwot sumy[3];
-    int n = 0;
     // R as the file stores it, so that each row is compared by its bytes; a name the code page cannot hold
     // is compared as a text.
     const Item wzor = Item::Tekst(surowiec);
     const bool bajtami = wzor.tekst() == QString(surowiec).replace(u'"', QStringLiteral("''"));
     const QByteArrayView bajtyWzoru = wzor.wartoscBajty();
-    const auto wiersz = [&](const KartaNormy& karta) {
-        // The amount per piece of R is its last row's IloscOp; the card holds no unit or loss of its own.
-        double N = 0;
-        for (const PozycjaKartyNormy& p : karta.pozycje)
-            if (bajtami ? p.NazwaSurowca.wartoscBajty() == bajtyWzoru : p.NazwaSurowca.tekst() == surowiec)
-                N = LiczbaNaPoczatku(p.IloscOp, Przecinek::JakKropka);
-        const double Q = LiczbaNaPoczatku(karta.naglowek.IloscSztukWyrobu, Przecinek::JakKropka);
+    // A card's row as a run reads it: its texts, and its consumption and losses in grosze for the sums, which are
+    // added here in file order.
+    struct Wiersz {
         WierszRozliczeniaSurowca w;
-        w[0] = QString::number(++n);
-        w[1] = karta.naglowek.NazwaWyrobu.tekst();
-        w[3] = TekstLiczby(Q);
-        w[4] = TekstLiczby(N);
-        Zuzycie(w, N, Q, 0, sumy);
-        m.wiersze.push_back(std::move(w));
+        ZuzycieWiersza zuzycie;
     };
     try {
-        if (PrzejdzKartyNormy(CzytajPlik(SciezkaNorm(KatalogFirmy(stan))), wiersz) != 0)
-            throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku));
+        // The helpers are woken now, for the pass over the cards, so that it starts with all of them.
+        const CzuwanieWatkow czuwanie;
+        const CzytnikPozycji czytnik(CzytajPlik(SciezkaNorm(KatalogFirmy(stan))));
+        const int przerwanie = PrzejdzGrupyWBiegach<std::vector<Wiersz>>(
+            czytnik, kBajtowBiegu, PoczatekKartyNormy,
+            [&](std::vector<Wiersz>& bieg, CzytnikPozycji& c) {
+                // The amount per piece of R is its last row's IloscOp; the card holds no unit or loss of its own.
+                const std::optional<KartaNormyRozliczenia> karta = CzytajKarteRozliczenia(
+                    c, [&](const Item& nazwa) {
+                        return bajtami ? nazwa.wartoscBajty() == bajtyWzoru : nazwa.tekst() == surowiec;
+                    });
+                if (!karta) return false;
+                const double N = karta->ilosc ? LiczbaNaPoczatku(*karta->ilosc, Przecinek::JakKropka) : 0;
+                const double Q = LiczbaNaPoczatku(karta->iloscSztuk, Przecinek::JakKropka);
+                Wiersz& r = bieg.emplace_back();
+                r.w[1] = karta->nazwaWyrobu.tekst();
+                r.w[3] = TekstLiczby(Q);
+                r.w[4] = TekstLiczby(N);
+                r.zuzycie = Zuzycie(r.w, N, Q, 0);
+                return true;
+            },
+            [&](std::vector<Wiersz>& bieg) {
+                m.wiersze.reserve(m.wiersze.size() + bieg.size());
+                for (Wiersz& r : bieg) {
+                    DodajDoSum(sumy, r.zuzycie);
+                    r.w[0] = QString::number(m.wiersze.size() + 1);
+                    m.wiersze.push_back(std::move(r.w));
+                }
+            });
+        if (przerwanie != 0) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku));
         Sumy(m, sumy);
     } catch (const Blad&) {
         dialogs.Komunikat(QStringLiteral("Błąd"), Przyciski::OK, Ikona::Informacja);
@@ -105,7 +135,7 @@ void PrzeliczRozliczenie(ModelRozliczenia& m) {
         const double z = LiczbaNaPoczatku(w[5], Przecinek::JakKropka);
         // The loss ratio the row holds now, kept to two decimals; a row without consumption has none.
         const double k = z == 0 ? 0 : ZaokraglijKwote(LiczbaNaPoczatku(w[6], Przecinek::JakKropka) / z);
-        Zuzycie(w, LiczbaNaPoczatku(w[4], Przecinek::JakKropka), LiczbaNaPoczatku(w[3], Przecinek::JakKropka), k, sumy);
+        DodajDoSum(sumy, Zuzycie(w, LiczbaNaPoczatku(w[4], Przecinek::JakKropka), LiczbaNaPoczatku(w[3], Przecinek::JakKropka), k));
     }
     Sumy(m, sumy);
     m.txtRemanentKoncowy = TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(m.txtRemanentPoczatkowy, Przecinek::JakKropka) + LiczbaNaPoczatku(m.txtZakupy, Przecinek::JakKropka) -

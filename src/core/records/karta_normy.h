@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct NaglowekKartyNormy {
@@ -65,6 +66,19 @@ OdczytKartNormy CzytajKartyNormy(QByteArray bajty);
 // Walks the cards of a file calling `karta` for each, as CzytajKartyNormy reads them, keeping none: the
 // readers that collect a few rows of a large file.
 int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNormy&)>& karta);
+
+// A card read from the reader's place as PrzejdzKartyNormy reads it, keeping only what the settlement of one raw
+// material takes of it: the product's name, its planned pieces and the quantity (IloscOp) of the last row whose
+// name `pasuje` takes (none when no row is). Nothing when the card does not read whole.
+struct KartaNormyRozliczenia {
+    Item nazwaWyrobu, iloscSztuk;
+    std::optional<Item> ilosc;
+};
+std::optional<KartaNormyRozliczenia> CzytajKarteRozliczenia(CzytnikPozycji& czytnik,
+                                                             const std::function<bool(const Item&)>& pasuje);
+// Whether the line of a norm file's bytes that starts at `p` may start a card, as a pass in runs guesses it: a line
+// of one item after a line of a card's row.
+bool PoczatekKartyNormy(QByteArrayView bajty, qsizetype p);
 
 // The card's name compared as the cards are found: both upper-cased.
 bool KartaWyrobu(const KartaNormy& karta, const QString& nazwaWyrobu);

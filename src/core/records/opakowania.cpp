@@ -3,6 +3,45 @@
 #include "core/common/liczby.h"
 #include "core/ports/dialogs.h"
 
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+bool CzytajRaportOpakowan(CzytnikPozycji& czytnik, RaportOpakowan& r, int polLinii) {
+    constexpr int kPolLinii = LiczbaPol<PozycjaRaportuOpakowan>();
+    polLinii = std::clamp(polLinii, 1, kPolLinii);
+    if (!RekordCaly<NaglowekRaportuOpakowan>(CzytajRekord(czytnik, r.naglowek), czytnik)) return false;
+    const int liczba = Calkowita(r.naglowek.Liczba.tekst(), Zaokraglenie::OdZera);
+    // The lines are read over those of the report before (their items let go as the new ones come); the
+    // vector grows with the lines found, never by the count alone, which a damaged file may make huge.
+    std::size_t n = 0;
+    for (int i = 0; i < liczba; ++i) {
+        if (n == r.pozycje.size()) r.pozycje.emplace_back();
+        if (czytnik.koniec()) return false;
+        PozycjaRaportuOpakowan& p = r.pozycje[n++];
+        int przeczytane = 0;
+        std::apply(
+            [&](auto&... pole) {
+                Item* const pola[] = {&pole...};
+                przeczytane = czytnik.czytajPola(pola, polLinii);
+                for (int k = polLinii; k < kPolLinii; ++k) *pola[k] = Item();
+            },
+            p.pola());
+        if (przeczytane == polLinii && polLinii < kPolLinii) przeczytane += czytnik.pominPola(kPolLinii - polLinii);
+        if (przeczytane != kPolLinii || czytnik.ostatniaUrwana()) return false;
+    }
+    r.pozycje.resize(n);
+    return true;
+}
+
+bool PoczatekRaportuOpakowan(QByteArrayView bajty, qsizetype p) {
+    if (p < 1 || p >= bajty.size() || bajty[p - 1] != '\n') return false;
+    const char* d = bajty.data();
+    const void* lf = std::memchr(d + p, '\n', static_cast<std::size_t>(bajty.size() - p));
+    const qsizetype koniec = lf ? static_cast<const char*>(lf) - d : bajty.size();
+    return std::count(d + p, d + koniec, ',') == LiczbaPol<NaglowekRaportuOpakowan>() - 1;
+}
+
 bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& naglowek,
                                 const std::function<void(const RaportOpakowan&)>& raport) {
     CzytnikPozycji czytnik(std::move(dane));
@@ -10,17 +49,7 @@ bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& na
     if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, naglowek), czytnik)) return true;
     RaportOpakowan r;
     while (!czytnik.koniec()) {
-        if (!RekordCaly<NaglowekRaportuOpakowan>(CzytajRekord(czytnik, r.naglowek), czytnik)) return true;
-        const int liczba = Calkowita(r.naglowek.Liczba.tekst(), Zaokraglenie::OdZera);
-        // The lines are read over those of the report before (their items let go as the new ones come); the
-        // vector grows with the lines found, never by the count alone, which a damaged file may make huge.
-        std::size_t n = 0;
-        for (int i = 0; i < liczba; ++i) {
-            if (n == r.pozycje.size()) r.pozycje.emplace_back();
-            if (czytnik.koniec() || !RekordCaly<PozycjaRaportuOpakowan>(CzytajRekord(czytnik, r.pozycje[n++]), czytnik))
-                return true;
-        }
-        r.pozycje.resize(n);
+        if (!CzytajRaportOpakowan(czytnik, r)) return true;
         raport(r);
     }
     return false;

@@ -79,6 +79,13 @@ OdczytZestawieniaOpakowan CzytajZestawienieOpakowan(QByteArray dane);
 // on after the head is cut.
 bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& naglowek,
                                 const std::function<void(const RaportOpakowan&)>& raport);
+// One report read from the reader's place as PrzejdzZestawienieOpakowan reads each (the lines over those `raport`
+// held), the first `polLinii` items of each line read and the others stepped over (left empty). False when the
+// report does not read whole.
+bool CzytajRaportOpakowan(CzytnikPozycji& czytnik, RaportOpakowan& raport, int polLinii = 11);
+// Whether the line of a ledger's bytes that starts at `p` may start a report, as a pass in runs guesses it: a line
+// of the four items of a report's header.
+bool PoczatekRaportuOpakowan(QByteArrayView bajty, qsizetype p);
 // The ledger's bytes: unchanged records as they were read.
 QByteArray ZapiszZestawienieOpakowan(const ZestawienieOpakowan& z);
 QByteArray ZapiszRaportOpakowan(const RaportOpakowan& r);

@@ -1,5 +1,7 @@
 #include "core/records/polisa.h"
 
+#include "core/formats/indeks_w_kawalkach.h"
+
 #include <array>
 #include <utility>
 
@@ -98,4 +100,60 @@ bool PolisaPasuje(const SkrotPolisy& p, QByteArrayView szukany, QByteArray& bufo
 Polisa PolisaZBajtow(const QByteArray& dane, const SkrotPolisy& p) {
     OdczytPolis odczyt = CzytajPolisy(dane.mid(p.od, p.dlugosc));
     return odczyt.polisy.empty() ? Polisa{} : std::move(odczyt.polisy.front());
+}
+
+SzukaniePolisy SzukajPolisy(const QByteArray& dane, QByteArrayView szukany) {
+    using namespace PozycjaPolisy;
+    // The items of the search entry, as PolisaPasuje joins them.
+    static constexpr int kPozycje[] = {NazwiskoU, ImieU, PeselU, NumerPolisy};
+    struct Bieg {
+        int polis = 0;
+        qsizetype ostatnia = -1, znaleziona = -1;
+        int numerZnalezionej = -1;  // among the run's policies, from 0
+        QByteArray wpis;            // keeps its room from policy to policy
+    };
+    SzukaniePolisy wynik;
+    const bool bezOdstepu = !szukany.isEmpty() && !szukany.contains(' ');
+    const CzytnikPozycji czytnik(dane);
+    constexpr qsizetype Kawalek = qsizetype{1} << 20;
+    wynik.urwany = PrzejdzWybranePolaPoIndeksie<Bieg>(
+        dane, kPozycje, Polisa::kLiczbaPozycji, RekordUrwany::Odrzuc, Kawalek, BajtyBiegow::Widok,
+        [&](Bieg& b, qsizetype start, const WidokPozycji* p) {
+            if (b.znaleziona < 0) {
+                bool pasuje = false;
+                if (bezOdstepu) {
+                    // (a text without a blank stands in the entry only inside one of its items)
+                    for (int k = 0; k < 4 && !pasuje; ++k) pasuje = p[k].wartoscBajty().indexOf(szukany) >= 0;
+                } else {
+                    b.wpis.clear();
+                    b.wpis.append(p[0].wartoscBajty()).append(' ').append(p[1].wartoscBajty()).append(' ');
+                    b.wpis.append(p[2].wartoscBajty()).append(' ').append(p[3].wartoscBajty());
+                    pasuje = QByteArrayView(b.wpis).indexOf(szukany) >= 0;
+                }
+                if (pasuje) {
+                    b.znaleziona = start;
+                    b.numerZnalezionej = b.polis;
+                }
+            }
+            b.ostatnia = start;
+            ++b.polis;
+        },
+        [&](const Bieg& b) {
+            if (wynik.znaleziona < 0 && b.znaleziona >= 0) {
+                wynik.znaleziona = wynik.polis + b.numerZnalezionej;
+                wynik.polisa.od = b.znaleziona;
+            }
+            if (b.ostatnia >= 0) wynik.ostatnia = b.ostatnia;
+            wynik.polis += b.polis;
+        });
+    if (wynik.urwany) {
+        wynik.znaleziona = -1;
+        return wynik;
+    }
+    if (wynik.znaleziona >= 0) {
+        CzytnikPozycji c = czytnik.odPozycji(wynik.polisa.od);
+        c.pominPola(Polisa::kLiczbaPozycji);
+        wynik.polisa.dlugosc = c.pozycja() - wynik.polisa.od;
+    }
+    return wynik;
 }

@@ -60,6 +60,18 @@ PrzegladPolis PrzegladajPolisy(const QByteArray& dane);
 QString WpisWyszukiwaniaPolisy(const SkrotPolisy& p);
 // True when the search text, as stored (Windows-1250), stands in the policy's search entry.
 bool PolisaPasuje(const SkrotPolisy& p, QByteArrayView szukany, QByteArray& bufor);
+// The search of a file's bytes for the first policy whose search entry holds `szukany` (as stored), read as
+// PrzegladajPolisy reads them but on a few threads, keeping of each policy only whether it is found: the policies
+// read, where the last starts (-1: none) and the one found (its `od` and `dlugosc`, the others items empty;
+// `znaleziona` -1: none), `urwany` as PrzegladajPolisy tells it (nothing is then found).
+struct SzukaniePolisy {
+    int polis = 0;
+    qsizetype ostatnia = -1;
+    int znaleziona = -1;
+    SkrotPolisy polisa;
+    bool urwany = false;
+};
+SzukaniePolisy SzukajPolisy(const QByteArray& dane, QByteArrayView szukany);
 // The whole policy at that place of the bytes.
 Polisa PolisaZBajtow(const QByteArray& dane, const SkrotPolisy& p);
 

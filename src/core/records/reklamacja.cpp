@@ -2,7 +2,9 @@
 
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/formats/item_zapis.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 
 #include <algorithm>
 #include <optional>
@@ -54,6 +56,44 @@ std::optional<std::vector<Reklamacja>> PrzepiszReklamacje(
     reklamacje.resize(zostaje);
     blokada.przepisz(QString::fromUtf16(kPlikTymczasowyReklamacji), ZapiszRekordy(reklamacje, Ksztalt::PozycjaNaWiersz));
     return reklamacje;
+}
+
+bool ZmienReklamacje(const QString& katalogFirmy, QByteArrayView klucz, const std::function<void(Reklamacja&)>& zmiana) {
+    constexpr int kPol = LiczbaPol<Reklamacja>();
+    BlokadaZapisu blokada(SciezkaReklamacji(katalogFirmy));
+    // The pass reads each complaint's number, name and last item: a complaint of a name and of the writer's lines
+    // goes out as the bytes read; the changed one, and any other, is read whole from where it starts.
+    PrzegladRekordow<Reklamacja> przeglad(blokada.czytaj(), {1, 2, kPol});
+    const CzytnikPozycji& czytnik = *przeglad.czytnik();
+    TrescWKawalkach tresc;
+    PisarzRekordow pisarz(tresc);
+    bool zmieniona = false;
+    while (przeglad.nastepny()) {
+        // a complaint whose last item is cut short does not read whole, as the reading of every complaint tells
+        if (przeglad.ostatniaUrwana()) BladUrwanegoPliku(blokada.plik());
+        const Reklamacja& r = przeglad.rekord();
+        const bool ta = !zmieniona && r.NrReklamacji.wartoscBajty() == klucz;
+        if (!ta && !r.NazwiskoImie.pusty()) {
+            const QByteArrayView bajty = RekordWFormiePisarza(czytnik.bajty().data() + przeglad.start(),
+                                                              r.PoleZapasowe24.surowe(), kPol, Ksztalt::PozycjaNaWiersz);
+            if (!bajty.isEmpty()) {
+                pisarz.bajty(bajty);
+                continue;
+            }
+        }
+        Reklamacja cala = RekordOd<Reklamacja>(czytnik, przeglad.start());
+        if (ta) {
+            zmiana(cala);
+            zmieniona = true;
+        }
+        if (cala.NazwiskoImie.pusty()) cala.NazwiskoImie = Item::Tekst(QStringLiteral("NOWY"));
+        ZapiszRekord(pisarz, cala, Ksztalt::PozycjaNaWiersz);
+    }
+    if (przeglad.rekordPrzerwania()) BladUrwanegoPliku(blokada.plik());
+    if (!zmieniona) return false;
+    pisarz.zakoncz();
+    blokada.przepisz(QString::fromUtf16(kPlikTymczasowyReklamacji), tresc);
+    return true;
 }
 
 OdczytSerwisow CzytajSerwisy(QByteArray dane) {

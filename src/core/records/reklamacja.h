@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,12 @@ int DopiszReklamacje(const QString& katalogFirmy, Reklamacja r);
 std::optional<std::vector<Reklamacja>> PrzepiszReklamacje(
     const QString& katalogFirmy, const std::function<bool(Reklamacja&)>& zmiana,
     const std::function<bool(const std::vector<Reklamacja>&)>& warunek = {});
+
+// Rewrites the complaint file as PrzepiszReklamacje does with the first complaint whose number (item 1) is stored
+// as `klucz` changed by `zmiana` and every other kept as it stands, written from the bytes read wherever they are
+// the writer's lines already. False, nothing written, when no complaint carries that number. Errors as
+// PrzepiszReklamacje.
+bool ZmienReklamacje(const QString& katalogFirmy, QByteArrayView klucz, const std::function<void(Reklamacja&)>& zmiana);
 
 // The service list of the file's bytes; a line whose number is not a number ends the list there.
 struct OdczytSerwisow {

@@ -127,3 +127,57 @@ TEST(IndeksWKawalkach, KonceBajtow) {
     };
     for (const auto& p : przypadki) PorownajWszystkimiSposobami(p.bajty, p.opis, {1, 2, 3, 5});
 }
+
+namespace {
+// What a pass hands on: each record's start and the bytes of its chosen items, and whether it ended cut.
+struct Przejscie {
+    std::vector<std::pair<qsizetype, std::vector<QByteArray>>> rekordy;
+    bool urwany = false;
+};
+
+void PorownajPrzejscie(const QByteArray& bajty, const std::vector<int>& pozycje, int pol, qsizetype kawalek,
+                       RekordUrwany co, const std::string& opis) {
+    SCOPED_TRACE(opis + " pol " + std::to_string(pol) + " kawalek " + std::to_string(kawalek));
+    const auto zapisz = [&](std::vector<std::pair<qsizetype, std::vector<QByteArray>>>& r, qsizetype start,
+                            const WidokPozycji* p) {
+        std::vector<QByteArray> pola;
+        for (std::size_t k = 0; k < pozycje.size(); ++k) pola.emplace_back(p[k].surowe().toByteArray());
+        r.emplace_back(start, std::move(pola));
+    };
+    Przejscie wzor;
+    CzytnikPozycji caly(bajty);
+    wzor.urwany = PrzejdzWybranePola(caly, pozycje, pol, co, [&](qsizetype s, const WidokPozycji* p) { zapisz(wzor.rekordy, s, p); });
+
+    for (const BajtyBiegow b : {BajtyBiegow::Widok, BajtyBiegow::Kopia}) {
+        Przejscie wynik;
+        wynik.urwany = PrzejdzWybranePolaPoIndeksie<std::vector<std::pair<qsizetype, std::vector<QByteArray>>>>(
+            bajty, pozycje, pol, co, kawalek, b, [&](auto& bieg, qsizetype s, const WidokPozycji* p) { zapisz(bieg, s, p); },
+            [&](const auto& bieg) { wynik.rekordy.insert(wynik.rekordy.end(), bieg.begin(), bieg.end()); });
+        EXPECT_EQ(wynik.urwany, wzor.urwany);
+        ASSERT_EQ(wynik.rekordy.size(), wzor.rekordy.size());
+        for (std::size_t r = 0; r < wzor.rekordy.size(); ++r) ASSERT_EQ(wynik.rekordy[r], wzor.rekordy[r]) << "rekord " << r;
+    }
+}
+}  // namespace
+
+// The pass over the records in runs that start where the index found them hands on exactly what the plain pass
+// over the whole bytes does: the same records from the same starts with the same items, cut where it is cut
+// (a last item left open in the middle of the bytes too), whether the cut record is kept or not.
+TEST(IndeksWKawalkach, PrzejscieWybranychPolJakPrzezCalosc) {
+    std::mt19937 los(917);
+    std::vector<QByteArray> pliki = {{}, "1,2,3\r\n4,5,6\r\n\r\n\r\n \x1a", "1,2,\"3", "1\n2\n3\n4\n5\n6",
+                                     "\"a\"\r\n\"b\"\r\n\"c\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n"};
+    for (int plik = 0; plik < 24; ++plik) {
+        const QByteArray bajty = LosowyPlik(los, 30 + plik * 7);
+        pliki.push_back(bajty);
+        pliki.push_back(bajty.left(bajty.size() * 2 / 3));
+    }
+    for (std::size_t i = 0; i < pliki.size(); ++i)
+        for (const int pol : {1, 3, 6})
+            for (const qsizetype kawalek : {qsizetype{1}, qsizetype{16}, qsizetype{0}})
+                for (const RekordUrwany co : {RekordUrwany::Odrzuc, RekordUrwany::Zostaw}) {
+                    std::vector<int> pozycje = {1};
+                    if (pol > 2) pozycje.push_back(pol);
+                    PorownajPrzejscie(pliki[i], pozycje, pol, kawalek, co, "plik " + std::to_string(i));
+                }
+}

@@ -1,4 +1,5 @@
 // The policy register: its file, the save, the search and load, the premium split and its dates, the printout.
+#include "core/common/kodowanie.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/records/polisa.h"
 #include "core/goods/pliki_towarowe.h"
@@ -94,6 +95,39 @@ TEST(PlikPolis, PrzegladJakCalyOdczyt) {
             EXPECT_EQ(sk.NrKolejnyPolisy.tekst(), p[PozycjaPolisy::NrKolejnyPolisy].tekst()) << dl;
         }
     }
+}
+
+// The search on a few threads finds what the pass of one policy after another finds: the first policy whose
+// entry holds the text, the count and the last policy, in a file of many policies (several runs) and in the
+// fixture cut in every place.
+TEST(PlikPolis, SzukanieJakPrzeglad) {
+    QByteArray duzy;
+    const QByteArray wzor = Polisy::fixture();
+    for (int i = 0; i < 1200; ++i) duzy += wzor;
+    const Polisa ostatnia = CzytajPolisy(wzor).polisy.back();
+    ZapiszPolise(duzy, ostatnia);
+    const auto porownaj = [](const QByteArray& dane, const QByteArray& szukany, const std::string& opis) {
+        const PrzegladPolis przeglad = PrzegladajPolisy(dane);
+        const SzukaniePolisy wynik = SzukajPolisy(dane, szukany);
+        ASSERT_EQ(wynik.urwany, przeglad.urwany) << opis;
+        if (przeglad.urwany) return;
+        ASSERT_EQ(wynik.polis, static_cast<int>(przeglad.polisy.size())) << opis;
+        EXPECT_EQ(wynik.ostatnia, przeglad.polisy.empty() ? -1 : przeglad.polisy.back().od) << opis;
+        QByteArray bufor;
+        int pierwsza = -1;
+        for (std::size_t i = 0; i < przeglad.polisy.size() && pierwsza < 0; ++i)
+            if (PolisaPasuje(przeglad.polisy[i], szukany, bufor)) pierwsza = static_cast<int>(i);
+        ASSERT_EQ(wynik.znaleziona, pierwsza) << opis;
+        if (pierwsza < 0) return;
+        const SkrotPolisy& sk = przeglad.polisy[static_cast<std::size_t>(pierwsza)];
+        EXPECT_EQ(wynik.polisa.od, sk.od) << opis;
+        EXPECT_EQ(wynik.polisa.dlugosc, sk.dlugosc) << opis;
+    };
+    const QByteArray teksty[] = {"", "Nowak", "W-3", "Imie W-3", "nikt taki", DoWindows1250(QStringLiteral("Łódź")),
+                                 ostatnia[PozycjaPolisy::NumerPolisy].wartoscBajty().toByteArray()};
+    for (const QByteArray& t : teksty) porownaj(duzy, t, "duzy " + t.toStdString());
+    porownaj(duzy.left(duzy.size() - 3), "Nowak", "duzy uciety");
+    for (qsizetype dl = wzor.size(); dl >= 0; --dl) porownaj(wzor.left(dl), "W-3", "do " + std::to_string(dl));
 }
 
 TEST(ZapisPolisy, WybieraZamianeLubDopisanie) {

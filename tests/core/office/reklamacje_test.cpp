@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString Plik = QStringLiteral("FIRMA\\reklamacje\\reklamacje.dta");
@@ -218,6 +220,51 @@ TEST(OknoReklamacji, ZapisTrafiaDoWczytanej) {
     EXPECT_FALSE(ZapiszZmianyReklamacji(st, s.stan, s.dialogi, s.katalog()));
     EXPECT_EQ(s.folder.czytajBajty(Plik), po);
     EXPECT_EQ(s.dialogi.komunikaty().size(), 1);
+}
+
+// The save of one complaint writes the bytes the rewrite of every complaint writes: the other complaints as they
+// stand (those of the writer's lines as read, the others in the writer's form), an empty name as "NOWY", the
+// changed one, and nothing at all when no complaint carries the number.
+TEST(OknoReklamacji, ZmianaJednejJakPrzepisanieWszystkich) {
+    QString crlf = Rekordy(5);
+    crlf.replace(u'\n', QStringLiteral("\r\n"));
+    QString przecinki = crlf;
+    const QString czwarta = Rekord(4, QStringLiteral("K4")).replace(u'\n', QStringLiteral("\r\n"));
+    przecinki.replace(czwarta, QString(czwarta).replace(QStringLiteral("\r\n"), QStringLiteral(",")).chopped(1) + QStringLiteral("\r\n"));
+    const struct {
+        const char* opis;
+        QString tresc;
+        const char* klucz;
+    } przypadki[] = {
+        {"LF lines", Rekordy(4), "3"},
+        {"writer's lines", crlf, "3"},
+        {"a complaint on one line", przecinki, "5"},
+        {"an empty name", QString(crlf).replace(QStringLiteral("\"K2\""), QStringLiteral("\"\"")), "2"},
+        {"no such number", crlf, "9"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const auto zmiana = [](Reklamacja& r) { r.Uwagi = Item::Tekst(QStringLiteral("zmiana")); };
+        Srodowisko a, b;
+        a.folder.zapisz(Plik, p.tresc);
+        b.folder.zapisz(Plik, p.tresc);
+        const bool zmieniona = ZmienReklamacje(a.katalog(), p.klucz, zmiana);
+        bool jest = false;
+        const auto wszystkie = PrzepiszReklamacje(
+            b.katalog(),
+            [&](Reklamacja& r) {
+                if (!jest && r.NrReklamacji.wartoscBajty() == p.klucz) {
+                    zmiana(r);
+                    jest = true;
+                }
+                return true;
+            },
+            [&](const std::vector<Reklamacja>& r) {
+                return std::any_of(r.begin(), r.end(), [&](const Reklamacja& x) { return x.NrReklamacji.wartoscBajty() == p.klucz; });
+            });
+        EXPECT_EQ(zmieniona, wszystkie.has_value());
+        EXPECT_EQ(a.folder.czytajBajty(Plik), b.folder.czytajBajty(Plik));
+    }
 }
 
 TEST(OknoReklamacji, SprawdzeniaZapisu) {
