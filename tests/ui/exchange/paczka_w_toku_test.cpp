@@ -68,6 +68,12 @@ private:
     QTimer zegar_;
 };
 
+// The window as it looks while the work runs, saved where TORVAN_ZRZUTY points (for a look at it).
+void Zrzut(QWidget& okno, const char* nazwa) {
+    if (const QString folder = qEnvironmentVariable("TORVAN_ZRZUTY"); !folder.isEmpty())
+        okno.grab().save(folder + u'/' + QString::fromLatin1(nazwa) + QStringLiteral(".png"));
+}
+
 bool KursorCzekania() { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; }
 
 void Zapisz(const QString& sciezka, const QByteArray& tresc) {
@@ -100,6 +106,7 @@ TEST(PaczkaWToku, BudowaPokazujePasekPodKursoremCzekania) {
         kursor = KursorCzekania();
         widoczny = pasek->isVisible();
         wartosc = pasek->value();
+        Zrzut(okno, "frmPaczka_w_toku");
         return true;
     });
     s.dialogi.odpowiedz(Odpowiedz::OK);
@@ -145,6 +152,7 @@ TEST(PaczkaWToku, RozpakowaniePokazujeWskaznikPracyPodKursoremCzekania) {
         // Two ticks of the indicator later it has drawn on.
         if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500)) return false;
         pozniejszy = wskaznik->pixmap().toImage();
+        Zrzut(okno, "frmFTPTorvan_w_toku");
         return true;
     });
     QTest::mouseClick(okno.findChild<QPushButton*>(QStringLiteral("cmdRozpakuj")), Qt::LeftButton);
