@@ -293,8 +293,8 @@ WynikArchiwum ArchiwumZwykle(const AppState& stan, RodzajArchiwum rodzaj, const 
 }
 
 // The receipts archive: the files of Paragon changed on or after 1 January of the year are copied into the
-// year folder (files of later years come along), the working date's year is taken back out of it, and the
-// chosen year's receipts leave Paragon, each only when its copy stands in the year folder.
+// year folder (files of later years come along) but for the working date's year, which is taken out of it, and
+// the chosen year's receipts leave Paragon, each only when its copy stands in the year folder.
 WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialogs& dialogs,
                                 const PostepArchiwum& postep, const PunktKopii& punkt) {
     WynikArchiwum wynik;
@@ -303,9 +303,16 @@ WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialog
     int krok = 3;
     try {
         const QString folderRoku = ZnajdzFolderTworzac(firma, FolderRokuArchiwum(RodzajArchiwum::Paragony, rok)).pelna();
+        // The working date's year would be taken back out of the year folder right after: its files are not
+        // copied there at all, which leaves the folder as the copy and the removal would.
+        const QStringList wzorceDnia = WzorceParagonow(RokDatyListy(stan));
         std::vector<Kopia> kopie;
-        for (const QFileInfo& f : PlikiZmienioneOd(paragon, QDate(LiczbaCalkowita(rok).value_or(0), 1, 1)))
-            kopie.push_back({f.absoluteFilePath(), folderRoku + u'/' + f.fileName(), 0});
+        for (const QFileInfo& f : PlikiZmienioneOd(paragon, QDate(LiczbaCalkowita(rok).value_or(0), 1, 1))) {
+            const QString n = f.fileName();
+            if (std::any_of(wzorceDnia.begin(), wzorceDnia.end(), [&](const QString& w) { return PasujeDoWzorca(n, w); }))
+                continue;
+            kopie.push_back({f.absoluteFilePath(), folderRoku + u'/' + n, 0});
+        }
         Wywolaj(postep.pokaz, PostepArchiwum::Okno::Proces, Teksty(RodzajArchiwum::Paragony).tytulOkna,
                 static_cast<int>(kopie.size()));
         krok = 5;
@@ -317,7 +324,8 @@ WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialog
         dialogs.Komunikat(QStringLiteral("Operacja kopiowania zakończona ! "), Przyciski::OKAnuluj, Ikona::Wykrzyknik,
                           QStringLiteral(" Zakończenie "));
         krok = 7;
-        const QStringList zRoku = PlikiWedlugWzorcow(folderRoku, WzorceParagonow(RokDatyListy(stan)));
+        // Only what an earlier run left there of the working date's year.
+        const QStringList zRoku = PlikiWedlugWzorcow(folderRoku, wzorceDnia);
         const QStringList zParagonu = PlikiWedlugWzorcow(paragon, WzorceParagonow(rok));
         Wywolaj(postep.pokaz, PostepArchiwum::Okno::Proces,
                 QStringLiteral("Postęp procesu usuwania paragonow  - proszę czekać !!!"),
