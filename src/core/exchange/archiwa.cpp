@@ -3,6 +3,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/rownolegle.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/utrwalenie.h"
@@ -54,17 +55,20 @@ QString Oczyszczona(QString sciezka) {
 }
 
 // One file copied whole through a temporary file beside its target, which then takes the target's name in
-// one rename; the copy must have the source's size. The copies of a run are flushed to disk together
-// (Utrwal) before anything is deleted, which costs one flush instead of one a file.
-void KopiujPlik(const QString& zrodlo, const QString& cel) {
+// one rename; the copy must have the source's size, which it gives. The copies of a run are flushed to disk
+// together (Utrwal) before anything is deleted, which costs one flush instead of one a file.
+qint64 KopiujPlik(const QString& zrodlo, const QString& cel) {
     const QByteArray bajty = CzytajPlik(Sciezka(zrodlo));
     const QFileInfo docelowy(cel);
     const QString tymczasowy = docelowy.path() + QStringLiteral("/~") + docelowy.fileName() + QStringLiteral(".kopia");
     QFile t(tymczasowy);
-    if (!t.open(QIODevice::WriteOnly | QIODevice::Truncate) || t.write(bajty) != bajty.size() || !t.flush()) {
+    if (!t.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) || t.write(bajty) != bajty.size()) {
         t.remove();
         throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), cel);
     }
+    // The disk starts taking the bytes now, while the other copies are made, so that the run's one flush
+    // (Utrwal) finds little left to write; that flush is the one that counts.
+    (void)::sync_file_range(t.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
     t.close();
     if (!ZmienNazwePliku(tymczasowy, cel, false)) {
         QFile::remove(tymczasowy);
@@ -72,6 +76,7 @@ void KopiujPlik(const QString& zrodlo, const QString& cel) {
     }
     if (QFileInfo(cel).size() != bajty.size())
         throw Blad(NumerBledu::BladDostepu, QStringLiteral("Kopia niepełna"), cel);
+    return bajty.size();
 }
 
 // Everything written under `folder` is put on the disk: the copies of a run stand there before any of their
@@ -91,12 +96,71 @@ struct Kopia {
     qint64 rozmiar = 0;
 };
 
-void Kopiuj(std::vector<Kopia>& kopie, int& licznik, const PunktKopii& punkt) {
-    for (Kopia& k : kopie) {
-        Wywolaj(punkt, ++licznik, k.zrodlo);
-        k.rozmiar = QFileInfo(k.zrodlo).size();
-        KopiujPlik(k.zrodlo, k.cel);
+// The files of a run go a batch at a time; the progress is told after each batch. A multiple of 50, at which the
+// progress window repaints its bar.
+constexpr std::size_t kPartia = 500;
+
+// The copies [od, do_) made on the shared threads. Each run stops at its first failure, and the failure of the
+// lowest run is passed on: that of the first copy in the run's order that failed.
+void KopiujCzesc(std::vector<Kopia>& kopie, std::size_t od, std::size_t do_) {
+    NaWatkach(do_ - od, 8, [&](std::size_t a, std::size_t b) {
+        for (std::size_t i = od + a; i < od + b; ++i) kopie[i].rozmiar = KopiujPlik(kopie[i].zrodlo, kopie[i].cel);
+    });
+}
+
+// The copies of a run. The check point of each copy is called on this thread, in order, before its batch is
+// copied: one that throws leaves the copies before it made and none after it.
+void Kopiuj(std::vector<Kopia>& kopie, int& licznik, const PunktKopii& punkt,
+            const std::function<void(int)>& postep = {}) {
+    for (std::size_t od = 0; od < kopie.size(); od += kPartia) {
+        const std::size_t do_ = std::min(kopie.size(), od + kPartia);
+        std::size_t i = od;
+        try {
+            for (; i < do_; ++i) Wywolaj(punkt, licznik + static_cast<int>(i - od) + 1, kopie[i].zrodlo);
+        } catch (...) {
+            KopiujCzesc(kopie, od, i);
+            throw;
+        }
+        KopiujCzesc(kopie, od, do_);
+        licznik += static_cast<int>(do_ - od);
+        Wywolaj(postep, licznik);
     }
+}
+
+// A file to remove from `folder`; with `kopia`, only when that copy stands with the file's size.
+struct Usuniecie {
+    QString plik, kopia;
+};
+
+// The removals of a run from one folder, on the shared threads, the folder flushed once after the last of them
+// (also when one failed: what went is gone for good). Gives the files gone through; the progress counts on from
+// `licznik` after each batch.
+int UsunWszystkie(const QString& folder, const std::vector<Usuniecie>& pliki, int licznik,
+                  const std::function<void(int)>& postep) {
+    int przejrzane = 0;
+    try {
+        for (std::size_t od = 0; od < pliki.size(); od += kPartia) {
+            const std::size_t do_ = std::min(pliki.size(), od + kPartia);
+            NaWatkach(do_ - od, 8, [&](std::size_t a, std::size_t b) {
+                for (std::size_t i = od + a; i < od + b; ++i) {
+                    const Usuniecie& u = pliki[i];
+                    if (!u.kopia.isEmpty()) {
+                        const QFileInfo zrodlo(u.plik), kopia(u.kopia);
+                        if (!kopia.isFile() || kopia.size() != zrodlo.size()) continue;
+                    }
+                    if (!UsunPlik(u.plik, false))
+                        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), u.plik);
+                }
+            });
+            przejrzane = static_cast<int>(do_);
+            Wywolaj(postep, licznik + przejrzane);
+        }
+    } catch (...) {
+        UtrwalFolder(folder);
+        throw;
+    }
+    UtrwalFolder(folder);
+    return przejrzane;
 }
 
 // Every copy of the run is in place with its size: only then may the sources go.
@@ -105,10 +169,6 @@ bool KopieNaMiejscu(const std::vector<Kopia>& kopie) {
         const QFileInfo c(k.cel);
         return c.isFile() && c.size() == k.rozmiar;
     });
-}
-
-void Usun(const QString& plik) {
-    if (!UsunPlik(plik)) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik);
 }
 
 // The copies of the files of `zrodlo` matching the patterns, into `cel` under the same names.
@@ -212,16 +272,16 @@ WynikArchiwum ArchiwumZwykle(const AppState& stan, RodzajArchiwum rodzaj, const 
         std::vector<Kopia> kopie =
             KopieWedlugWzorcow(PodFirma(firma, t.folder), folderRoku, WzorceRoku(rodzaj, rok));
         int licznik = 0;
-        Kopiuj(kopie, licznik, punkt);
+        // frm_copy has no bar: the reports only let the window paint.
+        Kopiuj(kopie, licznik, punkt, postep.ustaw);
         wynik.skopiowane = licznik;
         krok = 5;
         Utrwal(folderRoku);
         if (!KopieNaMiejscu(kopie))
             throw Blad(NumerBledu::BladDostepu, QStringLiteral("Kopia niepełna"), folderRoku);
-        for (const Kopia& k : kopie) {
-            Usun(k.zrodlo);
-            ++wynik.usuniete;
-        }
+        std::vector<Usuniecie> zrodla;
+        for (const Kopia& k : kopie) zrodla.push_back({k.zrodlo, {}});
+        wynik.usuniete = UsunWszystkie(PodFirma(firma, t.folder), zrodla, 0, postep.ustaw);
         wynik.wykonano = true;
     } catch (const Blad& b) {
         Wywolaj(postep.ukryj);
@@ -233,8 +293,8 @@ WynikArchiwum ArchiwumZwykle(const AppState& stan, RodzajArchiwum rodzaj, const 
 }
 
 // The receipts archive: the files of Paragon changed on or after 1 January of the year are copied into the
-// year folder (files of later years come along), the working date's year is taken back out of it, and the
-// chosen year's receipts leave Paragon, each only when its copy stands in the year folder.
+// year folder (files of later years come along) but for the working date's year, which is taken out of it, and
+// the chosen year's receipts leave Paragon, each only when its copy stands in the year folder.
 WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialogs& dialogs,
                                 const PostepArchiwum& postep, const PunktKopii& punkt) {
     WynikArchiwum wynik;
@@ -243,40 +303,38 @@ WynikArchiwum ArchiwumParagonow(const AppState& stan, const QString& rok, Dialog
     int krok = 3;
     try {
         const QString folderRoku = ZnajdzFolderTworzac(firma, FolderRokuArchiwum(RodzajArchiwum::Paragony, rok)).pelna();
+        // The working date's year would be taken back out of the year folder right after: its files are not
+        // copied there at all, which leaves the folder as the copy and the removal would.
+        const QStringList wzorceDnia = WzorceParagonow(RokDatyListy(stan));
         std::vector<Kopia> kopie;
-        for (const QFileInfo& f : PlikiZmienioneOd(paragon, QDate(LiczbaCalkowita(rok).value_or(0), 1, 1)))
-            kopie.push_back({f.absoluteFilePath(), folderRoku + u'/' + f.fileName(), 0});
+        for (const QFileInfo& f : PlikiZmienioneOd(paragon, QDate(LiczbaCalkowita(rok).value_or(0), 1, 1))) {
+            const QString n = f.fileName();
+            if (std::any_of(wzorceDnia.begin(), wzorceDnia.end(), [&](const QString& w) { return PasujeDoWzorca(n, w); }))
+                continue;
+            kopie.push_back({f.absoluteFilePath(), folderRoku + u'/' + n, 0});
+        }
         Wywolaj(postep.pokaz, PostepArchiwum::Okno::Proces, Teksty(RodzajArchiwum::Paragony).tytulOkna,
                 static_cast<int>(kopie.size()));
         krok = 5;
         int licznik = 0;
-        for (std::size_t i = 0; i < kopie.size(); ++i) {
-            std::vector<Kopia> jedna{kopie[i]};
-            Kopiuj(jedna, licznik, punkt);
-            kopie[i].rozmiar = jedna[0].rozmiar;
-            Wywolaj(postep.ustaw, licznik);
-        }
+        Kopiuj(kopie, licznik, punkt, postep.ustaw);
         wynik.skopiowane = licznik;
         Utrwal(folderRoku);
         if (!KopieNaMiejscu(kopie)) throw Blad(NumerBledu::BladDostepu, QStringLiteral("Kopia niepełna"), folderRoku);
         dialogs.Komunikat(QStringLiteral("Operacja kopiowania zakończona ! "), Przyciski::OKAnuluj, Ikona::Wykrzyknik,
                           QStringLiteral(" Zakończenie "));
         krok = 7;
-        const QStringList zRoku = PlikiWedlugWzorcow(folderRoku, WzorceParagonow(RokDatyListy(stan)));
+        // Only what an earlier run left there of the working date's year.
+        const QStringList zRoku = PlikiWedlugWzorcow(folderRoku, wzorceDnia);
         const QStringList zParagonu = PlikiWedlugWzorcow(paragon, WzorceParagonow(rok));
         Wywolaj(postep.pokaz, PostepArchiwum::Okno::Proces,
                 QStringLiteral("Postęp procesu usuwania paragonow  - proszę czekać !!!"),
                 static_cast<int>(zRoku.size() + zParagonu.size()));
-        int usuniete = 0;
-        for (const QString& n : zRoku) {
-            Usun(folderRoku + u'/' + n);
-            Wywolaj(postep.ustaw, ++usuniete);
-        }
-        for (const QString& n : zParagonu) {
-            const QFileInfo zrodlo(paragon + u'/' + n), kopia(folderRoku + u'/' + n);
-            if (kopia.isFile() && kopia.size() == zrodlo.size()) Usun(zrodlo.absoluteFilePath());
-            Wywolaj(postep.ustaw, ++usuniete);
-        }
+        std::vector<Usuniecie> zRokuPliki, zParagonuPliki;
+        for (const QString& n : zRoku) zRokuPliki.push_back({folderRoku + u'/' + n, {}});
+        for (const QString& n : zParagonu) zParagonuPliki.push_back({paragon + u'/' + n, folderRoku + u'/' + n});
+        int usuniete = UsunWszystkie(folderRoku, zRokuPliki, 0, postep.ustaw);
+        usuniete += UsunWszystkie(paragon, zParagonuPliki, usuniete, postep.ustaw);
         wynik.usuniete = usuniete;
         wynik.wykonano = true;
     } catch (const Blad& b) {
@@ -447,7 +505,8 @@ WynikArchiwum ArchiwizacjaCalkowita(const AppState& stan, Dialogs& dialogs, cons
                 DodajFolder(kopie, zrodlo, dzienny + u'/' + f);
                 UtworzFolderArchiwum(dzienny + u'/' + f);
                 UtworzFoldery(kopie);
-                Kopiuj(kopie, licznik, punkt);
+                // The bar counts folders: within one it stays where the folders before it left it.
+                Kopiuj(kopie, licznik, punkt, [&](int) { Wywolaj(postep.ustaw, numer - 1); });
             }
             Wywolaj(postep.ustaw, numer);
         }

@@ -107,7 +107,8 @@ int DopiszDoPaczki7z(Archiver& archiwizator, const Sciezka& archiwum, std::vecto
 }
 
 WynikBudowyPaczki ZbudujPaczkeDanych(AppState& stan, Uslugi& uslugi, const QString& txtOdDD, const QString& txtOdMM,
-                                     const QString& txtOdRRRR, const QString& label1) {
+                                     const QString& txtOdRRRR, const QString& label1, const PracaWTle& wTle,
+                                     const std::function<void(int)>& postep) {
     Dialogs& d = uslugi.dialogs;
     WynikBudowyPaczki w;
     w.label1 = label1;
@@ -140,17 +141,30 @@ WynikBudowyPaczki ZbudujPaczkeDanych(AppState& stan, Uslugi& uslugi, const QStri
             w.label2 = QStringLiteral("Pakowanie przerwane - paczki nie wykonano ");
             return w;
         }
-        krok = 6;
-        w.label2 = QStringLiteral("Kopiowanie plikow do tymczasowych folderów ");
-        std::vector<WpisArchiwum> wpisy;
-        for (const QString& f : FolderyPaczkiCale()) DodajCalyFolder(wpisy, katalog, f);
-        krok = 7;
-        const bool remanent = DzienRemanentu(*dzien);
-        for (const QString& f : FolderyPaczkiDatowane())
-            if (f != u"Remanenty" || remanent) DodajZmienione(wpisy, katalog, f, *od);
-        krok = 10;
-        w.label2 = QStringLiteral("Uruchomienie zewnęrznego pakera 7zip i pakowanie paczki");
-        w.wpisy = DopiszDoPaczki7z(*uslugi.archiwizator, archiwum, std::move(wpisy));
+        const auto ustaw = [&postep](int wartosc) {
+            if (postep) postep(wartosc);
+        };
+        WykonajPrace(wTle, [&] {
+            krok = 6;
+            w.label2 = QStringLiteral("Kopiowanie plikow do tymczasowych folderów ");
+            std::vector<WpisArchiwum> wpisy;
+            int numer = 0;
+            for (const QString& f : FolderyPaczkiCale()) {
+                DodajCalyFolder(wpisy, katalog, f);
+                ustaw(++numer);
+            }
+            krok = 7;
+            ustaw(numer = 0);
+            const bool remanent = DzienRemanentu(*dzien);
+            for (const QString& f : FolderyPaczkiDatowane())
+                if (f != u"Remanenty" || remanent) {
+                    DodajZmienione(wpisy, katalog, f, *od);
+                    if (++numer > 1) ustaw(std::min(numer, 10));
+                }
+            krok = 10;
+            w.label2 = QStringLiteral("Uruchomienie zewnęrznego pakera 7zip i pakowanie paczki");
+            w.wpisy = DopiszDoPaczki7z(*uslugi.archiwizator, archiwum, std::move(wpisy));
+        });
         w.spakowano = true;
         w.label2 = QStringLiteral("Paczka przygotowana - możesz wysłać do internetu na wybrany serwer ");
     } catch (const Blad& b) {

@@ -5,6 +5,7 @@
 // and the archive written through the Archiver port: no copy command or archiver program is started and no
 // temporary copy of the folders is made.
 #include "core/ports/archiver.h"
+#include "core/ports/praca_w_tle.h"
 
 #include <QDate>
 #include <QFileInfoList>
@@ -46,6 +47,9 @@ struct WynikBudowyPaczki {
 
 // "&Przygotuj dane od ustalonej daty": the from-date from the three boxes (trimmed; they must give a real
 // date), the working date's takings file must exist; the question before packing decides (Cancel writes
-// nothing). `label1` is Label1's caption as it stands.
+// nothing). `label1` is Label1's caption as it stands. The reading and packing after the question is the long
+// piece that `wTle` runs; `postep` is told ProgressBar1's value on the way (1 to 5 after each whole folder, then
+// 0 and 2 to 10 after each dated one but the first), on the thread of that piece.
 WynikBudowyPaczki ZbudujPaczkeDanych(AppState& stan, Uslugi& uslugi, const QString& txtOdDD, const QString& txtOdMM,
-                                     const QString& txtOdRRRR, const QString& label1);
+                                     const QString& txtOdRRRR, const QString& label1, const PracaWTle& wTle = {},
+                                     const std::function<void(int)>& postep = {});

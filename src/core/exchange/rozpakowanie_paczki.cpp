@@ -107,12 +107,14 @@ int Rozloz(const QString& katalog, const std::vector<PlikPaczki>& pliki, const Z
 }
 
 WynikRozpakowania RozpakujArchiwum(Uslugi& uslugi, const Sciezka& archiwum, const QString& katalog, const QStringList* foldery,
-                                   const ZapisWieluPlikow::PunktKroku& punkt) {
+                                   const ZapisWieluPlikow::PunktKroku& punkt, const PracaWTle& wTle = {}) {
     WynikRozpakowania w;
     try {
         if (!uslugi.archiwizator) throw Blad(NumerBledu::BrakPliku, QStringLiteral("Brak pakera 7z w programie"));
-        const std::vector<PlikPaczki> pliki = SprawdzPaczke(uslugi.archiwizator->Przejrzyj7z(CzytajPlik(archiwum)), foldery);
-        w.pliki = Rozloz(katalog, pliki, punkt);
+        WykonajPrace(wTle, [&] {
+            const std::vector<PlikPaczki> pliki = SprawdzPaczke(uslugi.archiwizator->Przejrzyj7z(CzytajPlik(archiwum)), foldery);
+            w.pliki = Rozloz(katalog, pliki, punkt);
+        });
         w.rozpakowano = true;
     } catch (const Blad& b) {
         w.przyczyna = b.opis();
@@ -123,7 +125,8 @@ WynikRozpakowania RozpakujArchiwum(Uslugi& uslugi, const Sciezka& archiwum, cons
 
 }  // namespace
 
-WynikRozpakowania RozpakujPaczkeDanych(AppState& stan, Uslugi& uslugi, const QString& nazwa, const ZapisWieluPlikow::PunktKroku& punkt) {
+WynikRozpakowania RozpakujPaczkeDanych(AppState& stan, Uslugi& uslugi, const QString& nazwa, const ZapisWieluPlikow::PunktKroku& punkt,
+                                       const PracaWTle& wTle) {
     Dialogs& d = uslugi.dialogs;
     if (!NazwaBezpieczna(nazwa) || nazwa.left(2).toUpper() != KodPaczkiFirmy(stan) || KodPaczkiFirmy(stan).size() != 2) {
         d.Komunikat(QStringLiteral("Niewłaściwy plik do rozpakowania !!  "), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Nie ta Firma !!"));
@@ -133,7 +136,7 @@ WynikRozpakowania RozpakujPaczkeDanych(AppState& stan, Uslugi& uslugi, const QSt
     QStringList foldery = FolderyPaczkiCale();
     foldery << FolderyPaczkiDatowane();
     const WynikRozpakowania w =
-        RozpakujArchiwum(uslugi, ZnajdzSciezke(katalog, QStringLiteral("internet\\") + nazwa), katalog, &foldery, punkt);
+        RozpakujArchiwum(uslugi, ZnajdzSciezke(katalog, QStringLiteral("internet\\") + nazwa), katalog, &foldery, punkt, wTle);
     if (w.rozpakowano)
         d.Komunikat(QStringLiteral(" Rozpakowane !  "), Przyciski::OK, Ikona::Informacja, kTytulRozpakowania);
     else

@@ -7,6 +7,7 @@
 // folder: a failure leaves the folder as it was, a crash past the journal is finished at the next start.
 // Nothing of a package is run, and the files written get no execute permission.
 #include "core/formats/plik_danych.h"
+#include "core/ports/praca_w_tle.h"
 
 #include <QString>
 
@@ -20,9 +21,10 @@ struct WynikRozpakowania {
 };
 
 // `cmdRozpakuj` of the FTP window: `nazwa` is the file chosen in its local list, always taken from the firm's
-// internet folder; it must be one plain name that begins with the firm's package code in any letter case.
+// internet folder; it must be one plain name that begins with the firm's package code in any letter case. The
+// reading, checking and writing of the package is the long piece that `wTle` runs.
 WynikRozpakowania RozpakujPaczkeDanych(AppState& stan, Uslugi& uslugi, const QString& nazwa,
-                                       const ZapisWieluPlikow::PunktKroku& punkt = {});
+                                       const ZapisWieluPlikow::PunktKroku& punkt = {}, const PracaWTle& wTle = {});
 
 // "&Rozpakowanie kontrolek": asks what to do; answer 1 unpacks <short name>Kontrolki.7z of the program folder
 // into the firm folder, any other answer or Cancel does nothing.

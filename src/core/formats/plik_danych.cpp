@@ -372,7 +372,9 @@ void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const std::vector<
     fdTymczasowy_ = fd;
 }
 
-void BlokadaZapisu::zamien(const PunktPrzepisania& przedZamiana) {
+void BlokadaZapisu::zamien(const PunktPrzepisania& przedZamiana) { zamien(przedZamiana, true); }
+
+void BlokadaZapisu::zamien(const PunktPrzepisania& przedZamiana, bool utrwal) {
     if (fdTymczasowy_ < 0) return;
     if (przedZamiana) przedZamiana(tymczasowy_);
     const QByteArray nazwa = Nazwa(tymczasowy_);
@@ -381,7 +383,7 @@ void BlokadaZapisu::zamien(const PunktPrzepisania& przedZamiana) {
         fdTymczasowy_ = -1;
         throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), tymczasowy_.pelna());
     }
-    if (!ZmienNazwePliku(tymczasowy_.pelna(), plik_.pelna())) BladSystemu(errno, plik_);
+    if (!ZmienNazwePliku(tymczasowy_.pelna(), plik_.pelna(), utrwal)) BladSystemu(errno, plik_);
     // The new file is held already: the hold goes on with it.
     ::close(fd_);
     fd_ = fdTymczasowy_;

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class BlokadaZapisu;
@@ -179,6 +180,9 @@ public:
 private:
     friend class ZapisWieluPlikow;
     friend struct DziennikZapisu;
+    // zamien(); with `utrwal` false the folder is left for the caller to flush once after a run of them, before
+    // anything depends on the new names.
+    void zamien(const PunktPrzepisania& przedZamiana, bool utrwal);
     void cofnijDopisanie();  // the file back to what it held before the last append
     qint64 dlugoscDoCzytania() const;  // the length of the held file, checked as czytaj() checks it
     // The bytes at `od`, the file ending after them, flushed (no way back: the caller has its journal).
@@ -284,7 +288,12 @@ private:
     void wykonaj(Krok& k);
     void cofnij();
 
+    // The steps [od, do_), every one a replacement of a file of its own, done on the shared threads; their
+    // folders flushed once after the last of them.
+    void wykonajNaWatkach(std::size_t od, std::size_t do_);
+
     std::vector<std::unique_ptr<Plik>> pliki_;
+    std::unordered_map<QString, Plik*> wgSciezki_;  // the files of pliki_ by their full paths
     std::vector<Krok> kroki_;
     QString folderDziennika_;
     std::unique_ptr<BlokadaZapisu> dziennik_;

@@ -94,10 +94,10 @@ bool PolaczPlik(const QString& z, const QString& na) {
     return true;
 }
 
-bool UsunPlik(const QString& plik) {
+bool UsunPlik(const QString& plik, bool utrwal) {
     if (::unlink(Nazwa(plik).constData()) != 0) return false;
     Zglos(ZdarzeniePliku::Usuniecie, plik);
-    UtrwalFolder(Folder(plik));
+    if (utrwal) UtrwalFolder(Folder(plik));
     return true;
 }
 

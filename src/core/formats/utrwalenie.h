@@ -39,7 +39,9 @@ bool ZmienNazwePliku(const QString& z, const QString& na, bool utrwal = true);
 // `na` becomes a second name of the file `z` (a link), its folder flushed. False with errno set on failure.
 bool PolaczPlik(const QString& z, const QString& na);
 // Removes the file, its folder flushed. False with errno set when it cannot be removed (ENOENT when missing).
-bool UsunPlik(const QString& plik);
+// `utrwal` false only for a run of removals from one folder that UtrwalFolder flushes once after the last of them,
+// before anything is reported done.
+bool UsunPlik(const QString& plik, bool utrwal = true);
 // Makes one folder, the folder that holds it flushed. False with errno set when it cannot be made (EEXIST when
 // it is there already).
 bool UtworzFolder(const QString& folder);

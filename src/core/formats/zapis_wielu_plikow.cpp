@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
+#include "core/common/rownolegle.h"
 #include "core/formats/plik_danych_wnetrze.h"
 #include "core/formats/utrwalenie.h"
 #include "core/formats/zapis_niedokonczony.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <exception>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -23,6 +26,8 @@ using namespace wnetrze_plikow;
 namespace {
 
 constexpr char16_t kDziennik[] = u"DziennikZapisu.dta";
+// The number of files from which a save writes and puts them in place on the shared threads.
+constexpr std::size_t kNaWatkachOd = 32;
 constexpr char16_t kDziennikTymczasowy[] = u"DziennikZapisuT.dta";
 
 // One line of a journal: "Z" a file replaced (its path, its temporary file's name and length, 1 when the
@@ -203,6 +208,7 @@ struct ZapisWieluPlikow::Plik {
     QByteArray dopisek;
     qint64 zostaje = 0;               // a write from a place on: the bytes before it stay
     std::optional<QByteArray> stara;  // what a replaced file held; nothing when it was missing
+    std::ptrdiff_t krokZapisu = -1;   // the place in kroki_ of the step that writes the file's content
 };
 
 struct ZapisWieluPlikow::Krok {
@@ -224,29 +230,26 @@ ZapisWieluPlikow::~ZapisWieluPlikow() {
 }
 
 BlokadaZapisu& ZapisWieluPlikow::wez(const Sciezka& plik, int krok) {
-    for (auto& p : pliki_)
-        if (p->blokada->plik() == plik) return *p->blokada;
+    if (const auto it = wgSciezki_.find(plik.pelna()); it != wgSciezki_.end()) return *it->second->blokada;
     // A save a crash or a failed step left half done is finished before this one reads anything.
     if (pliki_.empty() && !folderDziennika_.isEmpty()) DokonczZapisyWieluPlikow(folderDziennika_);
     auto p = std::make_unique<Plik>();
     p->krok = krok;
     p->blokada = std::make_unique<BlokadaZapisu>(plik);
     p->brakowalo = !p->blokada->istnieje();
+    wgSciezki_.emplace(plik.pelna(), p.get());
     pliki_.push_back(std::move(p));
     return *pliki_.back()->blokada;
 }
 
 ZapisWieluPlikow::Plik& ZapisWieluPlikow::znajdz(const Sciezka& plik) {
     wez(plik);
-    for (auto& p : pliki_)
-        if (p->blokada->plik() == plik) return *p;
-    throw Blad(NumerBledu::BrakPliku, OpisBledu(NumerBledu::BrakPliku), plik.pelna());  // not reached
+    return *wgSciezki_.at(plik.pelna());
 }
 
 ZapisWieluPlikow::Krok& ZapisWieluPlikow::krok(Plik& p) {
-    for (Krok& k : kroki_)
-        if (k.plik == &p && (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::Dopisanie || k.rodzaj == Krok::ZapisOd))
-            return k;
+    if (p.krokZapisu >= 0) return kroki_[p.krokZapisu];
+    p.krokZapisu = kroki_.size();
     return kroki_.emplace_back(Krok{Krok::Dopisanie, &p});
 }
 
@@ -345,13 +348,31 @@ void ZapisWieluPlikow::przygotuj() {
                 throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), dziennik_->plik().pelna());
             dziennik_->przygotuj(QString::fromUtf16(kDziennikTymczasowy), lista);
         }
-        // Every new content is written and flushed before any file changes.
-        for (Krok& k : kroki_) {
-            Plik& p = *k.plik;
-            biezacy = &p;
-            if (k.rodzaj != Krok::Zamiana && k.rodzaj != Krok::ZapisOd) continue;
-            if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
-            p.blokada->przygotuj(p.tymczasowa, p.nowa->kawalki());
+        // Every new content is written and flushed before any file changes: many of them on the shared threads,
+        // each file's on one, where the flushes of the disk overlap.
+        std::vector<Plik*> doZapisu;
+        for (Krok& k : kroki_)
+            if (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::ZapisOd) doZapisu.push_back(k.plik);
+        std::vector<std::vector<QByteArrayView>> kawalki(doZapisu.size());
+        for (std::size_t i = 0; i < doZapisu.size(); ++i) kawalki[i] = doZapisu[i]->nowa->kawalki();
+        std::vector<char> nieudany(doZapisu.size(), 0);
+        try {
+            NaWatkach(doZapisu.size(), kNaWatkachOd, [&](std::size_t od, std::size_t do_) {
+                for (std::size_t i = od; i < do_; ++i) {
+                    Plik& p = *doZapisu[i];
+                    try {
+                        if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
+                        p.blokada->przygotuj(p.tymczasowa, kawalki[i]);
+                    } catch (...) {
+                        nieudany[i] = 1;
+                        throw;
+                    }
+                }
+            });
+        } catch (...) {
+            const auto pierwszy = std::find(nieudany.begin(), nieudany.end(), 1);
+            biezacy = pierwszy == nieudany.end() ? nullptr : doZapisu[pierwszy - nieudany.begin()];
+            throw;
         }
         if (zDziennikiem) {
             biezacy = nullptr;
@@ -411,6 +432,18 @@ void ZapisWieluPlikow::dokoncz() {
     // Past the commit point the save only goes forward: a step refused for a moment is tried again, and
     // one still refused leaves the journal, which the next start finishes.
     for (std::size_t i = 0; i < kroki_.size(); ++i) {
+        // A long run of plain replacements goes on the shared threads: their renames free the old files' room on
+        // the disk, which takes the file system a while for each, and those whiles overlap there. A save whose
+        // steps a test watches one by one goes a step at a time.
+        std::size_t koniec = i;
+        if (!punkt_)
+            while (koniec < kroki_.size() && kroki_[koniec].rodzaj == Krok::Zamiana && !kroki_[koniec].plik->przedZamiana)
+                ++koniec;
+        if (koniec - i >= kNaWatkachOd) {
+            wykonajNaWatkach(i, koniec);
+            i = koniec - 1;
+            continue;
+        }
         Krok& k = kroki_[i];
         try {
             if (punkt_) punkt_(static_cast<int>(i + 1));
@@ -426,6 +459,41 @@ void ZapisWieluPlikow::dokoncz() {
     dziennik_->usun();
     dziennik_.reset();
     zatwierdzony_ = false;
+}
+
+void ZapisWieluPlikow::wykonajNaWatkach(std::size_t od, std::size_t do_) {
+    std::vector<char> nieudany(do_ - od, 0);
+    std::exception_ptr blad;
+    try {
+        NaWatkach(do_ - od, kNaWatkachOd, [&](std::size_t a, std::size_t b) {
+            for (std::size_t j = a; j < b; ++j) {
+                Krok& k = kroki_[od + j];
+                try {
+                    ZPonowieniem([&] {
+                        if (!k.zrobiony) {
+                            k.plik->blokada->zamien({}, false);
+                            k.zrobiony = true;
+                        }
+                    });
+                } catch (...) {
+                    nieudany[j] = 1;
+                    throw;
+                }
+            }
+        });
+    } catch (...) {
+        blad = std::current_exception();
+    }
+    // The new names are made lasting, those of a run that failed too: the journal still names their steps.
+    std::set<QString> foldery;
+    for (std::size_t j = od; j < do_; ++j)
+        if (kroki_[j].zrobiony) foldery.insert(kroki_[j].plik->blokada->plik().folder());
+    for (const QString& f : foldery) UtrwalFolder(f);
+    if (blad) {
+        const auto pierwszy = std::find(nieudany.begin(), nieudany.end(), 1);
+        if (pierwszy != nieudany.end()) krokBledu_ = kroki_[od + (pierwszy - nieudany.begin())].plik->krok;
+        std::rethrow_exception(blad);
+    }
 }
 
 void ZapisWieluPlikow::zatwierdz() { dokoncz(); }

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 QPointer<frm_copy> okno;
 void Zniszcz() { delete okno.data(); }
@@ -41,16 +43,26 @@ void frm_copy::pokaz(const QString& tytul) {
 }
 
 PostepArchiwum PostepArchiwumOkien() {
+    // The archive runs on the window thread: under the wait cursor from its first window to their hiding, and
+    // every report of progress lets the windows paint (no input is taken meanwhile).
+    auto kursor = std::make_shared<bool>(false);
     PostepArchiwum p;
-    p.pokaz = [](PostepArchiwum::Okno o, const QString& tytul, int maksimum) {
+    p.pokaz = [kursor](PostepArchiwum::Okno o, const QString& tytul, int maksimum) {
+        if (!*kursor) QApplication::setOverrideCursor(Qt::WaitCursor);
+        *kursor = true;
         if (o == PostepArchiwum::Okno::Kopiowanie) frm_copy::Okno()->pokaz(tytul);
         else MDIForm1::Okno()->pokaz(maksimum, tytul);
     };
     p.tytul = [](const QString& t) { MDIForm1::Okno()->setWindowTitle(t); };
-    p.ustaw = [](int w) { MDIForm1::Okno()->ustaw(w); };
-    p.ukryj = [] {
+    p.ustaw = [](int w) {
+        MDIForm1::Okno()->ustaw(w);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    p.ukryj = [kursor] {
         frm_copy::Okno()->hide();
         MDIForm1::Okno()->ukryj();
+        if (*kursor) QApplication::restoreOverrideCursor();
+        *kursor = false;
     };
     p.sygnal = [] { QApplication::beep(); };
     return p;

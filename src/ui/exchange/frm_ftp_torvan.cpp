@@ -3,6 +3,7 @@
 
 #include "core/common/app_state.h"
 #include "core/exchange/rozpakowanie_paczki.h"
+#include "ui/common/praca_w_tle.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -293,7 +294,10 @@ void frmFTPTorvan::cmdConnect_Click() {
 
 void frmFTPTorvan::cmdRozpakuj_Click() {
     Wczytaj();
-    RozpakujPaczkeDanych(stan_, uslugi_, s_.plikLokalny);
+    // The busy indicator runs while the package is laid over the firm folder.
+    RozpakujPaczkeDanych(stan_, uslugi_, s_.plikLokalny, {}, PracaWTleOkna([this] { KrokWskaznika(); }));
+    Picture1->clear();
+    LicznikPaska = 0;
 }
 
 void frmFTPTorvan::ObsluzOdpowiedz_Timer() {
@@ -368,6 +372,10 @@ void frmFTPTorvan::Rysuj() {
         LicznikPaska = 0;
         return;
     }
+    KrokWskaznika();
+}
+
+void frmFTPTorvan::KrokWskaznika() {
     QPixmap obraz = Picture1->pixmap().isNull() ? QPixmap(Picture1->size()) : Picture1->pixmap();
     if (Picture1->pixmap().isNull() || LicznikPaska == 100) {
         obraz.fill(Qt::white);

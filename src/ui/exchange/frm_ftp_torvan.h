@@ -52,6 +52,7 @@ private:
     void Pokaz();    // the state into the controls
     void PokazLokalne();
     void Rysuj();
+    void KrokWskaznika();  // the next line of the busy indicator
     template <class F>
     void Wykonaj(F f);
 

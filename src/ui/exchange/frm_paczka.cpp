@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/exchange/paczka_danych.h"
+#include "ui/common/praca_w_tle.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 namespace {
 QLineEdit* PoleDaty(QWidget* rodzic, const QString& nazwa, const QString& opis, int znaki) {
@@ -86,8 +89,12 @@ frmPaczka::frmPaczka(AppState& stan, Uslugi& uslugi, std::function<void()> otwor
 void frmPaczka::CmdSprzadzPaczke_Click() {
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    const WynikBudowyPaczki w =
-        ZbudujPaczkeDanych(stan_, uslugi_, txtOdDD->text(), txtOdMM->text(), txtOdRRRR->text(), Label1->text());
+    // The build tells the bar's value from its own thread; the window thread shows it as it paints.
+    std::atomic<int> wartosc{0};
+    const WynikBudowyPaczki w = ZbudujPaczkeDanych(
+        stan_, uslugi_, txtOdDD->text(), txtOdMM->text(), txtOdRRRR->text(), Label1->text(),
+        PracaWTleOkna([this, &wartosc] { ProgressBar1->setValue(wartosc.load(std::memory_order_relaxed)); }),
+        [&wartosc](int v) { wartosc.store(v, std::memory_order_relaxed); });
     ProgressBar1->setValue(w.spakowano ? 10 : 0);
     ProgressBar1->hide();
     Label1->setText(w.label1);

@@ -170,6 +170,24 @@ TEST(ArchiwaRoczne, ParagonyRokuZostawiajaLataPozniejsze) {
     EXPECT_TRUE(t.dialogi.pokazano(QStringLiteral("Błędnie podany Rok  ? = 2024")));
 }
 
+TEST(ArchiwaRoczne, ParagonyRokuDatyNieTrafiajaDoArchiwum) {
+    // The working date's year (2024) never stays in the year folder: its receipts in Paragon are left alone, and
+    // what an earlier run left of it in the year folder goes.
+    Archiwum s;
+    const QString paragon = QStringLiteral("FIRMA\\Paragon\\");
+    for (const char* n : {"p01-02-20220001.par", "p01-03-20240001.par", "PF2403.FAK"})
+        s.folder.zapisz(paragon + QString::fromLatin1(n), QString::fromLatin1(n));
+    s.folder.zapisz(QStringLiteral("FIRMA\\Archiwum\\Paragony2022\\p02-01-20240009.par"), QStringLiteral("z wcześniej"));
+    const WynikArchiwum w = s.archiwizuj(RodzajArchiwum::Paragony, QStringLiteral("2022"));
+    EXPECT_TRUE(w.wykonano);
+    EXPECT_EQ(w.skopiowane, 1);
+    EXPECT_EQ(QDir(s.folder.sciezka() + QStringLiteral("/FIRMA/Archiwum/Paragony2022")).entryList(QDir::Files, QDir::Name),
+              QStringList{"p01-02-20220001.par"});
+    EXPECT_EQ(QDir(s.folder.sciezka() + QStringLiteral("/FIRMA/Paragon")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"PF2403.FAK", "p01-03-20240001.par"}));
+    EXPECT_EQ(s.folder.czytajBajty(paragon + QStringLiteral("p01-03-20240001.par")), QByteArray("p01-03-20240001.par"));
+}
+
 // The firm's folders of the backup, one file each, and a sub-folder in Bazy.
 void ZapiszFirme(const Archiwum& s, bool opakowania) {
     for (const QString& f : FolderyArchiwumCalkowitego()) {

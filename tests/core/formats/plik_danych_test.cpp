@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <csignal>
 #include <map>
+#include <optional>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
@@ -572,6 +573,66 @@ TEST(ZapisWieluPlikow, PoZanikuZasilaniaKazdyZapisCalyStaryLubCalyNowy) {
     const QStringList bledy = SprawdzAwarie(dysk, stany, [](const QString& korzen) { DokonczZapisyWieluPlikow(korzen); }, &ciec);
     EXPECT_GT(ciec, 60);
     EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
+}
+
+TEST(ZapisWieluPlikow, WieleZamianNaRazPoZanikuZasilania) {
+    // A save of many files (a data package laid over the firm folder): new files and replaced ones in two folders,
+    // then a rename over a file. Every file ends with its content, every name is on the disk before success, and a power
+    // cut after any call leaves the save whole or not at all.
+    FolderTestowy f;
+    const QString folder = f.sciezka() + QStringLiteral("/FIRMA");
+    const auto nazwa = [](int i) { return QStringLiteral("%1\\F%2.dta").arg(i % 2 ? QStringLiteral("Faktury") : QStringLiteral("Rachunki")).arg(i); };
+    for (int i = 0; i < 34; i += 2) f.zapiszBajty(QStringLiteral("FIRMA\\") + nazwa(i), "stara " + QByteArray::number(i));
+    f.zapiszBajty(QStringLiteral("FIRMA\\Faktury\\Stary.dta"), "do przeniesienia");
+    f.zapiszBajty(QStringLiteral("FIRMA\\Faktury\\Nowy.dta"), "zastapiony");
+    std::vector<std::map<QString, QByteArray>> stany{DrzewoPlikow(folder)};
+    DyskPoAwarii dysk(folder);
+    {
+        ZapisWieluPlikow z(folder);
+        for (int i = 0; i < 34; ++i) {
+            const Sciezka p = ZnajdzSciezke(folder, nazwa(i));
+            z.wez(p, i + 1);
+            z.zapisz(p, p.nazwa() + QStringLiteral(".~n"), "nowa " + QByteArray::number(i) + "\r\n");
+        }
+        z.zmienNazwe(ZnajdzSciezke(folder, u"Faktury\\Stary.dta"), ZnajdzSciezke(folder, u"Faktury\\Nowy.dta"));
+        z.zatwierdz();
+    }
+    dysk.potwierdzono();
+    stany.push_back(DrzewoPlikow(folder));
+    std::map<QString, QByteArray> oczekiwane;
+    for (int i = 0; i < 34; ++i) oczekiwane[nazwa(i).replace(u'\\', u'/')] = "nowa " + QByteArray::number(i) + "\r\n";
+    oczekiwane[QStringLiteral("Faktury/Nowy.dta")] = "do przeniesienia";
+    EXPECT_EQ(stany.back(), oczekiwane);
+    EXPECT_TRUE(dysk.nieutrwalone().isEmpty()) << dysk.nieutrwalone().join(u'\n').toStdString();
+    int ciec = 0;
+    const QStringList bledy = SprawdzAwarie(dysk, stany, [](const QString& korzen) { DokonczZapisyWieluPlikow(korzen); }, &ciec);
+    EXPECT_GT(ciec, 100);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
+}
+
+TEST(ZapisWieluPlikow, WieleZamianZJednaNieudanaNieZmieniaNiczego) {
+    // The temporary file of the 30th of 48 files cannot be made (a folder stands under its name): the save fails
+    // at that file's step and every file keeps what it held, the new ones gone again.
+    FolderTestowy f;
+    const QString folder = f.sciezka() + QStringLiteral("/FIRMA");
+    for (int i = 0; i < 48; i += 3) f.zapiszBajty(QStringLiteral("FIRMA\\Faktury\\F%1.dta").arg(i), "stara");
+    f.zapiszBajty(QStringLiteral("FIRMA\\Faktury\\.keep"), {});
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Faktury/F30.dta.~n")));
+    const std::map<QString, QByteArray> przed = DrzewoPlikow(folder);
+    for (const bool zDziennikiem : {true, false}) {
+        std::optional<ZapisWieluPlikow> z;
+        if (zDziennikiem) z.emplace(folder);
+        else z.emplace();
+        for (int i = 0; i < 48; ++i) {
+            const Sciezka p = ZnajdzSciezke(folder, QStringLiteral("Faktury\\F%1.dta").arg(i));
+            z->wez(p, 100 + i);
+            z->zapisz(p, p.nazwa() + QStringLiteral(".~n"), "nowa");
+        }
+        EXPECT_THROW(z->zatwierdz(), Blad) << zDziennikiem;
+        EXPECT_EQ(z->krokBledu(), 130) << zDziennikiem;
+        z.reset();
+        EXPECT_EQ(DrzewoPlikow(folder), przed) << zDziennikiem;
+    }
 }
 
 TEST(DopiszDoPliku, PlikKtoryTworzyTrwaPoZanikuZasilania) {
