@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
 
@@ -19,7 +20,7 @@ void EdytorDokumentu::showEvent(QShowEvent* e) {
     if (rozmiarPoczatkowy_ || testAttribute(Qt::WA_Resized)) return;
     rozmiarPoczatkowy_ = true;
     QSize rozmiar = sizeHint().expandedTo(
-        QSize(width(), height() + wierszeTowarow_ * siatkaTowarow()->verticalHeader()->defaultSectionSize()));
+        QSize(width(), height() + wierszeTowarow_ * MSFlexGrid11->verticalHeader()->defaultSectionSize()));
     if (const QScreen* ekran = screen()) rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size());
     resize(rozmiar);
 }
@@ -36,4 +37,16 @@ void EdytorDokumentu::closeEvent(QCloseEvent* e) {
     zamykanie_ = true;
     poZamknieciu();
     EdytorMagazynowy::closeEvent(e);
+}
+
+void EdytorDokumentu::pokazPola(bool tylkoZmienione) {
+    for (const PoleTekstu& p : polaTekstowe()) {
+        if (tylkoZmienione && p.pole->text() == *p.tekst) continue;
+        p.pole->setText(*p.tekst);
+        p.pole->setCursorPosition(0);
+    }
+}
+
+void EdytorDokumentu::zbierzPola() {
+    for (const PoleTekstu& p : polaTekstowe()) *p.tekst = p.pole->text();
 }

@@ -6,8 +6,10 @@
 #include "core/common/app_state.h"
 
 #include <QWidget>
+#include <vector>
 
 class QCloseEvent;
+class QLineEdit;
 class QShowEvent;
 class QTableView;
 
@@ -27,6 +29,7 @@ protected:
 // opening its load refused closes it unseen; its first showing opens it as large as its layout asks with
 // `wierszeTowarow` more rows of its goods grid in sight, within the screen; closing asks once, unless the
 // opening was refused, whether the changes waiting for the save are saved, dropped or kept with it open.
+// The document's texts in the window's boxes go both ways through one list of the boxes.
 class EdytorDokumentu : public EdytorMagazynowy {
 public:
     // True when the opening was refused: the window closes without being shown.
@@ -37,16 +40,28 @@ protected:
         : EdytorMagazynowy(stan, rodzic), wierszeTowarow_(wierszeTowarow) {}
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // The goods grid whose rows the first showing makes room for.
-    virtual const QTableView* siatkaTowarow() const = 0;
     // The boxes into the document, and the document into the controls.
     virtual void zbierz() = 0;
     virtual void pokaz() = 0;
+    // A box of the window and the document's text it shows.
+    struct PoleTekstu {
+        QLineEdit* pole;
+        QString* tekst;
+    };
+    // The window's boxes with the texts they show.
+    virtual std::vector<PoleTekstu> polaTekstowe() = 0;
+    // The texts into their boxes, each shown from its start; `tylkoZmienione` leaves a box that already
+    // shows its text as the user left it.
+    void pokazPola(bool tylkoZmienione);
+    // The boxes' texts into the document.
+    void zbierzPola();
     // The question on the changes waiting for the save; false keeps the window open.
     virtual bool pytanieZamkniecia() = 0;
     // What the window's closing ends besides, however it closes.
     virtual void poZamknieciu() {}
     bool odmowa_ = false;
+    // The goods grid whose rows the first showing makes room for; the window makes it.
+    QTableView* MSFlexGrid11 = nullptr;
 
 private:
     int wierszeTowarow_;

@@ -2,12 +2,12 @@
 // frmAnaliza ("Analiza przychodów i dochodow z ksiegi"): the year file month by month with the year's totals,
 // the cell edits, the two saves and the printed summary.
 #include "core/books/analiza_roczna.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 
 struct AppState;
 struct Uslugi;
-class ModelWierszy;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,4 +38,5 @@ private:
         *LbOgolemZakupy, *LbZyskRoku, *lbZyskNarastajaco, *LbMarzaSr, *LbSredniaW, *lbRazemIloscPoz;
     QLineEdit *txtMiesiac, *txtRemanentPoczatkowyR, *txtDataRemanentuPoczatkowego, *txtWskaznikProporcji;
     QPushButton *cmdZapisDanych, *cmdZapiszZmiany, *cmdDrukZestawienia, *cmdKoniec;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

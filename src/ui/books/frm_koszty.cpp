@@ -70,9 +70,6 @@ frmKoszty::frmKoszty(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidget(
     MSFlexGrid2->setMinimumWidth(SzerokoscNaKolumny(MSFlexGrid2));
 }
 
-// The grid may still ask for rows while the window's base hides it: the months are gone by then.
-frmKoszty::~frmKoszty() { model_->odlacz(); }
-
 void frmKoszty::pokaz() {
     model_->odswiez();
     lbRazemPrzychod->setText(m_.lbRazemPrzychod);

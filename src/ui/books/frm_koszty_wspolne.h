@@ -3,6 +3,7 @@
 // and its record; and frmZestawienieKosztowWspolnych, the year statement of those records with the actual
 // proportion of the year.
 #include "core/books/koszty_wspolne.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 #include <functional>
@@ -10,7 +11,6 @@
 
 struct AppState;
 struct Uslugi;
-class ModelWierszy;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +46,7 @@ private:
     QLabel *lbVatWspolny, *LbWartoscZmiejszeniaVAT, *LbVatNaliczony, *LbVatDoDeklaracji, *lbPrzychodNettoOgolem,
         *lbPrzychodZwolniony, *lbRzeczywistWskProp;
     QPushButton *cmdWykazKosztowWspolnych, *cmdZapisMiesiecznychKosztowWspolnych, *cmdKoniec;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };
 
 class frmZestawienieKosztowWspolnych : public QWidget {
@@ -76,4 +77,5 @@ private:
     QLineEdit *txtWskaznikRokuPoprzedniego, *txtDochodyOgolemPR, *txtDochodyZwolnionePR, *txtKosztyWspolnePR, *txtVatWspolnyPR,
         *txtRzWskaznikProporcji, *txtKwotaKorektyVATPR, *txtRoznica;
     QPushButton *cmdWyliczWskaznik, *cmdDrukujRoczne, *cmdPowrot, *cmdKoniec;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

@@ -53,7 +53,7 @@ QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
 }
 
 frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna, QWidget* rodzic)
-    : OknoFormularzaMiesiaca(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
     setObjectName(QStringLiteral("frmKsiegaPR"));
     setAttribute(Qt::WA_DeleteOnClose);
     zbuduj();
@@ -239,12 +239,7 @@ void frmKsiegaPR::Form_Load() {
 
 void frmKsiegaPR::pokazWynik() {
     const WynikOtwarciaKsiegi& w = wynik_;
-    setWindowTitle(w.caption);
-    Label9->setText(w.Label9);
-    Label10->setText(w.Label10);
-    Label11->setText(w.Label11);
-    Label12->setText(w.Label12);
-    Label13->setText(w.Label13);
+    PokazTytulIStawki(this, w, {Label9, Label10, Label11, Label12, Label13});
     nazwijStawki(this);
     f_.txt50 = w.txt50;
     f_.txtKodNadaniaNIP = w.txtKodNadaniaNIP;
@@ -367,30 +362,21 @@ void frmKsiegaPR::pokaz() {
     wPokazie_ = false;
 }
 
-std::array<PoleKwoty*, 7> frmKsiegaPR::kwotyFormularza() { return f_.kwoty(); }
-
-void frmKsiegaPR::kliknietoKwote(PoleKwoty& p) { KwotaMouseDown(f_, p); }
-
-bool frmKsiegaPR::klawisz(QWidget* o, QKeyEvent* e) {
-    if (wPokazie_) return false;
-    const int k = KodKlawisza(e);
-    bool polkniety = false;
-    if (o == txtNRFaktury)
-        zdarzenie([&] { polkniety = txtNRFaktury_KeyPress(f_, k); });
-    else if (o == cmbRodzajTR)
-        zdarzenie([&] { polkniety = cmbRodzajTR_KeyPress(f_, k); });
-    else if (o == cmbFirma)
-        zdarzenie([&] { cmbFirma_KeyDown(f_, stan_, k); });
-    else if (o == cmbRodzajPlatnosci)
-        zdarzenie([&] { polkniety = cmbRodzajPlatnosci_KeyPress(f_, uslugi_.dialogs); });
-    else if (o == txtKod)
-        zdarzenie([&] { polkniety = txtKod_KeyPress(f_, stan_, uslugi_.dialogs, k); });
-    else if (o == txt43)
-        zdarzenie([&] { polkniety = txt43_KeyPress(f_, k); });
-    else if (PoleKwoty* p = PoleStawki(o, f_.kwoty(), kwoty_))
-        zdarzenie([&] { polkniety = StawkaKeyPress(f_, stan_, *p, k); });
-    return polkniety;
+std::function<bool()> frmKsiegaPR::klawiszPola(QWidget* o, int k) {
+    if (o == txtNRFaktury) return [this, k] { return txtNRFaktury_KeyPress(f_, k); };
+    if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(f_, k); };
+    if (o == cmbFirma)
+        return [this, k] {
+            cmbFirma_KeyDown(f_, stan_, k);
+            return false;
+        };
+    if (o == cmbRodzajPlatnosci) return [this] { return cmbRodzajPlatnosci_KeyPress(f_, uslugi_.dialogs); };
+    if (o == txtKod) return [this, k] { return txtKod_KeyPress(f_, stan_, uslugi_.dialogs, k); };
+    if (o == txt43) return [this, k] { return txt43_KeyPress(f_, k); };
+    return {};
 }
+
+bool frmKsiegaPR::klawiszStawki(PoleKwoty& p, int k) { return StawkaKeyPress(f_, stan_, p, k); }
 
 void frmKsiegaPR::cmdKoniec_Click() { close(); }
 

@@ -14,23 +14,9 @@
 #include "core/ports/uslugi.h"
 #include "ui/books/okno_miesiaca.h"
 
-#include <QAbstractTableModel>
-#include <QWidget>
-#include <functional>
-#include <map>
+#include <optional>
 
-struct AppState;
-class QComboBox;
-class QKeyEvent;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
 class QTableView;
-class QAction;
-class ModelNazwFirm;
 
 // The grid MSFlexGrid12 over the model's rows: the 45 headers, the cells, and a search's marks as bold on a
 // highlight.
@@ -44,7 +30,7 @@ public:
 // What the book window opens: the windows of other parts by their form names, when they exist.
 using OknaKsiegi = OknaKsiag;
 
-class frmKsiegaPR : public OknoFormularzaMiesiaca {
+class frmKsiegaPR : public OknoFormularza<FormularzWpisu> {
     Q_OBJECT
 public:
     frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna = {}, QWidget* rodzic = nullptr);
@@ -89,8 +75,8 @@ public:
     void cmdJPK_Click();         // the JPK-VAT workbook
 
 private:
-    // A key pressed in one of the boxes, before the box has it; true when it is taken.
-    bool klawisz(QWidget* o, QKeyEvent* e);
+    std::function<bool()> klawiszPola(QWidget* o, int k) override;
+    bool klawiszStawki(PoleKwoty& p, int k) override;
     void zbuduj();
     // Enables and connects the four printout entries of the menu "&Operacje".
     void podlaczWydruki();
@@ -103,8 +89,6 @@ private:
     void pokazWynik();
     void zbierz() override;
     void pokaz() override;
-    std::array<PoleKwoty*, 7> kwotyFormularza() override;
-    void kliknietoKwote(PoleKwoty& p) override;
     void pokazEtykiety(const EtykietyPodsumowania& e);
     // Shows a pull's messages, appends its rows and shows the counter and the summary.
     void pokazPobranie(const WynikPobrania& w, QLabel* licznik);
@@ -114,7 +98,6 @@ private:
     OknaKsiegi okna_;
     WynikOtwarciaKsiegi wynik_;
     OkresOkna okres_;
-    FormularzWpisu f_;
     ModelSiatkiKsiegi* siatka_ = nullptr;
     ModelNazwFirm* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
     std::optional<WpisWEdycji> wczytany_;  // the entry "&Edytuj pozycje" loaded

@@ -2,13 +2,13 @@
 // frmPodgladKsiegi ("Szukanie operacji"): the book entries of one counterparty from the month of a date to the
 // working month, with their totals, and the source document of the chosen entry.
 #include "core/books/szukanie_ksiegi.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 #include <functional>
 
 struct AppState;
 struct Uslugi;
-class ModelWierszy;
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
@@ -42,4 +42,5 @@ private:
     QPushButton *cmdSzukaj, *cmdPokazFakture, *cmdKoniec;
     QTableView* MSFlexGrid1;
     QLabel *LbPrzychod, *lbZakup, *lbKoszty;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

@@ -18,11 +18,17 @@
 #include <span>
 #include <utility>
 
+struct AppState;
 class QAction;
 class QEvent;
 class QGridLayout;
 class QVBoxLayout;
 class QWidget;
+// The controls both month windows keep besides the boxes, lists and labels above.
+class QGroupBox;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
 class Dialogs;
 class ModelNazwFirm;
 class PostepOdPierwszego;
@@ -116,6 +122,14 @@ void PokazOkresOtwarcia(const Wynik& w, QLineEdit* txtMM, QLineEdit* txtRRRR, QL
     if (w.magazyn) CmbMagazyny->setEditText(*w.magazyn);
 }
 
+// The window's title and the captions of the rate rows, Label9 to Label13, as the opening of the month found them.
+template <class Wynik>
+void PokazTytulIStawki(QWidget* okno, const Wynik& w, const std::array<QLabel*, 5>& stawki) {
+    okno->setWindowTitle(w.caption);
+    const std::array<const QString*, 5> teksty{&w.Label9, &w.Label10, &w.Label11, &w.Label12, &w.Label13};
+    for (std::size_t i = 0; i < stawki.size(); ++i) stawki[i]->setText(*teksty[i]);
+}
+
 // The labels of the entry form's VAT as the form `f` holds them.
 struct EtykietyVat {
     QLabel *lb22, *lb12, *lb7, *lb3, *LbRazemVATNetto, *lbRazemNettoKoszty, *lbVATWartosc;
@@ -177,6 +191,38 @@ protected:
 
     bool wPokazie_ = false;
     std::map<PoleKwoty*, QLineEdit*> kwoty_;  // the amount and rate boxes by their field of the form
+};
+
+// A month window whose entry form is the plain struct `Formularz` (the tax book's FormularzWpisu, the ledger's
+// RamkaWpisuFK): the form's amounts and the press of the mouse in an amount's box, and a key in one of the form's
+// boxes, each an event of the form. A key in a box of the window's own goes to the handler klawiszPola gives for
+// the box; a key in a rate box to klawiszStawki.
+template <class Formularz>
+class OknoFormularza : public OknoFormularzaMiesiaca {
+public:
+    using OknoFormularzaMiesiaca::OknoFormularzaMiesiaca;
+
+protected:
+    // A key pressed in one of the boxes, before the box has it; true when it is taken.
+    bool klawisz(QWidget* o, QEvent* e) {
+        if (wPokazie_) return false;
+        const int k = KodKlawisza(e);
+        bool polkniety = false;
+        if (const std::function<bool()> obsluga = klawiszPola(o, k))
+            zdarzenie([&] { polkniety = obsluga(); });
+        else if (PoleKwoty* p = PoleStawki(o, f_.kwoty(), kwoty_))
+            zdarzenie([&] { polkniety = klawiszStawki(*p, k); });
+        return polkniety;
+    }
+    // The handler of the key `k` in the window's own box `o`, telling whether the key is taken; none for
+    // another box.
+    virtual std::function<bool()> klawiszPola(QWidget* o, int k) = 0;
+    // The key `k` in the rate box of `p`; true when it is taken.
+    virtual bool klawiszStawki(PoleKwoty& p, int k) = 0;
+    std::array<PoleKwoty*, 7> kwotyFormularza() override { return f_.kwoty(); }
+    void kliknietoKwote(PoleKwoty& p) override { KwotaMouseDown(f_, p); }
+
+    Formularz f_;
 };
 
 // `praca` run behind the progress window of `kroki` steps titled `tytul`; a message it shows takes the window

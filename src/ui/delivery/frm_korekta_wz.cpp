@@ -258,11 +258,7 @@ std::vector<frmKorektaWz::PoleTekstu> frmKorektaWz::polaTekstowe() {
 }
 
 void frmKorektaWz::pokaz() {
-    for (const PoleTekstu& p : polaTekstowe()) {
-        if (p.pole->text() == *p.tekst) continue;
-        p.pole->setText(*p.tekst);
-        p.pole->setCursorPosition(0);
-    }
+    pokazPola(true);
     {
         const QSignalBlocker cisza(CmbSposobPlatnosci);
         CmbSposobPlatnosci->setEditText(k_.wz.CmbSposobPlatnosci);
@@ -283,7 +279,7 @@ void frmKorektaWz::pokaz() {
 }
 
 void frmKorektaWz::zbierz() {
-    for (const PoleTekstu& p : polaTekstowe()) *p.tekst = p.pole->text();
+    zbierzPola();
     k_.wz.CmbSposobPlatnosci = CmbSposobPlatnosci->currentText();
     k_.CmbTylkoGrupa = CmbTylkoGrupa->currentText();
     k_.wz.Option1 = Option1->isChecked();

@@ -73,14 +73,9 @@ private:
     // The correction into the controls, and the boxes back into it.
     void pokaz() override;
     void zbierz() override;
-    const QTableView* siatkaTowarow() const override { return MSFlexGrid11; }
     bool pytanieZamkniecia() override;
     void poZamknieciu() override;
-    struct PoleTekstu {
-        QLineEdit* pole;
-        QString* tekst;
-    };
-    std::vector<PoleTekstu> polaTekstowe();
+    std::vector<PoleTekstu> polaTekstowe() override;
     // The goods grid's rows whose shown stock an operation moved, and the lines shown anew.
     void pokazWynik(const WynikOperacjiKorektyWz& wynik);
 
@@ -125,7 +120,6 @@ private:
     QLabel* Label26;
     QLineEdit* txtRabatS;
     QTableView* MSFlexGrid18;
-    QTableView* MSFlexGrid11;
     QPushButton* CmdSzukajT;
     QLineEdit* txtSzukaj;
     QPushButton* CmdTylkoGrupa;

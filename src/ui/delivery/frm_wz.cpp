@@ -2,7 +2,6 @@
 
 #include "core/common/app_state.h"
 #include "core/common/program.h"
-#include "core/common/zmiana_na_czas.h"
 #include "core/documents/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/lista_faktury.h"
@@ -11,9 +10,7 @@
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
-#include "ui/common/mdi_form1.h"
 #include "ui/goods/model_towarow.h"
-#include "ui/goods/siatka_towarow_dokumentu.h"
 #include "ui/sales/kontrolki_faktury.h"
 #include "ui/sales/modele_faktury.h"
 
@@ -27,12 +24,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 namespace L = KolumnaListyWz;
-namespace P = KolumnaPozycji;
 
 using OknoFaktury::Lista;
 using OknoFaktury::Para;
@@ -43,15 +38,15 @@ const UkladSiatkiTowarow& UkladListyWz() {
     static const UkladSiatkiTowarow u{&NaglowkiListyWz, &KomorkaListyWz, &SortujWiersze, L::Liczba};
     return u;
 }
-
-// The heading row of the lines grid on light cyan.
-const QColor kTloNaglowkaPozycji(192, 255, 255);
 }  // namespace
 
 frmWZ::frmWZ(AppState& stan, Uslugi& uslugi, OknaWz okna, QWidget* rodzic)
-    : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), okna_(std::move(okna)),
-      modelListy_(new ModelTowarow(this, UkladListyWz())),
-      modelPozycji_(new ModelPozycjiFaktury(wz_.pozycje, NaglowkiPozycjiWz(), kTloNaglowkaPozycji, this)) {
+    : EdytorTowarow(stan, uslugi, wz_.pozycje,
+                    {.lista = UkladListyWz(), .naglowkiPozycji = NaglowkiPozycjiWz(),
+                     .szerokoscListy = &SzerokoscKolumnyListyWz, .szerokoscPozycji = &SzerokoscKolumnyPozycjiWz,
+                     .nazwaPozycji = QStringLiteral("Pozycje WZ")},
+                    rodzic),
+      okna_(std::move(okna)) {
     setObjectName(QStringLiteral("frmWZ"));
     setWindowTitle(QStringLiteral("Wydanie zewnętrzne lub Proforma dla"));
     zbuduj();
@@ -159,53 +154,11 @@ void frmWZ::zbuduj() {
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
     MonthView2 = Kontrolka<QCalendarWidget>(this, "MonthView2");
 
-    // ---- the goods list and its panel
-    auto* panel = new QHBoxLayout;
-    txtSzukaj = Pole(this, "txtSzukaj", 16);
-    txtSzukaj->setAccessibleName(QStringLiteral("Szukaj towaru"));
-    CmdSzukajT = Kontrolka<QPushButton>(this, "CmdSzukajT", QStringLiteral("Szukaj towaru"));
-    cmdSzukajWgKOdu = Kontrolka<QPushButton>(this, "cmdSzukajWgKOdu", QStringLiteral("Szukaj wg kodu"));
-    CmbTylkoGrupa = Lista(this, "CmbTylkoGrupa", {}, QStringLiteral("Ogólna"));
-    CmbTylkoGrupa->setMinimumContentsLength(15);
-    CmbTylkoGrupa->setAccessibleName(QStringLiteral("Grupa towarów"));
-    CmdTylkoGrupa = Kontrolka<QPushButton>(this, "CmdTylkoGrupa", QStringLiteral("Tylko Grupa"));
-    cmdTylkoKod = Kontrolka<QPushButton>(this, "cmdTylkoKod", QStringLiteral("Tylko kod"));
-    for (QWidget* x : std::initializer_list<QWidget*>{txtSzukaj, CmdSzukajT, cmdSzukajWgKOdu, CmbTylkoGrupa, CmdTylkoGrupa,
-                                                      cmdTylkoKod})
-        panel->addWidget(x);
-    panel->addStretch(1);
-    uklad->addLayout(panel);
-
-    MSFlexGrid11 = Siatka(this, "MSFlexGrid11", modelListy_, QAbstractItemView::ContiguousSelection);
-    MSFlexGrid11->setAccessibleName(QStringLiteral("Towary"));
-    // The cells a move in the list selects show green.
-    QPalette paleta = MSFlexGrid11->palette();
-    paleta.setColor(QPalette::Highlight, QColor(0, 255, 0));
-    paleta.setColor(QPalette::HighlightedText, Qt::black);
-    MSFlexGrid11->setPalette(paleta);
-    MSFlexGrid11->setMinimumHeight(WysokoscNaWiersze(MSFlexGrid11, 10));
-    uklad->addWidget(MSFlexGrid11, 3);
-
-    MSFlexGrid18 = Siatka(this, "MSFlexGrid18", modelPozycji_, QAbstractItemView::SingleSelection);
-    MSFlexGrid18->setAccessibleName(QStringLiteral("Pozycje WZ"));
-    SzerokosciKolumn(MSFlexGrid18, &SzerokoscKolumnyPozycjiWz);
-    // The goods group is the name padded to 13 and the code: its column shows it whole.
-    const int grupa = MSFlexGrid18->fontMetrics().horizontalAdvance(QStringLiteral("OGÓLNA       00")) + 12;
-    MSFlexGrid18->setColumnWidth(P::GrTowaru, std::max(MSFlexGrid18->columnWidth(P::GrTowaru), grupa));
-    MSFlexGrid18->setMinimumHeight(WysokoscNaWiersze(MSFlexGrid18, 6));
-    uklad->addWidget(MSFlexGrid18, 2);
+    // ---- the goods list and its panel, the lines
+    zbudujTowary(uklad);
 
     // ---- totals, the note and the buttons
-    auto* sumy = new QHBoxLayout;
-    lbNetto = Kontrolka<QLabel>(this, "lbNetto");
-    lbVAT = Kontrolka<QLabel>(this, "lbVAT");
-    LbWartoscBrSprz = Kontrolka<QLabel>(this, "LbWartoscBrSprz");
-    const std::pair<const char*, QLabel*> etykiety[] = {{"Netto", lbNetto}, {"VAT", lbVAT}, {"Brutto", LbWartoscBrSprz}};
-    for (const auto& [napis, l] : etykiety) {
-        OknoFaktury::PoleSumy(l);
-        sumy->addWidget(Napis(this, QString::fromUtf8(napis), l));
-        sumy->addWidget(l);
-    }
+    QHBoxLayout* sumy = zbudujSumy(uklad);
     sumy->addSpacing(24);
     Label25 = Kontrolka<QLabel>(this, "Label25", QStringLiteral("przy wykonaniu F-ry pro forma nie zapisywac WZ"));
     QPalette czerwony = Label25->palette();
@@ -213,7 +166,6 @@ void frmWZ::zbuduj() {
     Label25->setPalette(czerwony);
     sumy->addWidget(Label25);
     sumy->addStretch(1);
-    uklad->addLayout(sumy);
 
     auto* przyciski = new QHBoxLayout;
     cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z WZ"));
@@ -242,26 +194,13 @@ void frmWZ::polacz() {
         Label39->setText(opis);
         Label39->setVisible(!opis.isEmpty());
     });
-    connect(MSFlexGrid11, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid11_Click(i.row(), i.column()); });
-    connect(MSFlexGrid11->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSFlexGrid11_RowColChange(); });
-    connect(MSFlexGrid18, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid18_Click(i.row(), i.column()); });
-    connect(MSFlexGrid18->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (!i.isValid()) return;
-        stan_.siatka.WierszSiatki = i.row() + 1;
-        stan_.siatka.KolumnaSiatki = i.column();
-    });
-    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmWZ::cmdUsunPozycje_Click);
-    connect(CmdSzukajT, &QPushButton::clicked, this, &frmWZ::CmdSzukajT_Click);
-    connect(cmdSzukajWgKOdu, &QPushButton::clicked, this, &frmWZ::cmdSzukajWgKOdu_Click);
-    connect(CmdTylkoGrupa, &QPushButton::clicked, this, &frmWZ::CmdTylkoGrupa_Click);
-    connect(cmdTylkoKod, &QPushButton::clicked, this, &frmWZ::cmdTylkoKod_Click);
+    polaczTowary();
     connect(CmdZapiszWz, &QPushButton::clicked, this, &frmWZ::CmdZapiszWz_Click);
     connect(CmdDrukFs, &QPushButton::clicked, this, &frmWZ::CmdDrukFs_Click);
     connect(CmdDrukujFPF, &QPushButton::clicked, this, &frmWZ::CmdDrukujFPF_Click);
     connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmWZ::cmdPotwierdzenieZaliczki_Click);
     connect(cmdDoKorekty, &QPushButton::clicked, this, &frmWZ::cmdDoKorekty_Click);
     connect(CmdKoniec, &QPushButton::clicked, this, &frmWZ::CmdKoniec_Click);
-    MSFlexGrid11->installEventFilter(this);
     // Any key in the payment box hides the calendar; Enter sets the due date by the payment's days.
     NaKlawisz(CmbSposobPlatnosci, [this](QKeyEvent* k) {
         MonthView2->hide();
@@ -278,22 +217,9 @@ void frmWZ::Form_Load() {
     if (const auto d = DataZPola(stan_.data.DataListy))
         for (QCalendarWidget* c : {MonthView1, MonthView2}) c->setSelectedDate(*d);
     // The goods file of the warehouse while the progress window shows the count.
-    ListyOtwarciaWz listy;
-    {
-        PostepProcesu postep(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
-        listy = WczytajListyWz(stan_, postep.funkcja());
-    }
-    const bool zWierszami = !listy.towary.wiersze.empty();
-    pokazListe(std::move(listy.towary), {L::Ilosc, L::BruttoS});
-    // The columns at their widths, widened where the first rows' texts need it.
-    SzerokosciKolumn(MSFlexGrid11, &SzerokoscKolumnyListyWz, 200);
-    CmbTylkoGrupa->addItems(listy.grupy);
-    CmbTylkoGrupa->setEditText(QStringLiteral("Ogólna"));
+    const bool zWierszami = wczytajListeOtwarcia();
     pokazGlowe();
-    if (zWierszami) {
-        stan_.siatka.KolumnaSiatki = 0;
-        stan_.siatka.ZnacznikKlawisza = 5;
-    }
+    if (zWierszami) naPoczatekListy();
     pokazSumy();
 }
 
@@ -342,82 +268,17 @@ void frmWZ::pokazSumy() {
     LbWartoscBrSprz->setText(wz_.LbWartoscBrSprz());
 }
 
-// ---- the goods list
-
-void frmWZ::pokazListe(ListaTowarow lista, const std::vector<int>& wyroznione) {
-    SiatkaTowarowDokumentu::Pokaz(stan_, *modelListy_, *MSFlexGrid11, std::move(lista), wyroznione);
-}
-
-void frmWZ::oznaczListe() {
-    SiatkaTowarowDokumentu::OznaczPoKliknieciu(stan_, *modelListy_, *MSFlexGrid11, *MSFlexGrid18);
-}
-
-void frmWZ::MSFlexGrid11_RowColChange() {
-    SiatkaTowarowDokumentu::ZmianaKomorki(stan_, *modelListy_, *MSFlexGrid11);
-}
-
-void frmWZ::MSFlexGrid11_Click(int wiersz, int kolumna) {
-    zbierz();
-    const bool enter = stan_.siatka.ZnacznikKlawisza == 1;
-    const std::size_t linie = wz_.pozycje.size();
-    modelListy_->odswiez(PobierzTowarDoWz(stan_, wz_, modelListy_->wiersze(), wiersz, kolumna, enter, uslugi_.dialogs));
-    if (wz_.pozycje.size() != linie) {
-        modelPozycji_->odswiez();
-        MSFlexGrid18->scrollTo(modelPozycji_->index(modelPozycji_->rowCount() - 1, P::Nazwa));
-        pokazSumy();
-    }
-    oznaczListe();
-}
-
-void frmWZ::MSFlexGrid11_Enter() {
-    SiatkaTowarowDokumentu::Enter(stan_, *modelListy_, *MSFlexGrid11, *MSFlexGrid18,
-                                  [this](int wiersz, int kolumna) { MSFlexGrid11_Click(wiersz, kolumna); });
-}
-
-void frmWZ::szukaj(int kolumna) {
-    SiatkaTowarowDokumentu::Szukaj(stan_, uslugi_.dialogs, *modelListy_, *MSFlexGrid11, *txtSzukaj, kolumna);
-}
-
-void frmWZ::CmdSzukajT_Click() { szukaj(L::Nazwa); }
-void frmWZ::cmdSzukajWgKOdu_Click() { szukaj(L::NrKatalog); }
-
-void frmWZ::filtruj(FiltrListyWz filtr, const QString& tekst) {
-    ListaTowarow l = FiltrujTowaryWz(stan_, filtr, tekst, uslugi_.dialogs);
-    const bool grupa = filtr == FiltrListyWz::Grupa;
-    const bool zWierszami = !l.wiersze.empty();
-    pokazListe(std::move(l), grupa ? std::vector<int>{L::BruttoS} : std::vector<int>{});
-    if (grupa && zWierszami) {
-        stan_.siatka.KolumnaSiatki = 0;
-        stan_.siatka.ZnacznikKlawisza = 5;
-    }
-}
-
-void frmWZ::CmdTylkoGrupa_Click() { filtruj(FiltrListyWz::Grupa, CmbTylkoGrupa->currentText()); }
-void frmWZ::cmdTylkoKod_Click() { filtruj(FiltrListyWz::Kod, txtSzukaj->text()); }
-
 // ---- the lines
 
-void frmWZ::MSFlexGrid18_Click(int wiersz, int kolumna) {
-    if (wiersz < 0 || wiersz >= modelPozycji_->rowCount()) return;
-    wybranaPozycja_ = wiersz + 1;
-    zbierz();
-    modelListy_->odswiez(PoprawPozycjeWz(stan_, wz_, modelListy_->wiersze(), wiersz + 1, kolumna, uslugi_.dialogs));
-    modelPozycji_->odswiez();
-    pokazSumy();
-    const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, 1);
-    MSFlexGrid18->selectionModel()->setCurrentIndex(modelPozycji_->index(wiersz, 0), QItemSelectionModel::NoUpdate);
+ZmienioneWiersze frmWZ::pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) {
+    return PobierzTowarDoWz(stan_, wz_, lista, wiersz, kolumna, enter, uslugi_.dialogs);
 }
 
-void frmWZ::cmdUsunPozycje_Click() {
-    // The line last clicked in this window, whatever another window's lines grid left in WierszPozycji.
-    stan_.pozycje.WierszPozycji = wybranaPozycja_;
-    const std::size_t linie = wz_.pozycje.size();
-    modelListy_->odswiez(UsunPozycjeWz(stan_, wz_, modelListy_->wiersze(), uslugi_.dialogs));
-    if (wz_.pozycje.size() == linie) return;
-    wybranaPozycja_ = 0;
-    modelPozycji_->odswiez();
-    pokazSumy();
+ZmienioneWiersze frmWZ::popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) {
+    return PoprawPozycjeWz(stan_, wz_, lista, pozycja, kolumna, uslugi_.dialogs);
 }
+
+ZmienioneWiersze frmWZ::usun(std::vector<WierszTowaru>& lista) { return UsunPozycjeWz(stan_, wz_, lista, uslugi_.dialogs); }
 
 // ---- the head
 
@@ -484,12 +345,4 @@ void frmWZ::closeEvent(QCloseEvent* e) {
         return;
     }
     EdytorMagazynowy::closeEvent(e);
-}
-
-bool frmWZ::eventFilter(QObject* obiekt, QEvent* e) {
-    if (obiekt == MSFlexGrid11 && KlawiszEnter(e)) {
-        MSFlexGrid11_Enter();
-        return true;
-    }
-    return EdytorMagazynowy::eventFilter(obiekt, e);
 }

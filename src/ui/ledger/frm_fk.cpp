@@ -49,7 +49,7 @@ QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
 }
 
 frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna, QWidget* rodzic)
-    : OknoFormularzaMiesiaca(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
+    : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
     setObjectName(QStringLiteral("frmFK"));
     setWindowTitle(QStringLiteral("Księga Finansowa FK "));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -184,12 +184,7 @@ void frmFK::zbuduj() {
 void frmFK::Form_Load() {
     wynik_ = OtworzDziennikFK(stan_, uslugi_.dialogs);
     const WynikOtwarciaFK& w = wynik_;
-    setWindowTitle(w.caption);
-    Label9->setText(w.Label9);
-    Label10->setText(w.Label10);
-    Label11->setText(w.Label11);
-    Label12->setText(w.Label12);
-    Label13->setText(w.Label13);
+    PokazTytulIStawki(this, w, {Label9, Label10, Label11, Label12, Label13});
     Label14->setText(w.Label14);
     PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
     siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, this);
@@ -592,29 +587,24 @@ void frmFK::pokazPlan() {
     }
 }
 
-std::array<PoleKwoty*, 7> frmFK::kwotyFormularza() { return f_.kwoty(); }
-
-void frmFK::kliknietoKwote(PoleKwoty& p) { KwotaMouseDown(f_, p); }
-
-bool frmFK::klawisz(QWidget* o, QKeyEvent* e) {
-    if (wPokazie_) return false;
-    const int k = KodKlawisza(e);
-    bool polkniety = false;
-    if (o == txtNrFaktury)
-        zdarzenie([&] { polkniety = txtNrFaktury_KeyPress(f_, k); });
-    else if (o == cmbRodzajTR)
-        zdarzenie([&] { polkniety = cmbRodzajTR_KeyPress(f_, k); });
-    else if (o == cmbFirma) {
-        zdarzenie([&] { cmbFirma_KeyDown(f_, stan_, k); });
-        polkniety = k == 13;  // Enter only searches
-    } else if (o == txtKod)
-        zdarzenie([&] { polkniety = txtKod_KeyPress(f_, stan_, k); });
-    else if (o == txtKontoF)
-        zdarzenie([&] { txtKontoF_KeyPress(f_, planKont_, stan_.tryby.TrybOtwarcia); });
-    else if (PoleKwoty* p = PoleStawki(o, f_.kwoty(), kwoty_))
-        zdarzenie([&] { polkniety = StawkaKeyPress(f_, wynik_.kontekst, *p, k); });
-    return polkniety;
+std::function<bool()> frmFK::klawiszPola(QWidget* o, int k) {
+    if (o == txtNrFaktury) return [this, k] { return txtNrFaktury_KeyPress(f_, k); };
+    if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(f_, k); };
+    if (o == cmbFirma)
+        return [this, k] {
+            cmbFirma_KeyDown(f_, stan_, k);
+            return k == 13;  // Enter only searches
+        };
+    if (o == txtKod) return [this, k] { return txtKod_KeyPress(f_, stan_, k); };
+    if (o == txtKontoF)
+        return [this] {
+            txtKontoF_KeyPress(f_, planKont_, stan_.tryby.TrybOtwarcia);
+            return false;
+        };
+    return {};
 }
+
+bool frmFK::klawiszStawki(PoleKwoty& p, int k) { return StawkaKeyPress(f_, wynik_.kontekst, p, k); }
 
 OknoPobrania frmFK::oknoPobrania() const { return {CmbMagazyny->currentText(), txtMM->text(), txtRRRR->text()}; }
 

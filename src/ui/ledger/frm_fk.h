@@ -17,22 +17,9 @@
 #include "core/ports/uslugi.h"
 #include "ui/books/okno_miesiaca.h"
 
-#include <QAbstractTableModel>
-#include <QWidget>
-#include <functional>
-#include <map>
+#include <optional>
 
-struct AppState;
-class QComboBox;
-class QKeyEvent;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
 class QStandardItemModel;
-class SiatkaSystemu;
 
 // The journal grid's rows as a table model over the month's model.
 class ModelSiatkiDziennikaFK : public ModelSiatkiMiesiaca<ModelDziennikaFK, kKolumnyDziennikaFK> {
@@ -44,7 +31,7 @@ public:
 // The windows the menus open, through the window registry.
 using OknaFK = OknaKsiag;
 
-class frmFK : public OknoFormularzaMiesiaca {
+class frmFK : public OknoFormularza<RamkaWpisuFK> {
     Q_OBJECT
 public:
     frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna = {}, QWidget* rodzic = nullptr);
@@ -71,8 +58,8 @@ public:
     void mnuDrukZakupow_Click();
 
 private:
-    // A key pressed in one of the boxes, before the box has it; true when it is taken.
-    bool klawisz(QWidget* o, QKeyEvent* e);
+    std::function<bool()> klawiszPola(QWidget* o, int k) override;
+    bool klawiszStawki(PoleKwoty& p, int k) override;
     void zbuduj();
     QGroupBox* zbudujRamke();
     void Form_Load();
@@ -80,8 +67,6 @@ private:
     // A handler of the entry frame: the controls gathered into the frame's struct, the handler run, the struct shown.
     void zbierz() override;
     void pokaz() override;
-    std::array<PoleKwoty*, 7> kwotyFormularza() override;
-    void kliknietoKwote(PoleKwoty& p) override;
     void pokazPlan();
     MiesiacFK miesiac() const;
     // The grid and the month summary after a rewrite of the month.
@@ -99,7 +84,6 @@ private:
     QStandardItemModel* plan_ = nullptr;
     QMenuBar* menu_ = nullptr;
     std::map<QString, QLabel*> etykiety_;
-    RamkaWpisuFK f_;
     SiatkaPlanuFK planKont_;
     class ModelNazwFirm* firmy_ = nullptr;
     std::optional<WpisWEdycjiFK> wczytany_;  // the entry "&Edytuj pozycje" loaded

@@ -4,11 +4,11 @@
 // search and marking, the history printout, and the firm's two bank settings.
 #include "core/ports/uslugi.h"
 #include "core/purchases/bankowe.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 
 struct AppState;
-class ModelWierszy;
 class QCalendarWidget;
 class QGroupBox;
 class QLabel;
@@ -53,4 +53,5 @@ private:
     QTableView* MSFlexGrid1;
     QLabel *lbKwotaPrzelana, *LBKwotaOtrzymana;
     QPushButton *cmdPobierzDane, *cmdZapisz, *cmdKoniec, *cmdTylkoSlowo, *cmdWybraneSlowo, *cmdDrukuj;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

@@ -9,10 +9,10 @@
 #include "core/purchases/pozycje_zakupu.h"
 #include "ui/app/edytor_magazynowy.h"
 #include "ui/purchases/kontrolki_zakupu.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <functional>
 
-class ModelWierszy;
 class QKeyEvent;
 
 // What the invoice may ask of the windows that opened it.
@@ -86,4 +86,5 @@ private:
     QLabel *LbNettoRazem, *LbVatRazem, *lbBruttoRazem;
     QPushButton *CmdDodajPozycje, *cmdEdytujPozycje, *cmdZapiszPozycje, *CmdUsunPozycje, *CmdZero;
     QPushButton *CmdZapiszfakture, *CmdFakturaRR, *cmdKoniec;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

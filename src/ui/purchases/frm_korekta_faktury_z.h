@@ -7,10 +7,10 @@
 #include "core/purchases/edytor_zakupu.h"
 #include "ui/app/edytor_magazynowy.h"
 #include "ui/purchases/kontrolki_zakupu.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <functional>
 
-class ModelWierszy;
 class QKeyEvent;
 
 // The windows the editor opens; each is handed the editor's own invoice file.
@@ -90,4 +90,5 @@ private:
     QPushButton *cmdEdytujPozycje, *cmdZapiszPozycje, *CmdUsunPozycje, *CmdDodajPozycje, *CmdZapiszZmiany,
         *cmdWpisanieDoBazy, *cmdKorektaFaktury, *cmdNotaKorygujaca, *CmdFakturaRR, *cmdPrzyjecie, *cmdDrukCeny,
         *cmd2zapisTowarow, *cmdKoniec;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

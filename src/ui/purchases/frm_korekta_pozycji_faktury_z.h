@@ -5,12 +5,12 @@
 // correction as a new purchase document.
 #include "core/ports/uslugi.h"
 #include "core/purchases/korekta_pozycji_zakupu.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 #include <functional>
 
 struct AppState;
-class ModelWierszy;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -58,4 +58,5 @@ private:
     QLabel *LbWartoscBrSprzF, *lbRoznica, *lbZwrot, *lbSlownie;
     QTableView *MSFlexGrid7, *MSFlexGrid8, *MSFlexGrid1;
     QPushButton *cmdWylicz, *cmdZapiszKorekte, *cmdKoniec;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

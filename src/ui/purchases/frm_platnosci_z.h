@@ -5,12 +5,12 @@
 // order printout. The chosen invoice opens in the purchase invoice editor through the callback.
 #include "core/ports/uslugi.h"
 #include "core/purchases/platnosci.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 #include <functional>
 
 struct AppState;
-class ModelWierszy;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -74,4 +74,5 @@ private:
     QLabel *Label21, *Label22, *LbRazemNetto, *lbRazemVat, *lbRazemBrutto, *lbWplaty, *lbZadluzenie;
     QPushButton *CmdFaktura, *cmdKoniec, *cmdWplataGotowka, *cmdTylkoNieSplacone, *cmdTylkoKontrahent, *cmdWszystkie, *cmdZmiany,
         *cmdPobierzDaneKontrahenta, *cmdUsunPlatnosc, *cmdDoPrzeleu, *cmdDrukuj;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

@@ -4,11 +4,11 @@
 // deleted, and the two receipt reports printed. The deletion and the reports keep to the day last loaded.
 #include "core/ports/uslugi.h"
 #include "core/purchases/raport_dzienny_zakupu.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 
 struct AppState;
-class ModelWierszy;
 class QCalendarWidget;
 class QLabel;
 class QLineEdit;
@@ -44,4 +44,5 @@ private:
     QTableView* MSFlexGrid3;
     QLabel* lbRazemKasa;
     QPushButton *CmdUsunPozycje, *cmdDrukujZakupDzienny, *cmdDrukuZakupyBS, *cmdKoniec;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

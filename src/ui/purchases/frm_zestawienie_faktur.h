@@ -4,12 +4,12 @@
 // delete and print invoices and open the purchase numbering editor.
 #include "core/ports/uslugi.h"
 #include "core/purchases/rejestr_zakupow.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 #include <functional>
 
 struct AppState;
-class ModelWierszy;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,4 +53,5 @@ private:
     QLineEdit *txtMiesiacFr, *txtRokFr, *txtSkrot;
     QLabel *lbRazemNetto, *lbRazemVat, *lbRazemBrutto;
     QPushButton *cmdZmiany, *cmdNumeracjaFaktur, *cmdKoniec, *CmdDrukujZestawienie, *CmdUsunFakture, *cmdWszystkie;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

@@ -40,3 +40,7 @@ void ModelWierszy::odlacz() {
     komorka_ = [](int, int) { return QString(); };
     wyglad_ = {};
 }
+
+StrazWierszy::~StrazWierszy() {
+    for (ModelWierszy* model : okno_->findChildren<ModelWierszy*>()) model->odlacz();
+}

@@ -18,8 +18,8 @@ public:
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
     // The rows changed outside the model.
     void odswiez();
-    // The rows' owner is going: from now on the model shows no rows and reads nothing of it (a window calls
-    // this in its destructor, since the view may still ask for rows while the window's base closes it).
+    // The rows' owner is going: from now on the model shows no rows and reads nothing of it (the owner's
+    // StrazWierszy calls this, since the view may still ask for rows while the window's base closes it).
     void odlacz();
     // Cell looks beyond the text (background, foreground, font): the value for a role, or nothing.
     using Wyglad = std::function<QVariant(int wiersz, int kolumna, int rola)>;
@@ -30,4 +30,19 @@ private:
     std::function<int()> liczba_;
     Komorka komorka_;
     Wyglad wyglad_;
+};
+
+// The guard of a window whose grids read rows the window keeps. Declared as the window's last member, it goes
+// before every container of the window and detaches each ModelWierszy below the window, so a grid that the
+// window's base still hides or repaints shows no rows instead of reading freed ones. No window destructor
+// has to remember the models.
+class StrazWierszy {
+public:
+    explicit StrazWierszy(QObject* okno) : okno_(okno) {}
+    ~StrazWierszy();
+    StrazWierszy(const StrazWierszy&) = delete;
+    StrazWierszy& operator=(const StrazWierszy&) = delete;
+
+private:
+    QObject* okno_;
 };

@@ -2,12 +2,12 @@
 // frmInne: month by month for one year, the cash deposits against the rest of the takings and the cash
 // taken out of the till.
 #include "core/reports/wplaty_mw.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 
 struct AppState;
 struct Uslugi;
-class ModelWierszy;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,4 +31,5 @@ private:
     ModelWierszy* model_;
     QPushButton *cmdWplaty, *cmdTylkoPM, *cmdKoniec;
     QLabel *lbWplatyMW, *lbSprzedaz, *lbObrot, *lbOdbiorGotowki, *lbRoznica;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

@@ -1,12 +1,12 @@
 #pragma once
 // frmRaportySZ: the sales or purchase goods lines of a period of days with their totals, saved as a text report.
 #include "core/reports/raporty_sz.h"
+#include "ui/purchases/model_wierszy.h"
 
 #include <QWidget>
 
 struct AppState;
 struct Uslugi;
-class ModelWierszy;
 class QCalendarWidget;
 class QComboBox;
 class QLabel;
@@ -39,4 +39,5 @@ private:
     QTableView* MSFlexGrid1;
     ModelWierszy* model_;
     QLabel *Label3, *LbIlosc, *lbWartosc;
+    StrazWierszy strazWierszy_{this};  // last: goes before the rows its grids read
 };

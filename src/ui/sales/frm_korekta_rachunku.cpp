@@ -360,34 +360,30 @@ void frmKorektaRachunku::Form_Load() {
 }
 
 // The text boxes and the editor's texts they show.
-std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() const {
+std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() {
     return {
-        {txtNumerKolejnyFakturySprzedazy, &EdytorFaktury::txtNumerKolejnyFakturySprzedazy},
-        {txtDataSprzedazy, &EdytorFaktury::txtDataSprzedazy}, {txtDataF, &EdytorFaktury::txtDataF},
-        {txtNazwisko, &EdytorFaktury::txtNazwisko}, {txtImie, &EdytorFaktury::txtImie}, {txtNip, &EdytorFaktury::txtNip},
-        {txtKod, &EdytorFaktury::txtKod}, {txtPoczta, &EdytorFaktury::txtPoczta},
-        {txtMiejscowosc, &EdytorFaktury::txtMiejscowosc}, {txtUlica, &EdytorFaktury::txtUlica},
-        {txtNrDomu, &EdytorFaktury::txtNrDomu}, {txtNrLokalu, &EdytorFaktury::txtNrLokalu},
-        {txtSkrotK, &EdytorFaktury::txtSkrotK}, {txtTelefon, &EdytorFaktury::txtTelefon},
-        {txtNrKontaKlienta, &EdytorFaktury::txtNrKontaKlienta}, {txtPeselKL, &EdytorFaktury::txtPeselKL},
-        {txtNIPSEU, &EdytorFaktury::txtNIPSEU},
-        {txtOdbiorca, &EdytorFaktury::txtOdbiorca}, {txtKODOdb, &EdytorFaktury::txtKODOdb},
-        {txtPocztaOdb, &EdytorFaktury::txtPocztaOdb}, {txtMiejscowoscOdb, &EdytorFaktury::txtMiejscowoscOdb},
-        {txtAdresOdb, &EdytorFaktury::txtAdresOdb}, {txtNIPOdb, &EdytorFaktury::txtNIPOdb},
-        {TxtNrSamochodu, &EdytorFaktury::TxtNrSamochodu}, {txtKodNadaniaNIP, &EdytorFaktury::txtKodNadaniaNIP},
-        {txtKodSiedziby, &EdytorFaktury::txtKodSiedziby}, {txtUwaga, &EdytorFaktury::txtUwaga},
-        {txtTerminPlatnosci, &EdytorFaktury::txtTerminPlatnosci}, {txtZadatek, &EdytorFaktury::txtZadatek},
-        {txtKursNBP, &EdytorFaktury::txtKursNBP}, {txtDataKURSU, &EdytorFaktury::txtDataKURSU},
-        {txtRabaTS, &EdytorFaktury::txtRabaTS},
+        {txtNumerKolejnyFakturySprzedazy, &e_.txtNumerKolejnyFakturySprzedazy},
+        {txtDataSprzedazy, &e_.txtDataSprzedazy}, {txtDataF, &e_.txtDataF},
+        {txtNazwisko, &e_.txtNazwisko}, {txtImie, &e_.txtImie}, {txtNip, &e_.txtNip},
+        {txtKod, &e_.txtKod}, {txtPoczta, &e_.txtPoczta},
+        {txtMiejscowosc, &e_.txtMiejscowosc}, {txtUlica, &e_.txtUlica},
+        {txtNrDomu, &e_.txtNrDomu}, {txtNrLokalu, &e_.txtNrLokalu},
+        {txtSkrotK, &e_.txtSkrotK}, {txtTelefon, &e_.txtTelefon},
+        {txtNrKontaKlienta, &e_.txtNrKontaKlienta}, {txtPeselKL, &e_.txtPeselKL},
+        {txtNIPSEU, &e_.txtNIPSEU},
+        {txtOdbiorca, &e_.txtOdbiorca}, {txtKODOdb, &e_.txtKODOdb},
+        {txtPocztaOdb, &e_.txtPocztaOdb}, {txtMiejscowoscOdb, &e_.txtMiejscowoscOdb},
+        {txtAdresOdb, &e_.txtAdresOdb}, {txtNIPOdb, &e_.txtNIPOdb},
+        {TxtNrSamochodu, &e_.TxtNrSamochodu}, {txtKodNadaniaNIP, &e_.txtKodNadaniaNIP},
+        {txtKodSiedziby, &e_.txtKodSiedziby}, {txtUwaga, &e_.txtUwaga},
+        {txtTerminPlatnosci, &e_.txtTerminPlatnosci}, {txtZadatek, &e_.txtZadatek},
+        {txtKursNBP, &e_.txtKursNBP}, {txtDataKURSU, &e_.txtDataKURSU},
+        {txtRabaTS, &e_.txtRabaTS},
     };
 }
 
 void frmKorektaRachunku::pokaz() {
-    const auto pola = polaTekstowe();
-    for (const auto& p : pola) {
-        p.pole->setText(e_.*p.tekst);
-        p.pole->setCursorPosition(0);
-    }
+    pokazPola(false);
     const struct {
         QLabel* etykieta;
         QString EdytorFaktury::*tekst;
@@ -431,8 +427,7 @@ void frmKorektaRachunku::pokaz() {
 }
 
 void frmKorektaRachunku::zbierz() {
-    const auto pola = polaTekstowe();
-    for (const auto& p : pola) e_.*p.tekst = p.pole->text();
+    zbierzPola();
     e_.cmbTyp = cmbTyp->currentText();
     e_.cmbKodGrupyTowarowej = cmbKodGrupyTowarowej->currentText();
     e_.cmbKodTypuDokumentu = cmbKodTypuDokumentu->currentText();

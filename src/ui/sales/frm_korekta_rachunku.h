@@ -104,13 +104,8 @@ private:
     // The editor's data into the controls, and the controls' texts back into it.
     void pokaz() override;
     void zbierz() override;
-    const QTableView* siatkaTowarow() const override { return MSFlexGrid11; }
     bool pytanieZamkniecia() override;
-    struct PoleTekstu {
-        QLineEdit* pole;
-        QString EdytorFaktury::*tekst;
-    };
-    std::vector<PoleTekstu> polaTekstowe() const;
+    std::vector<PoleTekstu> polaTekstowe() override;
     void pokazTowary(SiatkaTowarowEdytora siatka);
     void szukaj(QLineEdit* pole, int rodzaj);
     // The connections of the changes' events, made once the controls stand.
@@ -209,7 +204,6 @@ private:
     QLabel* Label38;
     // The grids and the goods grid's controls.
     QTableView* MSFlexGrid18;
-    QTableView* MSFlexGrid11;
     QGroupBox* Frame3;
     QRadioButton* Option7;
     QRadioButton* Option8;

@@ -4,31 +4,19 @@
 // wait for the save; closing with changes waiting asks whether to save them.
 #include "core/transfers/korekta_mm.h"
 #include "core/ports/uslugi.h"
-#include "ui/app/edytor_magazynowy.h"
+#include "ui/app/edytor_towarow.h"
 
-class ModelPozycjiFaktury;
-class ModelTowarow;
 class QCalendarWidget;
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
-class frmKorektaMM : public EdytorMagazynowy {
+class frmKorektaMM : public EdytorTowarow {
     Q_OBJECT
 public:
     frmKorektaMM(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
 
     const KorektaMM& korekta() const { return k_; }
-    ModelTowarow* modelListy() const { return modelListy_; }
 
-    // The goods list's click on a cell (row 0 the first goods row); the lines grid's (row 0 the first line).
-    void MSFlexGrid11_Click(int wiersz, int kolumna);
-    void MSFlexGrid18_Click(int wiersz, int kolumna);
-    void cmdUsunPozycje_Click();
-    void CmdSzukajT_Click();
-    void CmdTylkoGrupa_Click();
     void CmdDrukFs_Click();
     void CmdZapiszMM_Click();
     void cmdDoPrzeniesienia_Click();
@@ -36,25 +24,20 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
     void zbuduj();
     void polacz();
-    void zbierz();
-    void pokazSumy();
+    void zbierz() override;
+    void pokazSumy() override;
+    ZmienioneWiersze pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) override;
+    ZmienioneWiersze popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) override;
+    ZmienioneWiersze usun(std::vector<WierszTowaru>& lista) override;
 
-    Uslugi& uslugi_;
     KorektaMM k_;
-    int wybranaPozycja_ = 0;
     bool zamykanie_ = false;
-    ModelTowarow* modelListy_;
-    ModelPozycjiFaktury* modelPozycji_;
 
-    QLineEdit *txtNumerKolejnyMM, *txtDataMM, *txtOdbiorca, *txtSzukaj;
+    QLineEdit *txtNumerKolejnyMM, *txtDataMM, *txtOdbiorca;
     QCalendarWidget* MonthView1;
-    QTableView *MSFlexGrid11, *MSFlexGrid18;
-    QLabel *lbNetto, *LbWartoscBrSprz;
-    QComboBox* CmbTylkoGrupa;
-    QPushButton *CmdSzukajT, *CmdTylkoGrupa, *cmdUsunPozycje, *CmdDrukFs, *CmdZapiszMM, *cmdDoPrzeniesienia, *cmdKoniec;
+    QPushButton *CmdDrukFs, *CmdZapiszMM, *cmdDoPrzeniesienia, *cmdKoniec;
 };

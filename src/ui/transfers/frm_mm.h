@@ -5,47 +5,34 @@
 // editor opens; its close box ends the mode as "&Koniec" does.
 #include "core/ports/uslugi.h"
 #include "core/transfers/mm.h"
-#include "ui/app/edytor_magazynowy.h"
+#include "ui/app/edytor_towarow.h"
 
 #include <functional>
 
 struct AppState;
-class ModelPozycjiFaktury;
-class ModelTowarow;
 class QCalendarWidget;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableView;
+
+// The goods list of the MM and of its correction: the delivery note's 21 columns, the order's sort.
+const UkladSiatkiTowarow& UkladListyMM();
 
 // What the MM window may ask of the windows around it.
 struct OknaMM {
     std::function<void()> zamknijListeKlientow;  // "&Koniec" closes the customer list when it is open
 };
 
-class frmMM : public EdytorMagazynowy {
+class frmMM : public EdytorTowarow {
     Q_OBJECT
 public:
     frmMM(AppState& stan, Uslugi& uslugi, OknaMM okna = {}, QWidget* rodzic = nullptr);
 
     // The MM as the window last gathered it (after every handler).
     const MMNaEkranie& mm() const { return mm_; }
-    ModelTowarow* modelListy() const { return modelListy_; }
     const QString& SciezkaZapisanegoMM() const { return sciezkaZapisanegoMM_; }
 
-    // The goods list's click on a cell (row 0 the first goods row) and Enter on its current row.
-    void MSFlexGrid11_Click(int wiersz, int kolumna);
-    void MSFlexGrid11_Enter();
-    // The lines grid's click on a cell (row 0 the first line).
-    void MSFlexGrid18_Click(int wiersz, int kolumna);
     void cmbMagazyny_Change();
-    void cmdUsunPozycje_Click();
-    void CmdSzukajT_Click();
-    void cmdSzukajWgKOdu_Click();
-    void CmdTylkoGrupa_Click();
-    void cmdTylkoKod_Click();
-    void cmdSortuj_Click();
     void CmdDrukFs_Click();
     void CmdZapiszMM_Click();
     void cmdDoPrzeniesienia_Click();
@@ -55,37 +42,26 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* obiekt, QEvent* e) override;
 
 private:
     void zbuduj();
     void polacz();
     void Form_Load();
-    void zbierz();
-    void pokazSumy();
-    void pokazListe(ListaTowarow lista, const std::vector<int>& wyroznione);
-    void oznaczListe();
-    void szukaj(int kolumna);
-    void MSFlexGrid11_RowColChange();
+    void zbierz() override;
+    void pokazSumy() override;
+    ZmienioneWiersze pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) override;
+    ZmienioneWiersze popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) override;
+    ZmienioneWiersze usun(std::vector<WierszTowaru>& lista) override;
 
-    Uslugi& uslugi_;
     OknaMM okna_;
     MMNaEkranie mm_;
-    int wybranaPozycja_ = 0;  // the line last clicked in this window (1 for the first), 0 before any
     QString RodzajWydruku;
     QString sciezkaZapisanegoMM_;
     // True when the window was left for another window of the program (not for a message of its own).
     bool zInnegoOkna_ = true;
-    ModelTowarow* modelListy_;
-    ModelPozycjiFaktury* modelPozycji_;
 
     QComboBox* cmbMagazyny;
     QLineEdit *txtNumerKolejnyMM, *txtDataMM;
     QCalendarWidget* MonthView1;
-    QTableView *MSFlexGrid11, *MSFlexGrid18;
-    QLabel *lbNetto, *lbVAT, *LbWartoscBrSprz;
-    QLineEdit* txtSzukaj;
-    QComboBox* CmbTylkoGrupa;
-    QPushButton *CmdSzukajT, *cmdSzukajWgKOdu, *CmdTylkoGrupa, *cmdTylkoKod, *cmdSortuj;
-    QPushButton *cmdUsunPozycje, *CmdDrukFs, *CmdZapiszMM, *cmdDoPrzeniesienia, *CmdKoniec;
+    QPushButton *CmdDrukFs, *CmdZapiszMM, *cmdDoPrzeniesienia, *CmdKoniec;
 };

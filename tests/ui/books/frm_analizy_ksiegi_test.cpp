@@ -8,9 +8,11 @@
 #include "ui/books/frm_ksiega_pr.h"
 #include "ui/books/frm_podglad_ksiegi.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -62,6 +64,23 @@ struct Analizy : SrodowiskoOkien {
     }
 };
 QString Etykieta(QWidget* okno, const char* nazwa) { return Znajdz<QLabel>(okno, nazwa)->text(); }
+
+// What a grid's model answers when the grid is hidden: its rows and its first cell.
+struct OdpowiedziSiatki : QObject {
+    explicit OdpowiedziSiatki(QTableView* siatka) { siatka->installEventFilter(this); }
+    bool eventFilter(QObject* obiekt, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !ukryta) {
+            const QAbstractItemModel* model = static_cast<QTableView*>(obiekt)->model();
+            ukryta = true;
+            wiersze = model->rowCount();
+            komorka = model->index(0, 0).data().toString();
+        }
+        return false;
+    }
+    bool ukryta = false;
+    int wiersze = -1;
+    QString komorka;
+};
 }  // namespace
 
 TEST(frmAnaliza, ZMenuKsiegiEdycjaIZapis) {
@@ -126,6 +145,15 @@ TEST(frmPodgladKsiegi, ZPrzyciskuKsiegiSzukanieIFaktura) {
     Znajdz<QPushButton>(okno, "cmdPokazFakture")->click();
     EXPECT_EQ(a.stan.dokument.WybranaFakturaZakupu, QStringLiteral("Fz210300003.dat"));
     EXPECT_EQ(siatka->currentIndex().row(), 1);
+
+    // Destroyed with its rows on the screen: the window's base hides the grid after the rows are gone, and
+    // whatever the grid asks then, the model answers from none of them.
+    ASSERT_TRUE(siatka->isVisible());
+    OdpowiedziSiatki odpowiedzi(siatka);
+    delete okno;
+    ASSERT_TRUE(odpowiedzi.ukryta);
+    EXPECT_EQ(odpowiedzi.wiersze, 0);
+    EXPECT_EQ(odpowiedzi.komorka, QString());
 }
 
 TEST(frmPodgladKosztowWspolnych, KsiegaInnegoMiesiacaOdmawia) {

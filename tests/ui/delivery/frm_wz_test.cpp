@@ -156,6 +156,7 @@ TEST(frmWZ, OtwarcieDlaZnanegoKlienta) {
     EXPECT_EQ(Kolor(linie->headerData(18, Qt::Horizontal, Qt::BackgroundRole)), QColor(192, 255, 255));
     EXPECT_FALSE(linie->headerData(19, Qt::Horizontal, Qt::BackgroundRole).isValid());
     EXPECT_EQ(Etykieta(*o, "lbNetto"), QString());
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_WZ"); !plik.isEmpty()) o->grab().save(plik);
 }
 
 TEST(frmWZ, OtwarcieNieznanegoKlientaIPropozycjeNumeru) {

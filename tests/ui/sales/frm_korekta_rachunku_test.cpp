@@ -93,6 +93,7 @@ TEST(frmKorektaRachunku, WlasnaFakturaZFolderuMagazynu) {
     EXPECT_EQ(s.stan.dokument.MagazynDokumentu, QStringLiteral("A"));
     EXPECT_FALSE(o->faktura().tylkoDoOdczytu);
     EXPECT_FALSE(o->faktura().czesciowoOdczytana);
+    if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_KOREKTY_RACHUNKU"); !plik.isEmpty()) o->grab().save(plik);
 
     o->resize(1500, 1000);
     QApplication::processEvents();
