@@ -291,9 +291,11 @@ EtykietyDziennikaFK EtykietyDziennikaFKSum(const PodsumowanieDziennikaFK& s, con
     return e;
 }
 
-void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki) {
+void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki) { dopiszKomorki(komorki, WpisFKZKomorek(komorki)); }
+
+void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis) {
     WierszDziennikaFK r;
-    r.wpis = WpisFKZKomorek(komorki);
+    r.wpis = std::move(wpis);
     for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
         r.komorki[static_cast<std::size_t>(kol)] = komorki.value(kol, QStringLiteral(""));
     wiersze.push_back(std::move(r));
