@@ -1,8 +1,10 @@
 // The printouts of the financial ledger window over a busy month journal of 20 000 entries: the journal and
 // the sales and purchase VAT registers, every page and the ending, printed into the capturing test printer,
-// each against reading the same bytes of the journal (x_odczytu).
+// each against reading the same bytes of the journal (x_odczytu) and against reading and splitting the journal
+// into its entries (x_wczytania).
 #include "core/ledger/wydruk_dziennika_fk.h"
 #include "core/common/app_state.h"
+#include "core/documents/dziennik_fk.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/uslugi.h"
 #include "miesiac_testowy.h"
@@ -59,13 +61,21 @@ void Zmierz(benchmark::State& state, Wydruk wydruk) {
     WydrukBenchmarku wydruki;
     Uslugi uslugi{dialogi, launcher, zegar, wydruki.fabryka()};
     const double odczyt = Sredni(5, [&] { benchmark::DoNotOptimize(CzytajPlik(f.dziennik).size()); });
+    // The journal read and split into its entries, as every printout starts.
+    const PlikiKsiegiMiesiecznej dziennik =
+        DziennikFKOkresu(f.stan.firma.SciezkaProgramu + QStringLiteral("/FIRMA"), OkresMiesiaca{3, 2021},
+                         f.stan.parametry.OkresZmianyUkladu);
+    const double wpisy = Sredni(3, [&] { benchmark::DoNotOptimize(CzytajMiesiacWydruku(dziennik).size()); });
     double suma = 0;
     qsizetype linii = 0;
     for (auto _ : state) {
         suma += Sredni(1, [&] { wydruk(f.stan, uslugi, {QStringLiteral("03"), QStringLiteral("2021")}); });
         linii = wydruki.linii();
+        // What the test printer kept of the document is let go outside the measured printout.
+        wydruki.ostatni.reset();
     }
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    state.counters["x_wczytania"] = suma / static_cast<double>(state.iterations()) / wpisy;
     state.counters["linii"] = static_cast<double>(linii);
 }
 

@@ -194,12 +194,13 @@ QString NumerZakupuPobrania(const NaglowekFakturyZakupu& h) {
 }
 
 std::optional<OdczytFaktury> FakturaDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks, const QString& mm,
-                                               PrzebiegPobrania& w) {
+                                               PrzebiegPobrania& w, std::optional<QString>* klucz) {
     const QByteArray bajty = CzytajPlik(plik);
     const NaglowekFaktury n = NaglowekDokumentu<NaglowekFaktury>(bajty);
-    if (indeks.jest(n.DataSprzedazy.tekst().left(2), NumerSprzedazyPobrania(n, mm),
-                    n.Nazwisko.tekst() + u' ' + n.Imie.tekst()))
-        return std::nullopt;
+    const QString k = IndeksPobranych::Klucz(n.DataSprzedazy.tekst().left(2), NumerSprzedazyPobrania(n, mm),
+                                             n.Nazwisko.tekst() + u' ' + n.Imie.tekst());
+    if (klucz) *klucz = k;
+    if (indeks.jest(k)) return std::nullopt;
     OdczytFaktury odczyt = CzytajFakture(bajty);
     if (odczyt.urwany) {
         DodajKomunikatPobrania(w, QStringLiteral(" W fakturze ") + plik.pelna() + QStringLiteral(" bład zapisu !"),

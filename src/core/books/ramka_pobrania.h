@@ -8,6 +8,7 @@
 // The valuation of a sales invoice's lines is shared too, so that every book values a line correction, a
 // margin invoice and an invoice in euro alike.
 #include "core/common/bledy.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
@@ -22,6 +23,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -91,7 +93,9 @@ public:
     static QString Klucz(const QString& dzien, const QString& numer, const QString& nazwa) {
         return dzien + u'\t' + numer + u'\t' + nazwa;
     }
+    IndeksPobranych() = default;
     bool jest(const QStringList& c) const { return klucze_.contains(Klucz(c[2], c[1], c[4])); }
+    bool jest(const QString& klucz) const { return klucze_.contains(klucz); }
     bool jest(const QString& dzien, const QString& numer, const QString& nazwa) const {
         return klucze_.contains(Klucz(dzien, numer, nazwa));
     }
@@ -144,6 +148,60 @@ void PetlaDokumentow(const QString& katalog, int wierszyWSiatce, IndeksPobranych
     }
 }
 
+// What the loop below makes of one document on a thread of its own: the document, the messages it left (and whether
+// it stopped the pull), and the key of its header (IndeksPobranych::Klucz) once that was read.
+template <class Dokument>
+struct DokumentPobrany {
+    std::optional<Dokument> dokument;
+    PrzebiegPobrania przebieg;
+    std::optional<QString> klucz;
+};
+
+// The same loop with the documents read and made on a few threads (NaWatkach), each into a place of its own, and
+// taken up in number order on the calling thread. `wytworca()` gives each run of documents a builder of its own,
+// whose `dokument(plik, przebieg, klucz)` reads and makes a document as
+// the builder of the loop above does against the index as it stood before the loop (nothing changes it
+// meanwhile), leaving its messages in `przebieg` and its header's key in `klucz`; a document whose key a document
+// taken up before it put into the index is passed over with what it said, as the loop above passes it over at its
+// header. `numeruj(dokument, nrWiersza)` gives a document taken up its grid row. So the rows, their numbers, the
+// messages and their order are those of the loop above.
+template <class Dokument, class Wytworca, class Numeruj>
+void PetlaDokumentowNaWatkach(const QString& katalog, int wierszyWSiatce, IndeksPobranych& indeks,
+                              const ZakresNumerow& zakres, const std::function<QString(int)>& nazwa, Wytworca&& wytworca,
+                              Numeruj&& numeruj, const std::function<void(Dokument&&)>& przyjmij, PrzebiegPobrania& w) {
+    const int pierwszy = zakres.pierwszy, ostatni = std::min(zakres.ostatni, kNajwyzszyNumer);
+    if (ostatni < pierwszy) return;
+    std::vector<DokumentPobrany<Dokument>> pobrane(static_cast<std::size_t>(ostatni - pierwszy + 1));
+    NaWatkach(pobrane.size(), 16, [&](std::size_t od, std::size_t do_) {
+        auto dokument = wytworca();
+        for (std::size_t i = od; i < do_; ++i) {
+            DokumentPobrany<Dokument>& p = pobrane[i];
+            const Sciezka plik = ZnajdzSciezke(katalog, nazwa(pierwszy + static_cast<int>(i)));
+            try {
+                p.dokument = dokument(plik, p.przebieg, p.klucz);
+            } catch (const Blad& b) {
+                p.dokument.reset();
+                // A number without its file is passed over, as above.
+                if ((b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) &&
+                    b.plik() == plik.pelna() && !plik.istniejePlik())
+                    continue;
+                DokumentNieczytelny(p.przebieg, plik, b);
+            }
+        }
+    });
+    int dodane = 0;
+    for (DokumentPobrany<Dokument>& p : pobrane) {
+        if (p.klucz && indeks.jest(*p.klucz)) continue;
+        for (KomunikatPobrania& k : p.przebieg.komunikaty) w.komunikaty.push_back(std::move(k));
+        w.przerwano = w.przerwano || p.przebieg.przerwano;
+        if (!p.dokument || indeks.jest(p.dokument->komorki)) continue;
+        numeruj(*p.dokument, wierszyWSiatce + dodane + 1);
+        indeks.dodaj(p.dokument->komorki);
+        ++dodane;
+        przyjmij(std::move(*p.dokument));
+    }
+}
+
 // What differs between the numbered pulls of a book: the counter, the message of its missing table and the
 // name of document n of the month.
 struct RodzajPobrania {
@@ -172,10 +230,25 @@ void PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, const QSt
     if (!zakres) return;
     const auto k = kontekst(*o, *z);
     IndeksPobranych indeks(siatka);
-    Wiersze wiersze(k, indeks);
-    PetlaDokumentow<Dokument>(
-        z->katalog, static_cast<int>(siatka.size()), indeks, *zakres, [&](int n) { return r.nazwa(o->data, n); },
-        [&](const Sciezka& p, int nr) { return wiersze(p, nr, w); }, przyjmij, w);
+    const auto nazwa = [&](int n) { return r.nazwa(o->data, n); };
+    if constexpr (requires { requires Wiersze::kNaWatkach; }) {
+        // A builder for each run of documents, as a builder keeps what it read for later documents.
+        const IndeksPobranych& przed = indeks;
+        PetlaDokumentowNaWatkach<Dokument>(
+            z->katalog, static_cast<int>(siatka.size()), indeks, *zakres, nazwa,
+            [&] {
+                return [wiersze = std::make_shared<Wiersze>(k, przed)](const Sciezka& p, PrzebiegPobrania& przebieg,
+                                                                        std::optional<QString>& klucz) {
+                    return wiersze->naWatku(p, przebieg, klucz);
+                };
+            },
+            [](Dokument& d, int nr) { Wiersze::Numeruj(d, nr); }, przyjmij, w);
+    } else {
+        Wiersze wiersze(k, indeks);
+        PetlaDokumentow<Dokument>(
+            z->katalog, static_cast<int>(siatka.size()), indeks, *zakres, nazwa,
+            [&](const Sciezka& p, int nr) { return wiersze(p, nr, w); }, przyjmij, w);
+    }
 }
 
 // The firm's rate texts, the slots a row's nets are put in.
@@ -209,8 +282,9 @@ QString NumerZakupuPobrania(const NaglowekFakturyZakupu& h);
 
 // The invoice of `plik` read for a pull: nothing when the grid holds it already (its header is read first, so
 // that its lines are not read then), or when it is cut, after the message that names it.
+// `klucz`, when given, gets the key of the invoice's header (IndeksPobranych::Klucz) once it is read.
 std::optional<OdczytFaktury> FakturaDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks, const QString& mm,
-                                               PrzebiegPobrania& w);
+                                               PrzebiegPobrania& w, std::optional<QString>* klucz = nullptr);
 std::optional<OdczytFakturyZakupu> FakturaZakupuDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks,
                                                           PrzebiegPobrania& w);
 

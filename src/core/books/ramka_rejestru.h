@@ -135,6 +135,28 @@ void PokazBladRejestru(Dialogs& dialogs, const Blad& blad, int krok);
 // An amount cell: the prefix and the amount in the format when it is not 0, else the dash text.
 QString KomorkaKwoty(const QString& przedrostek, QString (*format)(double), KwotaWydruku k, const QString& kreska);
 
+// The values of the printed entries by their ordinal, kept by the printing pass for the month summary, which
+// adds up every entry of the register: an entry printed already is not worked out twice.
+template <class Wartosci>
+class Wydrukowane {
+public:
+    void zapamietaj(int porzadkowy, const Wartosci& w) {
+        if (porzadkowy < 1) return;
+        const auto n = static_cast<std::size_t>(porzadkowy);
+        if (w_.size() < n) w_.resize(n);
+        w_[n - 1] = w;
+    }
+    // The values of the register's entry of ordinal `porzadkowy`, worked out by `wylicz` when it was not printed.
+    template <class Wylicz>
+    Wartosci wartosci(int porzadkowy, Wylicz wylicz) const {
+        const auto n = static_cast<std::size_t>(porzadkowy);
+        return porzadkowy >= 1 && n <= w_.size() && w_[n - 1] ? *w_[n - 1] : wylicz();
+    }
+
+private:
+    std::vector<std::optional<Wartosci>> w_;
+};
+
 // A printed line put together in one text: the pieces appended in place, the book's stored texts decoded straight
 // into it and the amounts of the column formats (FormatKwoty7 to FormatKwoty13) written from their units, so
 // that a line costs one text, not one for every piece.

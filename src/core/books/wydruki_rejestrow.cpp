@@ -40,28 +40,6 @@ QString DataOtrzymania(const WpisKsiegi& w, const OkresWydruku& o) {
     return d.isEmpty() || d == u"0" ? DataWystawienia(w, o) : d;
 }
 
-// The values of the printed entries by their ordinal, kept by the printing pass for the month summary, which
-// adds up every entry of the register: an entry printed already is not worked out twice.
-template <class Wartosci>
-class Wydrukowane {
-public:
-    void zapamietaj(int porzadkowy, const Wartosci& w) {
-        if (porzadkowy < 1) return;
-        const auto n = static_cast<std::size_t>(porzadkowy);
-        if (w_.size() < n) w_.resize(n);
-        w_[n - 1] = w;
-    }
-    // The values of the register's entry of ordinal `porzadkowy`, worked out by `wylicz` when it was not printed.
-    template <class Wylicz>
-    Wartosci wartosci(int porzadkowy, Wylicz wylicz) const {
-        const auto n = static_cast<std::size_t>(porzadkowy);
-        return porzadkowy >= 1 && n <= w_.size() && w_[n - 1] ? *w_[n - 1] : wylicz();
-    }
-
-private:
-    std::vector<std::optional<Wartosci>> w_;
-};
-
 // ---- the tax book ----
 
 RokWydrukuKsiegi CzytajRokKsiazki(const AppState& stan, const OkresWydruku& o) {

@@ -182,7 +182,7 @@ std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, co
             }
             const std::size_t i = n - obok;
             try {
-                wyceny[i] = WycenTowary(CzytajPlik(towary[i]), towary[i].pelna());
+                wyceny[i] = WycenTowary(CzytajPlikNaWatkach(towary[i]), towary[i].pelna());
             } catch (...) {
                 bledy[i] = std::current_exception();
             }

@@ -1,9 +1,11 @@
 #include "core/ledger/dziennik_fk.h"
 
 #include "core/books/miesiac_ksiegi.h"
+#include "core/books/podsumowanie_biegu.h"
 #include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/documents/dziennik_fk.h"
 #include "core/documents/ksiega_miesieczna.h"
@@ -147,8 +149,8 @@ constexpr std::uint64_t kPolaZKropkiFK = [] {
 
 // The summary's share of an entry and what its cells are made from. `pole(n)` gives field n (its item or a view
 // of it), for the fields of kPolaWyliczeniaFK.
-template <class Pole>
-void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s,
+template <class Podsumowanie, class Pole>
+void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDziennikaFK& k, Podsumowanie& s,
                   const Pole& pole) {
     // Every amount the row and the summary take, each read once: fields 7 to 13 and 19 to 29. Most are the text
     // "0", told by the bytes as they stand.
@@ -179,7 +181,7 @@ void WyliczWpisFK(WierszDziennikaFK::Wyliczenie& c, int numer, const KontekstDzi
     };
     const double p7 = A(7), p8 = A(8), p9 = A(9);
     const double koszt = A(10) + A(11) + A(12) + A(13);
-    const auto dodaj = [](SumaKwot& suma, double kwota) {
+    const auto dodaj = [](auto& suma, double kwota) {
         if (kwota != 0) suma.dodaj(kwota);
     };
     dodaj(s.przychodNetto, p7);
@@ -289,13 +291,53 @@ EtykietyDziennikaFK EtykietyDziennikaFKSum(const PodsumowanieDziennikaFK& s, con
     return e;
 }
 
-void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki) {
+void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki) { dopiszKomorki(komorki, WpisFKZKomorek(komorki)); }
+
+void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis) {
     WierszDziennikaFK r;
-    r.wpis = WpisFKZKomorek(komorki);
+    r.wpis = std::move(wpis);
     for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
         r.komorki[static_cast<std::size_t>(kol)] = komorki.value(kol, QStringLiteral(""));
     wiersze.push_back(std::move(r));
 }
+
+namespace {
+// The month summary of one run of a long journal, read on a thread of its own and added to the month's summary
+// afterwards, run after run in file order (see PodsumowanieBiegu): the sums in grosze add in any order while
+// their sizes stay within the bound, the halved car terms are whole grosze, the shared VAT keeps its additions.
+struct PodsumowanieBieguFK {
+    SumaBiegu przychodNetto, zakupNetto, kosztNetto;
+    SumaBiegu vatSprzedazy, vatZakupu, vatKosztow;
+    std::int64_t polowkiVatSamochodu = 0;
+    SumaBiegu przychodZwolniony, kosztWspolny;
+    DodawaniaBiegu vatWspolny;
+};
+
+// The runs added to `sumy`, which starts at zero; false, with `sumy` unspecified, when their grosze together pass
+// the summary's bound.
+bool DodajBiegiFK(PodsumowanieDziennikaFK& sumy, const std::vector<const PodsumowanieBieguFK*>& biegi) {
+    using P = PodsumowanieDziennikaFK;
+    using B = PodsumowanieBieguFK;
+    const std::pair<SumaKwot P::*, SumaBiegu B::*> sumyGroszy[] = {
+        {&P::przychodNetto, &B::przychodNetto},         {&P::zakupNetto, &B::zakupNetto},
+        {&P::kosztNetto, &B::kosztNetto},               {&P::vatSprzedazy, &B::vatSprzedazy},
+        {&P::vatZakupu, &B::vatZakupu},                 {&P::vatKosztow, &B::vatKosztow},
+        {&P::przychodZwolniony, &B::przychodZwolniony}, {&P::kosztWspolny, &B::kosztWspolny}};
+    for (const auto& [s, b] : sumyGroszy)
+        if (!DodajSumeBiegow(sumy.*s, biegi, [b](const B* bieg) -> const SumaBiegu& { return bieg->*b; })) return false;
+    for (const B* bieg : biegi) {
+        sumy.polowkiVatSamochodu += bieg->polowkiVatSamochodu;
+        bieg->vatWspolny.dodajDo(sumy.vatWspolny);
+    }
+    return true;
+}
+
+// What a run worked out for the row of one entry.
+struct WierszBieguFK {
+    std::uint32_t start;
+    WierszDziennikaFK::Wyliczenie wyliczenie;
+};
+}  // namespace
 
 void WypelnijDziennikFK(ModelDziennikaFK& model, QByteArray dane, int liczbaPol, const KontekstDziennikaFK& k) {
     model.wiersze.clear();
@@ -305,16 +347,70 @@ void WypelnijDziennikFK(ModelDziennikaFK& model, QByteArray dane, int liczbaPol,
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(dane));
     const std::shared_ptr<const CzytnikPozycji> bajty = czytnik;
     int pozycja = 0;
-    model.rekordPrzerwania = PrzejdzDziennikFK(*czytnik, liczbaPol, kPolaWyliczeniaFK, [&](qsizetype start, const auto& pola) {
+    const auto wiersz = [&](std::uint32_t start) -> WierszDziennikaFK& {
         WierszDziennikaFK& r = model.wiersze.emplace_back();
-        r.wpis = WpisWierszaFK(bajty, static_cast<std::uint32_t>(start), liczbaPol);
-        r.pozycjaWPliku = pozycja;
-        WyliczWpisFK(r.wyliczenie, ++pozycja, k, model.sumy, pola);
-    });
+        r.wpis = WpisWierszaFK(bajty, start, liczbaPol);
+        r.pozycjaWPliku = pozycja++;
+        return r;
+    };
+
+    // A long journal is read in runs on a few threads, the runs taken up in file order; where a run fails or
+    // the runs' grosze together pass the summary's bound, it is read again one entry after another, as the rows,
+    // the sums and the first failure then come out only that way.
+    struct Bieg {
+        std::vector<WierszBieguFK> wiersze;
+        PodsumowanieBieguFK sumy;
+    };
+    std::vector<Bieg> biegi;
+    bool wBiegach = true;
+    int przerwanie = 0;
+    try {
+        CzytnikPozycji c = czytnik->odPozycji(0);
+        przerwanie = PrzejdzPolaKsiegiWBiegach<Bieg>(
+            c, liczbaPol, kPolaWyliczeniaFK, kBajtowBieguKsiegi,
+            [&](Bieg& b, qsizetype start, const PolaWpisuKsiegi& w) {
+                WierszBieguFK& r = b.wiersze.emplace_back();
+                r.start = static_cast<std::uint32_t>(start);
+                WyliczWpisFK(r.wyliczenie, 0, k, b.sumy, [&w](int n) -> const WidokPozycji& { return w.pole(n); });
+            },
+            [&](Bieg& b) { biegi.push_back(std::move(b)); });
+    } catch (...) {
+        wBiegach = false;
+    }
+    if (wBiegach) {
+        std::vector<const PodsumowanieBieguFK*> sumy;
+        sumy.reserve(biegi.size());
+        for (const Bieg& b : biegi) sumy.push_back(&b.sumy);
+        wBiegach = DodajBiegiFK(model.sumy, sumy);
+    }
+    if (wBiegach) {
+        for (const Bieg& b : biegi)
+            for (const WierszBieguFK& z : b.wiersze) {
+                WierszDziennikaFK& r = wiersz(z.start);
+                r.wyliczenie = z.wyliczenie;
+                r.wyliczenie.numer = pozycja;
+            }
+        model.rekordPrzerwania = przerwanie;
+    } else {
+        model.wiersze.clear();
+        model.sumy = {};
+        pozycja = 0;
+        model.rekordPrzerwania = PrzejdzDziennikFK(*czytnik, liczbaPol, kPolaWyliczeniaFK, [&](qsizetype start, const auto& pola) {
+            WierszDziennikaFK& r = wiersz(static_cast<std::uint32_t>(start));
+            WyliczWpisFK(r.wyliczenie, pozycja, k, model.sumy, pola);
+        });
+    }
     const bool caly = model.rekordPrzerwania == 0;
     model.zrodlo = caly ? bajty : nullptr;
     model.wpisowZrodla = caly ? pozycja : 0;
-    model.koniecZrodla = caly ? czytnik->pozycja() : 0;
+    model.koniecZrodla = 0;
+    if (caly) {
+        // Where the pass one entry after another ends: a reader from the last entry's start reads on from there
+        // as that pass does.
+        CzytnikPozycji c = czytnik->odPozycji(model.wiersze.empty() ? 0 : model.wiersze.back().wpis.start());
+        PrzejdzDziennikFK(c, liczbaPol, kPolaWyliczeniaFK, [](qsizetype, const auto&) {});
+        model.koniecZrodla = c.pozycja();
+    }
 }
 
 bool WczytajDziennikFK(ModelDziennikaFK& model, const PlikiKsiegiMiesiecznej& dziennik, const KontekstDziennikaFK& k) {
@@ -328,7 +424,9 @@ bool WczytajDziennikFK(ModelDziennikaFK& model, const PlikiKsiegiMiesiecznej& dz
         model.koniecZrodla = 0;
         return false;
     }
-    WypelnijDziennikFK(model, CzytajPlik(dziennik.plik), dziennik.liczbaPol, k);
+    // The helpers are woken now, for the read and the pass over the entries, so that both start with all of them.
+    const CzuwanieWatkow czuwanie;
+    WypelnijDziennikFK(model, CzytajPlikNaWatkach(dziennik.plik), dziennik.liczbaPol, k);
     return true;
 }
 

@@ -171,8 +171,10 @@ struct ModelDziennikaFK {
 
     // Writers of the month refuse while the journal did not read whole.
     bool moznaZapisac() const { return wczytany && rekordPrzerwania == 0; }
-    // Appends a row of 40 cells that exists only in the grid (a pull).
+    // Appends a row of 40 cells that exists only in the grid (a pull), with its entry WpisFKZKomorek(komorki) when
+    // the pull made it already.
     void dopiszKomorki(const QStringList& komorki);
+    void dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis);
 };
 
 // The one fill of the journal, for the opening and every reload: the rows and the summary anew from the bytes

@@ -24,6 +24,7 @@ QStringList PustyWierszFK() { return QStringList(kKolumnyDziennikaFK, QStringLit
 
 struct DokumentFK {
     QStringList komorki;
+    WpisKsiegi wpis;  // the entry the row stands for, mapped from its cells (see WpisFKZKomorek)
     bool Option1 = false;
 };
 
@@ -32,12 +33,22 @@ struct DokumentFK {
 // The kind letter of column 31 by the invoice's kind row 1 to 8.
 constexpr std::array<QStringView, 8> kLiteryRodzaju = {u"V", u"U", u"M", u"R", u"N", u"S", u"E", u"VK"};
 
+// The invoices are read and made into rows on a few threads (PetlaDokumentowNaWatkach), each run with a builder of
+// its own; a row's number is put in when the row is taken up.
 class WierszeSprzedazyFK {
 public:
+    static constexpr bool kNaWatkach = true;
     WierszeSprzedazyFK(const KontekstPobraniaFK& k, const IndeksPobranych& indeks) : k_(k), indeks_(indeks) {}
 
     std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania& w) {
-        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w);
+        std::optional<QString> klucz;
+        std::optional<DokumentFK> d = naWatku(plik, w, klucz);
+        if (d) Numeruj(*d, nrWiersza);
+        return d;
+    }
+    // The document of `plik` without its row number, its header's key in `klucz`.
+    std::optional<DokumentFK> naWatku(const Sciezka& plik, PrzebiegPobrania& w, std::optional<QString>& klucz) {
+        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w, &klucz);
         if (!odczyt) return std::nullopt;
         const PlikFaktury& f = odczyt->faktura;
         const NaglowekFaktury& h = f.naglowek;
@@ -58,7 +69,6 @@ public:
         d.Option1 = rodzaj == 7;
         QStringList c = PustyWierszFK();
         const QString dzien = h.DataSprzedazy.tekst().left(2);
-        c[0] = QString::number(nrWiersza);
         c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
         c[2] = dzien;
         c[3] = QStringLiteral("Pr");
@@ -77,9 +87,11 @@ public:
         c[32] = QStringLiteral("0");
         c[38] = QStringLiteral("SprzedFakt");
         c[39] = KluczKolejki(dzien, c[3], c[1]);
+        d.wpis = WpisFKZKomorek(c);
         d.komorki = std::move(c);
         return d;
     }
+    static void Numeruj(DokumentFK& d, int nrWiersza) { d.komorki[0] = QString::number(nrWiersza); }
 
 private:
     const KontekstPobraniaFK& k_;
@@ -171,6 +183,7 @@ public:
         c[35] = KwotaPobrania(koszty.np);
         c[38] = opis;
         c[39] = KluczKolejki(dzien, c[3], c[1]);
+        d.wpis = WpisFKZKomorek(c);
         d.komorki = std::move(c);
         return d;
     }
@@ -211,6 +224,7 @@ public:
         c[31] = QStringLiteral("V");
         c[38] = QStringLiteral("Nota");
         c[39] = KluczKolejki(c[2], c[3], c[1]);
+        d.wpis = WpisFKZKomorek(c);
         d.komorki = std::move(c);
         return d;
     }
@@ -241,9 +255,10 @@ WynikPobraniaFK PobierzFK(const AppState& stan, const OknoPobrania& okno, const 
             return KontekstPobraniaFK{stan, o, z, StawkiPobraniaFirmy(stan)};
         },
         [&](DokumentFK&& d) {
-            WierszDziennikaFKWpisu(WpisFKZKomorek(d.komorki), 0, kontekst, w.zmiana);
+            WierszDziennikaFKWpisu(d.wpis, 0, kontekst, w.zmiana);
             w.Option1 |= d.Option1;
             w.wiersze.push_back(std::move(d.komorki));
+            w.wpisy.push_back(std::move(d.wpis));
         },
         w);
     return w;
@@ -268,8 +283,10 @@ WynikPobraniaFK PobierzNotyFK(const AppState& stan, const OknoPobrania& okno, co
 
 void DopiszPobraneFK(ModelDziennikaFK& model, const WynikPobraniaFK& wynik) {
     if (wynik.przerwano) return;
-    for (const QStringList& c : wynik.wiersze) {
-        model.dopiszKomorki(c);
+    model.wiersze.reserve(model.wiersze.size() + wynik.wiersze.size());
+    for (std::size_t i = 0; i < wynik.wiersze.size(); ++i) {
+        if (i < wynik.wpisy.size()) model.dopiszKomorki(wynik.wiersze[i], wynik.wpisy[i]);
+        else model.dopiszKomorki(wynik.wiersze[i]);
         model.wiersze.back().pobrany = true;
     }
     DodajPodsumowanie(model.sumy, wynik.zmiana);

@@ -15,6 +15,7 @@ struct AppState;
 
 struct WynikPobraniaFK : PrzebiegPobrania {
     std::vector<QStringList> wiersze;  // the rows to append, in document order
+    std::vector<WpisKsiegi> wpisy;     // their entries (WpisFKZKomorek of each row's cells)
     PodsumowanieDziennikaFK zmiana;    // what the rows add to the month summary
     bool Option1 = false;              // an invoice of the export kind was pulled: "Płatnik Vat" is "Tak"
 };

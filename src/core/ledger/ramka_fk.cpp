@@ -4,11 +4,13 @@
 #include "core/common/bledy.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/records/klient.h"
 #include "core/records/kontrahent.h"
+#include "core/formats/indeks_w_kawalkach.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/przeglad_wybranych_pol.h"
 #include "core/goods/pliki_towarowe.h"
@@ -18,6 +20,9 @@
 #include "core/ports/dialogs.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <limits>
 #include <optional>
 
 std::array<PoleKwoty*, 7> RamkaWpisuFK::kwoty() {
@@ -221,9 +226,63 @@ void ZapamietajKontrahenta(AppState& stan, const Kontrahent& k) {
     stan.kontrahent.SkrotKontrahenta = k.Skrot.tekst();
 }
 
-// The first record `pasuje` accepts fills the frame and the shared values; nothing changes without one. The
-// records are read in one pass as the file's readers read them, each with the items `pola` only (and item 1,
-// which the supplier file's reader checks); the one found is read whole.
+// The start of the first record of `czytnik`'s bytes that `pasuje(pole)` accepts, or -1 when none is before the
+// end or before the first record that `poprawny(pole)` refuses (the file's reader stops there); `pole(n)` gives
+// item n of the record (one of `pola`, ascending) as a view of the bytes. The whole records are those the file's
+// readers find (IndeksWKawalkach, the pieces of the bytes indexed on a few threads); runs of them are then gone
+// through on a few threads, each run's bytes by a reader of its own that hands on views only, and the first record
+// in file order that is found or refused ends the search.
+template <class Rekord, class Poprawny, class Pasuje>
+qsizetype ZnajdzRekordFK(const CzytnikPozycji& czytnik, const std::vector<int>& pola, Poprawny poprawny, Pasuje pasuje) {
+    constexpr int kPol = LiczbaPol<Rekord>();
+    constexpr qsizetype kKawalek = qsizetype{256} << 10;
+    constexpr int kRekordowBiegu = 1024;
+    const IndeksWKawalkach indeks(czytnik, kPol, kKawalek);
+    const int rekordow = indeks.rekordow();
+    std::array<int, kPol + 1> miejsce{};
+    for (std::size_t k = 0; k < pola.size(); ++k) miejsce[static_cast<std::size_t>(pola[k])] = static_cast<int>(k);
+    // Where each run's records start and end (the index steps a reader of the bytes it was given: on this thread).
+    const auto biegow = static_cast<std::size_t>((rekordow + kRekordowBiegu - 1) / kRekordowBiegu);
+    std::vector<qsizetype> granice(biegow + 1, indeks.koniecRekordow());
+    for (std::size_t b = 0; b < biegow; ++b) granice[b] = indeks.start(static_cast<int>(b) * kRekordowBiegu);
+    // The first record found or refused so far: its number times two, plus one when it was found.
+    std::atomic<std::int64_t> pierwszy{std::numeric_limits<std::int64_t>::max()};
+    const QByteArrayView bajty = czytnik.bajty();
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        struct Dalej {};
+        for (std::size_t b = od; b < do_; ++b) {
+            CzytnikPozycji wlasny(QByteArray::fromRawData(bajty.data() + granice[b], granice[b + 1] - granice[b]));
+            std::int64_t r = static_cast<std::int64_t>(b) * kRekordowBiegu;
+            try {
+                PrzejdzWybranePola(wlasny, pola, kPol, RekordUrwany::Odrzuc, [&](qsizetype, const WidokPozycji* w) {
+                    if (r * 2 > pierwszy.load(std::memory_order_relaxed)) throw Dalej{};
+                    const auto pole = [&](int n) -> const WidokPozycji& {
+                        return w[miejsce[static_cast<std::size_t>(n)]];
+                    };
+                    const bool odrzucony = !poprawny(pole);
+                    if (odrzucony || pasuje(pole)) {
+                        const std::int64_t zdarzenie = r * 2 + (odrzucony ? 0 : 1);
+                        std::int64_t byl = pierwszy.load(std::memory_order_relaxed);
+                        while (zdarzenie < byl &&
+                               !pierwszy.compare_exchange_weak(byl, zdarzenie, std::memory_order_relaxed)) {
+                        }
+                        throw Dalej{};
+                    }
+                    ++r;
+                });
+            } catch (const Dalej&) {
+                return;  // the runs after this one hold no record before the one found
+            }
+        }
+    });
+    const std::int64_t z = pierwszy.load();
+    if (z == std::numeric_limits<std::int64_t>::max() || z % 2 == 0) return -1;
+    return indeks.start(static_cast<int>(z / 2));
+}
+
+// The first record `pasuje(pole)` accepts fills the frame and the shared values; nothing changes without one. The
+// records are looked at with the items `pola` only (and item 1, which the supplier file's reader checks), as views
+// of the file's bytes (ZnajdzRekordFK); the one found is read whole.
 template <class Pasuje>
 void Szukaj(RamkaWpisuFK& f, AppState& stan, std::vector<int> pola, Pasuje pasuje, bool nazwaZListy) {
     const QString katalog = KatalogFirmy(stan);
@@ -232,38 +291,27 @@ void Szukaj(RamkaWpisuFK& f, AppState& stan, std::vector<int> pola, Pasuje pasuj
     pola.erase(std::unique(pola.begin(), pola.end()), pola.end());
     const auto znaleziony = [&](const Sciezka& plik, auto pusty, auto poprawny, auto zapamietaj, bool klient) {
         using Rekord = decltype(pusty);
+        // The helpers are woken now, for the read and the passes over the records, so that all start with all of them.
+        const CzuwanieWatkow czuwanie;
         QByteArray bajty;
         try {
-            bajty = CzytajPlik(plik);
+            bajty = CzytajPlikNaWatkach(plik);
         } catch (const Blad&) {
             return;
         }
-        CzytnikPozycji czytnik(std::move(bajty));
-        Rekord r;  // the items `pola` of each record in turn
-        struct Koniec {};
-        qsizetype start = -1;
-        try {
-            PrzejdzWybranePolaZbioru<Rekord>(czytnik, pola, [&](int, qsizetype od, const WidokPozycji* w) {
-                for (std::size_t k = 0; k < pola.size(); ++k) r.pole(pola[k]) = w[k].item();
-                if (!poprawny(r)) throw Koniec{};
-                if (!pasuje(r)) return;
-                start = od;
-                throw Koniec{};
-            });
-        } catch (const Koniec&) {
-            // the record found, or the first one the file's reader refuses
-        }
+        const CzytnikPozycji czytnik(std::move(bajty));
+        const qsizetype start = ZnajdzRekordFK<Rekord>(czytnik, pola, poprawny, pasuje);
         if (start < 0) return;
-        r = RekordOd<Rekord>(czytnik, start);
+        const Rekord r = RekordOd<Rekord>(czytnik, start);
         if (nazwaZListy) f.cmbFirma = TekstListy(r);
         Wypelnij(f, r, klient);
         zapamietaj(stan, r);
     };
     if (RodzajFKZKlientem(f.cmbRodzajTR))
-        znaleziony(PlikKlientow(katalog), Klient{}, [](const Klient&) { return true; }, ZapamietajKlienta, true);
+        znaleziony(PlikKlientow(katalog), Klient{}, [](const auto&) { return true; }, ZapamietajKlienta, true);
     else
         znaleziony(PlikKontrahentow(katalog), Kontrahent{},
-                   [](const Kontrahent& k) { return NumerKontrahentaPoprawny(k.Nr); }, ZapamietajKontrahenta, false);
+                   [](const auto& pole) { return NumerKontrahentaPoprawny(pole(1)); }, ZapamietajKontrahenta, false);
 }
 
 // The counterparty list from the file of the kind. A missing file gives its message when `komunikat` is set;
@@ -312,13 +360,13 @@ void cmbRodzajTR_Click(RamkaWpisuFK& f, const AppState& stan, Dialogs& dialogs) 
 void cmbFirma_Click(RamkaWpisuFK& f, AppState& stan) {
     const QString nazwa = f.cmbFirma;
     Szukaj(
-        f, stan, {2, 3}, [&](const auto& r) { return NazwaWyswietlana(r.pole(2), r.pole(3)) == nazwa; }, false);
+        f, stan, {2, 3}, [&](const auto& pole) { return NazwaWyswietlana(pole(2), pole(3)) == nazwa; }, false);
 }
 
 void cmbFirma_KeyDown(RamkaWpisuFK& f, AppState& stan, int klawisz) {
     if (klawisz != 13) return;
     const QString skrot = f.cmbFirma.toUpper();
-    Szukaj(f, stan, {16}, [&](const auto& r) { return WielkimiRowne(r.pole(16).wartoscBajty(), skrot); }, true);
+    Szukaj(f, stan, {16}, [&](const auto& pole) { return WielkimiRowne(pole(16).wartoscBajty(), skrot); }, true);
 }
 
 bool cmdWpiszK_Click(RamkaWpisuFK& f, AppState& stan, Dialogs& dialogs) {

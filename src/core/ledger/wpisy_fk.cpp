@@ -6,6 +6,7 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/documents/dziennik_fk.h"
 #include "core/documents/ksiega_miesieczna.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <optional>
 
 namespace {
@@ -97,12 +99,51 @@ void Komorki(WierszDziennikaFK& r, const WpisKsiegi& kopia) {
         if (const int kol = KolumnaPolaFK(n); kol >= 0) r.komorki[static_cast<std::size_t>(kol)] = kopia.pole(n).tekst();
 }
 
-// The rows read from `tresc`, with the pulled rows kept after them.
-void PrzeladujZPobranymi(ModelDziennikaFK& model, QByteArray tresc, const MiesiacFK& m) {
+// The month written anew through `nazwaTymczasowa` and filled again from the same bytes: the write on one
+// thread and the fill on another, as they share nothing but the bytes, which neither changes. The file takes its
+// name once both are done, and the fill is given only then; the write's failure is thrown as przepisz throws it.
+// A failure of the fill is kept in `bladWypelnienia`, for the caller to throw once the file is in place, as a fill
+// after the write would throw it.
+ModelDziennikaFK PrzepiszIWypelnij(BlokadaZapisu& blokada, const QString& nazwaTymczasowa, const QByteArray& tresc,
+                                   const MiesiacFK& m, const PunktPrzepisania& przedZamiana,
+                                   std::exception_ptr& bladWypelnienia) {
+    ModelDziennikaFK nowy;
+    NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            if (i == 0) {
+                blokada.przygotuj(nazwaTymczasowa, tresc);
+                continue;
+            }
+            try {
+                WypelnijDziennikFK(nowy, tresc, m.dziennik.liczbaPol, m.kontekst);
+            } catch (...) {
+                bladWypelnienia = std::current_exception();
+            }
+        }
+    });
+    try {
+        blokada.zamien(przedZamiana);
+    } catch (...) {
+        blokada.porzuc();
+        throw;
+    }
+    return nowy;
+}
+
+// The fill of a month just written: a fill's failure thrown, else the model takes the fill.
+void PrzyjmijWypelnienie(ModelDziennikaFK& model, ModelDziennikaFK nowy, const std::exception_ptr& bladWypelnienia) {
+    if (bladWypelnienia) std::rethrow_exception(bladWypelnienia);
+    const int wybrany = model.WybranyWiersz;
+    model = std::move(nowy);
+    model.WybranyWiersz = wybrany;
+}
+
+// The rows of a fill, with the pulled rows kept after them.
+void PrzeladujZPobranymi(ModelDziennikaFK& model, ModelDziennikaFK nowy, const std::exception_ptr& bladWypelnienia) {
     std::vector<WierszDziennikaFK> pobrane;
     for (WierszDziennikaFK& r : model.wiersze)
         if (r.pozycjaWPliku < 0) pobrane.push_back(std::move(r));
-    WypelnijDziennikFK(model, std::move(tresc), m.dziennik.liczbaPol, m.kontekst);
+    PrzyjmijWypelnienie(model, std::move(nowy), bladWypelnienia);
     for (WierszDziennikaFK& r : pobrane) {
         r.komorki[KolumnaDziennikaFK::NrKo] = QString::number(model.wiersze.size() + 1);
         model.wiersze.push_back(std::move(r));
@@ -479,6 +520,8 @@ bool CmdSortuj_Click(AppState& stan, const MiesiacFK& m, ModelDziennikaFK& model
     const PlikiKsiegiMiesiecznej& d = m.dziennik;
     stan.siatka.SciezkaPliku = d.plik.pelna();
     QByteArray tresc;
+    ModelDziennikaFK nowy;
+    std::exception_ptr bladWypelnienia;
     try {
         BlokadaZapisu blokada(d.plik);
         const QByteArray bajty = blokada.istnieje() ? blokada.czytaj() : QByteArray();
@@ -549,12 +592,12 @@ bool CmdSortuj_Click(AppState& stan, const MiesiacFK& m, ModelDziennikaFK& model
                 ZapiszWpisKsiegi(tresc, WpisSortowaniaFK(model.wiersze[k].wpis, numer), d.liczbaPol);
             if (postep) postep(numer);
         }
-        blokada.przepisz(d.kopiaSortowania.nazwa(), tresc, przedZamiana);
+        nowy = PrzepiszIWypelnij(blokada, d.kopiaSortowania.nazwa(), tresc, m, przedZamiana, bladWypelnienia);
     } catch (const Blad& b) {
         blad(QStringLiteral("błąd %1 %2.").arg(b.numer()).arg(b.opis()));
         return false;
     }
-    WypelnijDziennikFK(model, std::move(tresc), d.liczbaPol, m.kontekst);
+    PrzyjmijWypelnienie(model, std::move(nowy), bladWypelnienia);
     model.WybranyWiersz = 0;
     if (koniec) koniec();
     dialogs.Komunikat(QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana "), Przyciski::OK,
@@ -661,6 +704,8 @@ bool CmdZapiszZmiany_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
         model.wiersze[i] = std::move(r);
     } else {
         QByteArray tresc;
+        ModelDziennikaFK nowy;
+        std::exception_ptr bladWypelnienia;
         try {
             BlokadaZapisu blokada(m.dziennik.plik);
             if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + m.dziennik.plik.nazwa());
@@ -699,7 +744,7 @@ bool CmdZapiszZmiany_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
                 for (WpisKsiegi& w : *rekordy) NormalizujKwotyWpisu(w, kPolaZapisuZmian);
                 tresc = ZapiszWpisyKsiegi(*rekordy, liczbaPol);
             }
-            blokada.przepisz(m.dziennik.tymczasowy, tresc, przedZamiana);
+            nowy = PrzepiszIWypelnij(blokada, m.dziennik.tymczasowy, tresc, m, przedZamiana, bladWypelnienia);
         } catch (const Blad& b) {
             const QString tekst = b.numer() == NumerBledu::PlikOtwarty
                                       ? QStringLiteral(" Zbiór juz otwarty do zapisu - moment ")
@@ -709,7 +754,7 @@ bool CmdZapiszZmiany_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
             dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna);
             return false;
         }
-        PrzeladujZPobranymi(model, std::move(tresc), m);
+        PrzeladujZPobranymi(model, std::move(nowy), bladWypelnienia);
     }
     wczytany.reset();
     WyczyscRamke(f);
@@ -758,6 +803,8 @@ bool cmdUsunPozycje_Click(AppState& stan, const MiesiacFK& m, ModelDziennikaFK& 
     }
     if (!MoznaPisacFK(stan, m, model, dialogs, kTytulUsuwania)) return false;
     QByteArray tresc;
+    ModelDziennikaFK nowy;
+    std::exception_ptr bladWypelnienia;
     try {
         BlokadaZapisu blokada(m.dziennik.plik);
         if (!blokada.istnieje()) throw Blad(53, QStringLiteral("Nie znaleziono pliku ") + m.dziennik.plik.nazwa());
@@ -766,13 +813,13 @@ bool cmdUsunPozycje_Click(AppState& stan, const MiesiacFK& m, ModelDziennikaFK& 
         if (!rekordy) return false;
         rekordy->erase(rekordy->begin() + r->pozycjaWPliku);
         tresc = ZapiszWpisyKsiegi(*rekordy, m.dziennik.liczbaPol);
-        blokada.przepisz(m.dziennik.tymczasowy, tresc, przedZamiana);
+        nowy = PrzepiszIWypelnij(blokada, m.dziennik.tymczasowy, tresc, m, przedZamiana, bladWypelnienia);
     } catch (const Blad& b) {
         dialogs.Komunikat(QStringLiteral("%1 - %2. Wpisu nie usunięto, dziennik jest bez zmian.").arg(b.numer()).arg(b.opis()),
                           Przyciski::OK, Ikona::Wykrzyknik, QStringLiteral("Błąd "));
         return false;
     }
-    PrzeladujZPobranymi(model, std::move(tresc), m);
+    PrzeladujZPobranymi(model, std::move(nowy), bladWypelnienia);
     dialogs.Komunikat(QStringLiteral("Wpis usunieto"), Przyciski::OK, Ikona::Informacja, kTytulUsuwania);
     return true;
 }

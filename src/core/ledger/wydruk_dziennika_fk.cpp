@@ -5,6 +5,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
+#include "core/common/kodowanie.h"
 #include "core/common/formaty.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
@@ -15,6 +16,7 @@
 #include "core/ports/uslugi.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 using K = KwotaWydruku;
@@ -31,7 +33,37 @@ const QString kKreska11 = QStringLiteral("!       -   ");
 const QString kLinia = QStringLiteral(
     "!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!");
 
-K Wydatki(const WpisKsiegi& w) { return P(w, 10) + P(w, 11) + P(w, 12) + P(w, 13); }
+// The amounts of a journal entry as it prints and sums.
+struct KwotyDziennika {
+    K s7, s8, s9, s10, s11, s12, s13;
+    K wydatki() const { return s10 + s11 + s12 + s13; }
+};
+KwotyDziennika KwotyWpisuDziennika(const WpisKsiegi& w) {
+    return {P(w, 7), P(w, 8), P(w, 9), P(w, 10), P(w, 11), P(w, 12), P(w, 13)};
+}
+
+// The day (item 2, its first `znakow` characters; all with -1), "." and the month of the boxes, cut or padded to
+// five characters.
+void DataWpisu(LiniaWydruku& l, const WpisKsiegi& w, const QString& txtMM, qsizetype znakow = -1) {
+    QByteArrayView dzien = w.pole(2).wartoscBajty();
+    if (znakow >= 0 && dzien.size() > znakow) dzien = dzien.first(znakow);
+    QChar bufor[16];
+    if (dzien.size() + 1 + txtMM.size() > qsizetype(std::size(bufor))) {
+        l.doLewej((znakow >= 0 ? T(w, 2).left(znakow) : T(w, 2)) + u'.' + txtMM, 5);
+        return;
+    }
+    // A byte of the code page is one character of the text.
+    ZWindows1250Do(dzien, bufor);
+    qsizetype n = dzien.size();
+    bufor[n++] = u'.';
+    for (const QChar c : txtMM) bufor[n++] = c;
+    l.doLewej(QStringView(bufor, n), 5);
+}
+// Item `n` is empty or the text "0".
+bool PustyLubZero(const WpisKsiegi& w, int n) {
+    const QByteArrayView b = w.pole(n).wartoscBajty();
+    return b.isEmpty() || b == "0";
+}
 
 void Glowka(Printer& p, const QString& m) {
     p.Linia(m + QStringLiteral("!------!-----!------------!-------------------------------------------!------------!------------!-------------!-----------!------------!"));
@@ -40,29 +72,50 @@ void Glowka(Printer& p, const QString& m) {
     p.Linia(m + kLinia);
 }
 
-void Wpis(Printer& p, const QString& m, const WpisKsiegi& w, long long lp, const QString& txtMM) {
-    const QString uwagi = T(w, 15);
-    p.Linia(m + QStringLiteral("! ") + FormatLiczby5(static_cast<double>(lp)) + u'!' + DoLewej(T(w, 2) + u'.' + txtMM, 5) +
-            u'!' + DoLewej(T(w, 3), 12) + u'!' + DoLewej(T(w, 4), 43) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 7), kKreska12) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 7) + P(w, 8), kKreska12) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, P(w, 9), kKreska13) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty11, P(w, 11), kKreska11) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 13), kKreska12) + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 6), 11) + u'!' + DoLewej(T(w, 17), 13) + u'!' + DoLewej(T(w, 5), 43) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, P(w, 8), kKreska12) +
-            (uwagi.isEmpty() ? QStringLiteral("!            ") : u'!' + DoLewej(uwagi, 12)) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty13, P(w, 10), kKreska13) +
-            KomorkaKwoty(QStringLiteral("!"), FormatKwoty11, P(w, 12), kKreska11) +
-            KomorkaKwoty(QStringLiteral("! "), FormatKwoty11, Wydatki(w), kKreska12) + u'!');
-    p.Linia(m + kLinia);
+// `kreska` the ruling under the entry, with the margin.
+void Wpis(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, long long lp, const QString& txtMM,
+          Wydrukowane<KwotyDziennika>& wydrukowane, const QString& kreska) {
+    const KwotyDziennika k = KwotyWpisuDziennika(w);
+    wydrukowane.zapamietaj(porzadkowy, k);
+    LiniaWydruku l1(m);
+    (l1 << u"! ").liczba(FormatLiczby5, lp) << u'!';
+    DataWpisu(l1, w, txtMM);
+    l1 << u'!';
+    l1.doLewej(w.pole(3), 12) << u'!';
+    l1.doLewej(w.pole(4), 43);
+    l1.kwota(u"! ", FormatKwoty11, k.s7, kKreska12)
+        .kwota(u"! ", FormatKwoty11, k.s7 + k.s8, kKreska12)
+        .kwota(u"!", FormatKwoty13, k.s9, kKreska13)
+        .kwota(u"!", FormatKwoty11, k.s11, kKreska11)
+        .kwota(u"! ", FormatKwoty11, k.s13, kKreska12)
+        << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(6), 11) << u'!';
+    l2.doLewej(w.pole(17), 13) << u'!';
+    l2.doLewej(w.pole(5), 43);
+    l2.kwota(u"! ", FormatKwoty11, k.s8, kKreska12);
+    if (w.pole(15).wartoscBajty().isEmpty())
+        l2 << u"!            ";
+    else
+        (l2 << u'!').doLewej(w.pole(15), 12);
+    l2.kwota(u"!", FormatKwoty13, k.s10, kKreska13)
+        .kwota(u"!", FormatKwoty11, k.s12, kKreska11)
+        .kwota(u"! ", FormatKwoty11, k.wydatki(), kKreska12)
+        << u'!';
+    p.Linia(l2.zabierz());
+    p.Linia(kreska);
 }
 
 void Zakonczenie(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
-                 const OkresWydruku& o, const QString& txtRRRR) {
+                 const OkresWydruku& o, const QString& txtRRRR, const Wydrukowane<KwotyDziennika>& wydrukowane) {
     K s[14];
-    for (const WpisKsiegi& w : wpisy)
-        for (int n = 7; n <= 13; ++n) s[n] += P(w, n);
+    int kolejny = 0;  // the journal prints every entry
+    for (const WpisKsiegi& w : wpisy) {
+        const KwotyDziennika k = wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuDziennika(w); });
+        s[7] += k.s7, s[8] += k.s8, s[9] += k.s9, s[10] += k.s10, s[11] += k.s11, s[12] += k.s12, s[13] += k.s13;
+    }
     const K wydatki = s[10] + s[11] + s[12] + s[13];
     const auto F11 = [](K k) { return FormatKwoty11(k.zl()); };
     const auto F13 = [](K k) { return FormatKwoty13(k.zl()); };
@@ -114,19 +167,22 @@ NettoSprzedazy NettoPierwszejGrupy(const WpisKsiegi& w) {
 
 struct KwotySprzedazyFK {
     NettoSprzedazy n;
-    K przychod, vA, vB, vC, v22, vat, brutto, bruttoRaportu;
+    K s7, przychod, vA, vB, vC, v22, vat, brutto, bruttoRaportu;
+    bool raport = false;  // a fiscal report entry
 };
 KwotySprzedazyFK KwotySprzedazy(const WpisKsiegi& w, const NettoSprzedazy& n, const StawkiFK& s) {
     KwotySprzedazyFK k;
     k.n = n;
-    k.przychod = P(w, 7) + P(w, 8);
+    k.s7 = P(w, 7);
+    k.przychod = k.s7 + P(w, 8);
     k.vA = n.a.vat(s.A);
     k.vB = n.b.vat(s.B);
     k.vC = n.c.vat(s.C);
     k.v22 = n.n22.vat(kStawka22);
     k.vat = k.vA + k.vB + k.vC + k.v22;
     k.brutto = (k.przychod + k.vat).zaokraglona();
-    if (RaportFiskalnyFK(w)) k.bruttoRaportu = k.przychod + k.vat;
+    k.raport = RaportFiskalnyFK(w);
+    if (k.raport) k.bruttoRaportu = k.przychod + k.vat;
     return k;
 }
 
@@ -147,20 +203,49 @@ void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
     p.Linia(m + kLiniaSprzedazy);
 }
 
-// Line 2 carries one cell beyond the headings: the former 22 % VAT.
-void WpisSprzedazy(Printer& p, const QString& m, const WpisKsiegi& w, int n, const QString& txtMM, const StawkiFK& s) {
+// Line 2 carries one cell beyond the headings: the former 22 % VAT. `kreska` the ruling under the entry, with the
+// margin.
+void WpisSprzedazy(Printer& p, const QString& m, const WpisKsiegi& w, int n, const QString& txtMM, const StawkiFK& s,
+                   Wydrukowane<KwotySprzedazyFK>& wydrukowane, const QString& kreska) {
     const KwotySprzedazyFK k = KwotySprzedazy(w, NettoWpisu(w), s);
-    const QString wystawiona = DoLewej(T(w, 2) + u'.' + txtMM, 5);
-    const QString otrzymana = T(w, 14).isEmpty() || T(w, 14) == u"0" ? wystawiona : DoLewej(T(w, 14), 5);
-    p.Linia(m + u'!' + FormatLiczby5(n) + u'!' + wystawiona + u'!' + otrzymana + u'!' + DoLewej(T(w, 3), 20) + u'!' +
-            DoLewej(T(w, 4), 31) + KS(k.n.zero) + KS(k.brutto) + KS(k.n.a) + KS(k.n.b) + KSC(k.n.c) + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 20) + u'!' + DoLewej(T(w, 5), 31) +
-            KS(k.bruttoRaportu) + KS(k.vat) + KS(k.vA) + KS(k.vB) + KS(k.vC) + KSC(k.v22) + u'!');
-    p.Linia(m + kLiniaSprzedazy);
+    wydrukowane.zapamietaj(n, k);
+    LiniaWydruku l1(m);
+    (l1 << u'!').liczba(FormatLiczby5, n) << u'!';
+    DataWpisu(l1, w, txtMM);
+    l1 << u'!';
+    if (PustyLubZero(w, 14))
+        DataWpisu(l1, w, txtMM);
+    else
+        l1.doLewej(w.pole(14), 5);
+    l1 << u'!';
+    l1.doLewej(w.pole(3), 20) << u'!';
+    l1.doLewej(w.pole(4), 31);
+    l1.kwota(u"!", FormatKwoty10, k.n.zero, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.brutto, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.n.a, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.n.b, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.n.c, kKreskaSC)
+        << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(17), 17) << u'!';
+    l2.doLewej(w.pole(6), 20) << u'!';
+    l2.doLewej(w.pole(5), 31);
+    l2.kwota(u"!", FormatKwoty10, k.bruttoRaportu, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vat, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vA, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vB, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.vC, kKreskaS)
+        .kwota(u"!", FormatKwoty10, k.v22, kKreskaSC)
+        << u'!';
+    p.Linia(l2.zabierz());
+    p.Linia(kreska);
 }
 
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const StawkiFK& s,
-                          const AppState& stan, const OkresWydruku& o, const QString& txtRRRR) {
+                          const AppState& stan, const OkresWydruku& o, const QString& txtRRRR,
+                          const Wydrukowane<KwotySprzedazyFK>& wydrukowane) {
     // January and February of 2013 and before take each net from the first group alone.
     const bool pierwszaGrupa = LiczbaCalkowita(o.rrrr).value_or(0) <= 2013 && o.miesiac <= 2;
     NettoSprzedazy n;
@@ -169,11 +254,13 @@ void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKs
     for (const WpisKsiegi& w : wpisy) {
         if (!WpisSprzedazyFK(w)) continue;
         ++liczba;
-        const KwotySprzedazyFK k = KwotySprzedazy(w, pierwszaGrupa ? NettoPierwszejGrupy(w) : NettoWpisu(w), s);
+        const auto wylicz = [&] { return KwotySprzedazy(w, pierwszaGrupa ? NettoPierwszejGrupy(w) : NettoWpisu(w), s); };
+        // A printed entry's values are those of its nets as printed, which an early month's are not.
+        const KwotySprzedazyFK k = pierwszaGrupa ? wylicz() : wydrukowane.wartosci(liczba, wylicz);
         n.a += k.n.a, n.b += k.n.b, n.c += k.n.c, n.zero += k.n.zero;
         vA += k.vA, vB += k.vB, vC += k.vC, v22 += k.v22, vat += k.vat;
         brutto += k.przychod + k.vat;
-        if (RaportFiskalnyFK(w)) raport += P(w, 7) + k.vat;
+        if (k.raport) raport += k.s7 + k.vat;
     }
     const auto& st = stan.parametry.StawkiVat;
     const QString P39(39, u' ');
@@ -204,32 +291,36 @@ struct KwotyZakupuFK {
     K nA, nB, nC, n0, nZw, vA, vB, vC, v22;
     K kosztOpod, kosztNieO, vatKosztow;
     K netto, doOdliczenia, brutto;
-    QString uwagi;
+    QString uwagi;  // the remark that replaces item 15's; null: item 15 as it stands
 };
 KwotyZakupuFK KwotyZakupu(const WpisKsiegi& w, const StawkiFK& s) {
     KwotyZakupuFK k;
-    k.uwagi = T(w, 15);
-    k.towary = !P(w, 9).zero();
+    // Every amount read once, in the order the values first take them.
+    const K p9 = P(w, 9);
+    k.towary = !p9.zero();
     if (k.towary) {
         k.nA = P(w, 22), k.nB = P(w, 20), k.nC = P(w, 19), k.n0 = P(w, 18), k.nZw = P(w, 23);
         k.vA = k.nA.vat(s.A), k.vB = k.nB.vat(s.B), k.vC = k.nC.vat(s.C), k.v22 = P(w, 21).vat(kStawka22);
     }
     const K koszty = P(w, 10) + P(w, 11) + P(w, 13);
     if (!koszty.zero()) {
-        K kA = P(w, 28).vat(s.A);
-        if (!P(w, 28).zero() && T(w, 33) == u"50") {
+        const K p28 = P(w, 28);
+        K kA = p28.vat(s.A);
+        // (a text of digits: its stored bytes are its text)
+        if (!p28.zero() && w.pole(33).wartoscBajty() == "50") {
             kA = kA.polowa();
             k.uwagi = QStringLiteral("-50%Vat ");
         }
-        const K vat = kA + P(w, 26).vat(s.B) + P(w, 25).vat(s.C) + P(w, 27).vat(kStawka22);
+        const K p26 = P(w, 26), p25 = P(w, 25), p27 = P(w, 27);
+        const K vat = kA + p26.vat(s.B) + p25.vat(s.C) + p27.vat(kStawka22);
         if (vat.zero() && koszty.dodatnia()) {
             k.kosztNieO = koszty;
         } else {
             k.vatKosztow = vat;
-            k.kosztOpod = P(w, 26).zaokraglona() + P(w, 28).zaokraglona() + P(w, 27).zaokraglona() + P(w, 25).zaokraglona();
+            k.kosztOpod = p26.zaokraglona() + p28.zaokraglona() + p27.zaokraglona() + p25.zaokraglona();
         }
     }
-    k.netto = koszty + P(w, 9);
+    k.netto = koszty + p9;
     k.doOdliczenia = k.vA + k.vB + k.vC + k.v22 + k.vatKosztow;
     k.brutto = (k.doOdliczenia + k.netto).zaokraglona();
     return k;
@@ -251,26 +342,61 @@ void GlowkaZakupow(Printer& p, const QString& m, const AppState& stan) {
     p.Linia(m + kLiniaZakupow);
 }
 
-void WpisZakupu(Printer& p, const QString& m, const WpisKsiegi& w, int n, const QString& txtMM, const StawkiFK& s) {
+// `kreska` the ruling under the entry, with the margin.
+void WpisZakupu(Printer& p, const QString& m, const WpisKsiegi& w, int n, const QString& txtMM, const StawkiFK& s,
+                Wydrukowane<KwotyZakupuFK>& wydrukowane, const QString& kreska) {
     const KwotyZakupuFK k = KwotyZakupu(w, s);
-    const QString wystawiona = DoLewej(T(w, 2).left(2) + u'.' + txtMM, 5);
-    const QString otrzymana = T(w, 14).isEmpty() || T(w, 14) == u"0" ? wystawiona : DoPrawej(T(w, 14).right(5), 5);
-    p.Linia(m + u'!' + FormatLiczby5(n) + u'!' + wystawiona + u'!' + otrzymana + u'!' + DoLewej(T(w, 3), 13) + u'!' +
-            DoLewej(T(w, 4), 29) + K10(k.brutto, "!       -  ") + K10(k.nA, "!       -  ") + K9(k.nB, "!      -  ") +
-            K9(k.nC, "!      -  ") + K9(k.n0, "!     -   ") + K9(k.kosztOpod, "!     -   ") + K9(k.kosztNieO, "!    -    ") + u'!');
-    p.Linia(m + u'!' + DoLewej(T(w, 17), 17) + u'!' + DoLewej(T(w, 6), 13) + u'!' + DoLewej(T(w, 5), 29) +
-            K10(k.doOdliczenia, "!       -  ") + K10(k.vA, "!       -  ") + K9(k.vB, "!      -  ") + K9(k.vC, "!     -   ") +
-            K9(k.nZw, "!    -    ") + K9(k.vatKosztow, "!     -   ") +
-            (k.uwagi.isEmpty() ? QStringLiteral("!     -   ") : u'!' + DoLewej(k.uwagi, 9)) + u'!');
-    p.Linia(m + kLiniaZakupow);
+    wydrukowane.zapamietaj(n, k);
+    LiniaWydruku l1(m);
+    (l1 << u'!').liczba(FormatLiczby5, n) << u'!';
+    DataWpisu(l1, w, txtMM, 2);
+    l1 << u'!';
+    if (PustyLubZero(w, 14))
+        DataWpisu(l1, w, txtMM, 2);
+    else
+        l1.doPrawej(T(w, 14), 5);
+    l1 << u'!';
+    l1.doLewej(w.pole(3), 13) << u'!';
+    l1.doLewej(w.pole(4), 29);
+    l1.kwota(u"!", FormatKwoty10, k.brutto, u"!       -  ")
+        .kwota(u"!", FormatKwoty10, k.nA, u"!       -  ")
+        .kwota(u"!", FormatKwoty9, k.nB, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, k.nC, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, k.n0, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, k.kosztOpod, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, k.kosztNieO, u"!    -    ")
+        << u'!';
+    p.Linia(l1.zabierz());
+    LiniaWydruku l2(m);
+    l2 << u'!';
+    l2.doLewej(w.pole(17), 17) << u'!';
+    l2.doLewej(w.pole(6), 13) << u'!';
+    l2.doLewej(w.pole(5), 29);
+    l2.kwota(u"!", FormatKwoty10, k.doOdliczenia, u"!       -  ")
+        .kwota(u"!", FormatKwoty10, k.vA, u"!       -  ")
+        .kwota(u"!", FormatKwoty9, k.vB, u"!      -  ")
+        .kwota(u"!", FormatKwoty9, k.vC, u"!     -   ")
+        .kwota(u"!", FormatKwoty9, k.nZw, u"!    -    ")
+        .kwota(u"!", FormatKwoty9, k.vatKosztow, u"!     -   ");
+    if (!k.uwagi.isNull())
+        (l2 << u'!').doLewej(k.uwagi, 9);
+    else if (w.pole(15).wartoscBajty().isEmpty())
+        l2 << u"!     -   ";
+    else
+        (l2 << u'!').doLewej(w.pole(15), 9);
+    l2 << u'!';
+    p.Linia(l2.zabierz());
+    p.Linia(kreska);
 }
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
-                        const StawkiFK& s, const AppState& stan, const OkresWydruku& o, const QString& txtRRRR) {
+                        const StawkiFK& s, const AppState& stan, const OkresWydruku& o, const QString& txtRRRR,
+                        const Wydrukowane<KwotyZakupuFK>& wydrukowane) {
     KwotyZakupuFK z;
+    int kolejny = 0;
     for (const WpisKsiegi& w : wpisy) {
         if (!WpisZakupuFK(w)) continue;
-        const KwotyZakupuFK k = KwotyZakupu(w, s);
+        const KwotyZakupuFK k = wydrukowane.wartosci(++kolejny, [&] { return KwotyZakupu(w, s); });
         z.nA += k.nA, z.nB += k.nB, z.nC += k.nC, z.n0 += k.n0, z.nZw += k.nZw;
         z.vA += k.vA, z.vB += k.vB, z.vC += k.vC, z.v22 += k.v22;
         z.kosztOpod += k.kosztOpod, z.kosztNieO += k.kosztNieO, z.vatKosztow += k.vatKosztow;
@@ -333,9 +459,13 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
     r.wierszWersji = false;
     r.drukuje = [](const WpisKsiegi&) { return true; };
     r.glowka = Glowka;
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { Wpis(p, m, w, przedMiesiacem + n, okno.txtMM); };
+    Wydrukowane<KwotyDziennika> wydrukowane;
+    const QString kreska = r.margines + kLinia;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
+        Wpis(p, m, w, n, przedMiesiacem + n, okno.txtMM, wydrukowane, kreska);
+    };
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
-        Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR);
+        Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
 }
@@ -349,9 +479,13 @@ WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, cons
     CzytajDziennikWydruku(r, dziennik);
     r.drukuje = WpisSprzedazyFK;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazy(p, m, w, n, okno.txtMM, s); };
+    Wydrukowane<KwotySprzedazyFK> wydrukowane;
+    const QString kreska = r.margines + kLiniaSprzedazy;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
+        WpisSprzedazy(p, m, w, n, okno.txtMM, s, wydrukowane, kreska);
+    };
     r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
-        ZakonczenieSprzedazy(p, m, wpisy, s, stan, *o, okno.txtRRRR);
+        ZakonczenieSprzedazy(p, m, wpisy, s, stan, *o, okno.txtRRRR, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
 }
@@ -367,9 +501,13 @@ WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const 
     CzytajDziennikWydruku(r, dziennik);
     r.drukuje = WpisZakupuFK;
     r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisZakupu(p, m, w, n, okno.txtMM, s); };
+    Wydrukowane<KwotyZakupuFK> wydrukowane;
+    const QString kreska = r.margines + kLiniaZakupow;
+    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
+        WpisZakupu(p, m, w, n, okno.txtMM, s, wydrukowane, kreska);
+    };
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
-        ZakonczenieZakupow(p, m, n, wpisy, s, stan, *o, okno.txtRRRR);
+        ZakonczenieZakupow(p, m, n, wpisy, s, stan, *o, okno.txtRRRR, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
 }

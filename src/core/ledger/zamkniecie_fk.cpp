@@ -8,11 +8,14 @@
 #include "core/documents/dziennik_fk.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/tresc_zapisu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
 #include <array>
 #include <cmath>
+#include <exception>
+#include <type_traits>
 
 namespace {
 
@@ -45,16 +48,26 @@ Item KwotaStorno(const SumaKwot& s) {
     return Item::Tekst(s.grosze() == 0 ? QStringLiteral("0") : TekstLiczby(static_cast<double>(-s.grosze()) / 100.0));
 }
 
-// The revenue of the month's "U" entries and their nets by rate, fields k and k + 6 into k (18 to 23).
-struct SumyStornoFK {
-    SumaKwot przychod;
-    std::array<SumaKwot, 6> stawki;
+// The revenue of the month's "U" entries and their nets by rate, fields k and k + 6 into k (18 to 23). `Suma` is
+// SumaKwot, or SumaBiegu for a run of a long journal read on a thread of its own; `naGranicy` tells a run that
+// met an entry whose revenue alone passes the bound, which a pass one entry after another stops at.
+template <class Suma>
+struct SumyStornoFKZ {
+    Suma przychod;
+    std::array<Suma, 6> stawki;
+    bool naGranicy = false;
     template <class Pole>
     void dodaj(const Pole& pole) {
         const auto kwota = [&](int n) { return KwotaPolaFK(pole(n)); };
-        SumaKwot p;
+        Suma p;
         p.dodaj(kwota(7));
         p.dodaj(kwota(8));
+        if constexpr (std::is_same_v<Suma, SumaBiegu>) {
+            if (p.ponadGranica()) {
+                naGranicy = true;
+                return;
+            }
+        }
         if (p.grosze() == 0 || pole(30).wartoscBajty() != "U") return;
         przychod.dodajGrosze(p.grosze());
         for (int k = 18; k <= 23; ++k) {
@@ -63,6 +76,7 @@ struct SumyStornoFK {
         }
     }
 };
+using SumyStornoFK = SumyStornoFKZ<SumaKwot>;
 
 WpisKsiegi WpisStorno(const DaneZamknieciaFK& d, long long numer, const SumyStornoFK& s) {
     WpisKsiegi w;
@@ -81,9 +95,10 @@ WpisKsiegi WpisStorno(const DaneZamknieciaFK& d, long long numer, const SumyStor
     return w;
 }
 
-// The month's totals for its record of the year file, exact.
-struct SumyMiesiacaFK {
-    SumaKwot przychod, zakupy, koszty;
+// The month's totals for its record of the year file, exact (`Suma` as above).
+template <class Suma>
+struct SumyMiesiacaFKZ {
+    Suma przychod, zakupy, koszty;
     long long wpisy = 0;
     template <class Pole>
     void dodaj(const Pole& pole) {
@@ -95,6 +110,101 @@ struct SumyMiesiacaFK {
         ++wpisy;
     }
 };
+using SumyMiesiacaFK = SumyMiesiacaFKZ<SumaKwot>;
+
+// What the pass over the journal gives the closing: the storno's sums and number, the month's sums, whether the
+// month stands in its bytes as the writer writes it with no storno of an earlier closing, and where reading
+// stopped.
+struct PrzejscieDziennikaFK {
+    SumyStornoFK storno;
+    SumyMiesiacaFK sumy;
+    long long numer = 0;
+    bool wMiejscu = true;
+    int przerwanie = 0;
+    qsizetype koniec = 0;  // where the pass ends in the bytes
+};
+
+// What one entry adds to a pass (of the whole journal, or of a run of it): nothing once an entry does not stand in
+// place, since the month is then read whole again.
+template <class Przejscie, class Pole>
+void DodajWpisZamknieciaFK(Przejscie& p, const QByteArray& bajty, qsizetype start, const Pole& pola,
+                           const QByteArray& nrStorna, bool kasa) {
+    if (start > 0 && (start < 2 || bajty[start - 2] != '\r' || bajty[start - 1] != '\n')) p.wMiejscu = false;
+    if (WpisStornoFK(pola, nrStorna)) p.wMiejscu = false;
+    if (!p.wMiejscu) return;
+    if (kasa) {
+        p.storno.dodaj(pola);
+        p.numer = std::max(p.numer, static_cast<long long>(std::llround(KwotaPolaFK(pola(1)))));
+    }
+    p.sumy.dodaj(pola);
+}
+
+// The pass over the journal's bytes. A long journal is gone through in runs on a few threads, each adding up sums of
+// its own, taken up in file order; where a run fails or the runs' grosze together pass a sum's bound, it is gone
+// through again one entry after another, so the sums, where reading stops and the first error are those of that pass.
+PrzejscieDziennikaFK PrzejdzDziennikZamknieciaFK(const QByteArray& bajty, int liczbaPol, const QByteArray& nrStorna,
+                                                 bool kasa) {
+    struct Bieg {
+        SumyStornoFKZ<SumaBiegu> storno;
+        SumyMiesiacaFKZ<SumaBiegu> sumy;
+        long long numer = 0;
+        bool wMiejscu = true;
+        qsizetype ostatni = -1;  // where its last entry starts
+    };
+    std::vector<Bieg> biegi;
+    PrzejscieDziennikaFK w;
+    bool wBiegach = true;
+    try {
+        CzytnikPozycji czytnik(bajty);
+        w.przerwanie = PrzejdzPolaKsiegiWBiegach<Bieg>(
+            czytnik, liczbaPol, kPolaZamknieciaFK, kBajtowBieguKsiegi,
+            [&](Bieg& b, qsizetype start, const PolaWpisuKsiegi& wpis) {
+                b.ostatni = start;
+                DodajWpisZamknieciaFK(b, bajty, start, [&wpis](int n) -> const WidokPozycji& { return wpis.pole(n); },
+                                      nrStorna, kasa);
+            },
+            [&](Bieg& b) { biegi.push_back(std::move(b)); });
+    } catch (...) {
+        wBiegach = false;
+    }
+    // The sums of every run together, while within their bounds.
+    const auto dodaj = [&](SumaKwot& suma, auto sumaBiegu) {
+        return DodajSumeBiegow(suma, biegi, [&](const Bieg& b) -> const SumaBiegu& { return sumaBiegu(b); });
+    };
+    for (const Bieg& b : biegi) wBiegach = wBiegach && !b.storno.naGranicy;
+    wBiegach = wBiegach && dodaj(w.storno.przychod, [](const Bieg& b) -> const SumaBiegu& { return b.storno.przychod; });
+    for (std::size_t i = 0; i < 6 && wBiegach; ++i)
+        wBiegach = dodaj(w.storno.stawki[i], [i](const Bieg& b) -> const SumaBiegu& { return b.storno.stawki[i]; });
+    wBiegach = wBiegach && dodaj(w.sumy.przychod, [](const Bieg& b) -> const SumaBiegu& { return b.sumy.przychod; }) &&
+               dodaj(w.sumy.zakupy, [](const Bieg& b) -> const SumaBiegu& { return b.sumy.zakupy; }) &&
+               dodaj(w.sumy.koszty, [](const Bieg& b) -> const SumaBiegu& { return b.sumy.koszty; });
+    if (wBiegach) {
+        // A run past an entry that does not stand in place has added up only the entries before it, as the pass
+        // one entry after another would; the runs after it add nothing.
+        qsizetype ostatni = -1;
+        for (const Bieg& b : biegi) {
+            ostatni = std::max(ostatni, b.ostatni);
+            if (!w.wMiejscu) continue;
+            w.numer = std::max(w.numer, b.numer);
+            w.sumy.wpisy += b.sumy.wpisy;
+            w.wMiejscu = b.wMiejscu;
+        }
+        // Where the pass one entry after another ends: a reader from the last entry's start reads on from there as
+        // that pass does.
+        const CzytnikPozycji calosc(bajty);
+        CzytnikPozycji c = calosc.odPozycji(std::max<qsizetype>(ostatni, 0));
+        PrzejdzDziennikFK(c, liczbaPol, kPolaZamknieciaFK, [](qsizetype, const auto&) {});
+        w.koniec = c.pozycja();
+        return w;
+    }
+    w = {};
+    CzytnikPozycji czytnik(bajty);
+    w.przerwanie = PrzejdzDziennikFK(czytnik, liczbaPol, kPolaZamknieciaFK, [&](qsizetype start, const auto& pola) {
+        DodajWpisZamknieciaFK(w, bajty, start, pola, nrStorna, kasa);
+    });
+    w.koniec = czytnik.pozycja();
+    return w;
+}
 
 enum KrokZamknieciaFK { KrokMagazynow = 1, KrokDziennika = 2, KrokRoczny = 3 };
 
@@ -141,53 +251,61 @@ WynikZamknieciaFK ZamknijMiesiacFK(const DaneZamknieciaFK& d, Dialogs& dialogs, 
     ZapisWieluPlikow zapis;
     if (punkt) zapis.ustawPunktKroku(punkt);
     try {
+        // The journal is held, read and gone through while the warehouses are valued; what it gives is taken up
+        // only when they are, as the steps would come one after the other.
+        const bool kasa = LiczbaNaPoczatku(d.PortKasyFiskalnej.trimmed(), Przecinek::KonczyLiczbe) > 0;
+        const int liczbaPol = d.dziennik.liczbaPol;
+        const QByteArray nrStorna = "Storno/" + d.okres.mm().toLatin1();
+        BlokadaZapisu* dziennik = nullptr;
+        QByteArray bajty;
+        PrzejscieDziennikaFK przejscie;
+        std::exception_ptr bladDziennika;
+        const auto przejdzDziennik = [&] {
+            try {
+                dziennik = &zapis.wez(d.dziennik.plik, KrokDziennika);
+                if (!dziennik->istnieje()) return;
+                bajty = dziennik->czytaj();
+                przejscie = PrzejdzDziennikZamknieciaFK(bajty, liczbaPol, nrStorna, kasa);
+            } catch (...) {
+                bladDziennika = std::current_exception();
+            }
+        };
         const std::optional<long long> remanent =
-            WycenMagazynyZamkniecia(d.katalogFirmy, d.SciezkaProgramu, true, dialogs, postep);
+            WycenMagazynyZamkniecia(d.katalogFirmy, d.SciezkaProgramu, true, dialogs, postep, przejdzDziennik);
         if (!remanent) return wynik;
 
         krok = KrokDziennika;
-        BlokadaZapisu& dziennik = zapis.wez(d.dziennik.plik, KrokDziennika);
-        if (!dziennik.istnieje()) {
+        if (!dziennik && !bladDziennika) przejdzDziennik();
+        if (bladDziennika) std::rethrow_exception(bladDziennika);
+        if (!dziennik->istnieje()) {
             Odmowa(dialogs, QStringLiteral(" Brak dziennika miesiąca %1.").arg(d.dziennik.plik.pelna()));
             return wynik;
         }
-        const QByteArray bajty = dziennik.czytaj();
-        const QByteArray nrStorna = "Storno/" + d.okres.mm().toLatin1();
-        const bool kasa = LiczbaNaPoczatku(d.PortKasyFiskalnej.trimmed(), Przecinek::KonczyLiczbe) > 0;
-        const int liczbaPol = d.dziennik.liczbaPol;
         // One pass over the fields the closing adds up. While the month holds no storno of an earlier closing and
         // stands in its bytes as the writer writes it (every entry one line ended by CR LF, nothing after the
         // last), the month it writes back is those bytes with the new storno after them.
-        SumyStornoFK storno;
-        SumyMiesiacaFK sumy;
-        long long numer = 0;
-        bool wMiejscu = true;
-        CzytnikPozycji czytnik(bajty);
-        const int przerwanie = PrzejdzDziennikFK(czytnik, liczbaPol, kPolaZamknieciaFK, [&](qsizetype start, const auto& pola) {
-            if (start > 0 && (start < 2 || bajty[start - 2] != '\r' || bajty[start - 1] != '\n')) wMiejscu = false;
-            if (WpisStornoFK(pola, nrStorna)) wMiejscu = false;
-            if (!wMiejscu) return;
-            if (kasa) {
-                storno.dodaj(pola);
-                numer = std::max(numer, static_cast<long long>(std::llround(KwotaPolaFK(pola(1)))));
-            }
-            sumy.dodaj(pola);
-        });
+        SumyStornoFK& storno = przejscie.storno;
+        SumyMiesiacaFK& sumy = przejscie.sumy;
+        const long long numer = przejscie.numer;
+        bool wMiejscu = przejscie.wMiejscu;
+        const int przerwanie = przejscie.przerwanie;
         if (przerwanie != 0) {
             Odmowa(dialogs, QStringLiteral(" Dziennik %1 nie czyta się w całości od pozycji %2.")
                                 .arg(d.dziennik.plik.nazwa())
                                 .arg(przerwanie));
             return wynik;
         }
-        wMiejscu = wMiejscu && czytnik.pozycja() == bajty.size() && bajty.endsWith("\r\n") &&
+        wMiejscu = wMiejscu && przejscie.koniec == bajty.size() && bajty.endsWith("\r\n") &&
                    WierszeWMiejscu(bajty, static_cast<std::size_t>(sumy.wpisy));
         if (wMiejscu) {
             if (storno.przychod.grosze() != 0) {
                 const WpisKsiegi w = WpisStorno(d, numer + 1, storno);
                 sumy.dodaj(PolaWpisu(w));
-                QByteArray nowy = bajty;
-                ZapiszWpisKsiegi(nowy, w, liczbaPol);
-                zapis.zapisz(d.dziennik.plik, d.dziennik.tymczasowyZamkniecia, std::move(nowy));
+                // The month's bytes go to the disk as they were read, the storno's line after them.
+                TrescWKawalkach nowy;
+                nowy.cudze(bajty);
+                ZapiszWpisKsiegi(nowy.wlasne(), w, liczbaPol);
+                zapis.zapisz(d.dziennik.plik, d.dziennik.tymczasowyZamkniecia, TrescZapisu(std::move(nowy), bajty));
                 wynik.przeladuj = true;
             }
         } else {

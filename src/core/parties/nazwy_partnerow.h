@@ -13,16 +13,22 @@
 #include <memory>
 #include <optional>
 
-// The name of a party on a counterparty list: its name (item 2), a blank and its name continued (item 3).
-inline QString NazwaWyswietlana(const Item& nazwa, const Item& cd) {
+// The name of a party on a counterparty list: its name (item 2), a blank and its name continued (item 3), from
+// the bytes of their values.
+inline QString NazwaWyswietlana(QByteArrayView a, QByteArrayView b) {
     // One text of its final size, both values decoded straight into it.
-    const QByteArrayView a = nazwa.wartoscBajty(), b = cd.wartoscBajty();
     QString t(a.size() + 1 + b.size(), Qt::Uninitialized);
     QChar* w = t.data();
     ZWindows1250Do(a, w);
     w[a.size()] = u' ';
     ZWindows1250Do(b, w + a.size() + 1);
     return t;
+}
+inline QString NazwaWyswietlana(const Item& nazwa, const Item& cd) {
+    return NazwaWyswietlana(nazwa.wartoscBajty(), cd.wartoscBajty());
+}
+inline QString NazwaWyswietlana(const WidokPozycji& nazwa, const WidokPozycji& cd) {
+    return NazwaWyswietlana(nazwa.wartoscBajty(), cd.wartoscBajty());
 }
 
 // The names of every record, in file order, each made when its row is asked for, the records left unsplit.

@@ -1,11 +1,13 @@
 #include "core/ledger/dziennik_fk.h"
 #include "core/documents/dziennik_fk.h"
 #include "core/documents/ksiega_miesieczna.h"
+#include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "support/folder_testowy.h"
 #include "support/ksiega_testowa.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 KontekstDziennikaFK Kontekst(const char* rok = "2021", const char* proporcja = "0,85") {
@@ -225,6 +227,68 @@ TEST(DziennikFK, WierszeZBajtowJakZWpisow) {
             }
             EXPECT_EQ(EtykietyDziennikaFKSum(m.sumy, k.proporcja), EtykietyDziennikaFKSum(s, k.proporcja)) << pola;
             EXPECT_EQ(m.sumy.polowkiVatSamochodu, s.polowkiVatSamochodu) << pola;
+        }
+    }
+}
+
+// A long journal is filled in runs of entries on a few threads: its rows, their cells and entries, the summary,
+// where reading stops and the first error are those of rows made of its entries one after another, whatever
+// the month's form (entries over two lines, odd line ends, a cut end, the short layout) and where amounts pass
+// the summary's bound, in one run or only in the runs together.
+TEST(DziennikFK, WypelnienieWBiegachJakPoKolei) {
+    std::vector<OsobliwyMiesiac> miesiace = OsobliweMiesiaceWBiegach();
+    const auto dodaj = [&](const char* opis, std::function<QByteArray()> bajty) { miesiace.push_back({opis, std::move(bajty)}); };
+    dodaj("car costs, shared costs and decimal points over the runs", [] {
+        return MiesiacWBiegachZPolami({{10, 13, "50,00"}, {10, 28, "100,00"}, {10, 33, "50"}, {2049, 36, "1"},
+                                       {2049, 13, "7.5"}, {2049, 25, "10"}, {3000, 7, "12.5"}, {3000, 22, "12.5"},
+                                       {kWpisowMiesiacaWBiegach - 1, 9, "3.5"}});
+    });
+    dodaj("an amount past the largest in the middle", [] { return MiesiacWBiegachZPolami({{2600, 10, "99999999999999999"}}); });
+    dodaj("revenue past its bound in the third run only together",
+          [] { return MiesiacWBiegachZPolami({{101, 7, "9999999999999,99"}, {3101, 7, "9999999999999,99"}}); });
+    dodaj("amounts that would pass the bound but cancel", [] {
+        return MiesiacWBiegachZPolami({{2101, 7, "9999999999999,99"}, {2103, 7, "-9999999999999,99"}});
+    });
+    const auto k = Kontekst();
+    for (const OsobliwyMiesiac& t : miesiace) {
+        const QByteArray dane = t.bajty();
+        const auto odczyt = CzytajKsiegeMiesiecznaCala(dane, kPolaKsiegiDlugiej);
+        PodsumowanieDziennikaFK s;
+        std::vector<WierszDziennikaFK> oczekiwane;
+        bool bladPoKolei = false;
+        try {
+            for (std::size_t i = 0; i < odczyt.rekordy.size(); ++i)
+                oczekiwane.push_back(WierszDziennikaFKWpisu(odczyt.rekordy[i], static_cast<int>(i) + 1, k, s));
+        } catch (const Blad&) {
+            bladPoKolei = true;
+        }
+        ModelDziennikaFK m;
+        if (bladPoKolei) {
+            EXPECT_THROW(WypelnijDziennikFK(m, dane, kPolaKsiegiDlugiej, k), Blad) << t.opis;
+            continue;
+        }
+        ASSERT_NO_THROW(WypelnijDziennikFK(m, dane, kPolaKsiegiDlugiej, k)) << t.opis;
+        EXPECT_EQ(m.rekordPrzerwania, odczyt.rekordPrzerwania) << t.opis;
+        ASSERT_EQ(m.wiersze.size(), oczekiwane.size()) << t.opis;
+        for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+            EXPECT_EQ(m.wiersze[i].pozycjaWPliku, static_cast<int>(i)) << t.opis;
+            for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
+                ASSERT_EQ(m.wiersze[i].komorka(kol), oczekiwane[i].komorka(kol)) << t.opis << " " << i << " " << kol;
+            for (int n = 1; n <= kPolaKsiegiDlugiej; ++n)
+                ASSERT_EQ(m.wiersze[i].wpis.pole(n).surowe(), odczyt.rekordy[i].pole(n).surowe()) << t.opis << " " << n;
+        }
+        EXPECT_EQ(EtykietyDziennikaFKSum(m.sumy, k.proporcja), EtykietyDziennikaFKSum(s, k.proporcja)) << t.opis;
+        EXPECT_EQ(m.sumy.polowkiVatSamochodu, s.polowkiVatSamochodu) << t.opis;
+        EXPECT_EQ(m.sumy.vatWspolny, s.vatWspolny) << t.opis;
+        // A month read whole is kept for the writers, its last entry ending where a pass one entry after another
+        // ends.
+        EXPECT_EQ(m.moznaZapisac(), odczyt.caly()) << t.opis;
+        if (odczyt.caly()) {
+            EXPECT_EQ(m.wpisowZrodla, static_cast<int>(m.wiersze.size())) << t.opis;
+            CzytnikPozycji c(dane);
+            const int jeden[] = {1};
+            PrzejdzDziennikFK(c, kPolaKsiegiDlugiej, jeden, [](qsizetype, const auto&) {});
+            EXPECT_EQ(m.koniecZrodla, c.pozycja()) << t.opis;
         }
     }
 }

@@ -223,6 +223,50 @@ TEST(PobieranieSprzedazyFK, ZakresFolderIDrugiePobranie) {
     }
 }
 
+// Many invoices are read on a few threads and taken up in number order: the rows and their numbers, the messages
+// and the sums are those of reading them one after another, where a number has no file, an invoice is cut, an
+// invoice of the grid comes again and a later file repeats an invoice taken up before it (whole, or cut: passed over
+// at its header, without a message).
+TEST(PobieranieSprzedazyFK, WieleFakturJakPoKolei) {
+    PobieranieFK s;
+    const auto naglowek = [](int n) {
+        NaglowekTestowy h;
+        h.numer = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+        h.nazwisko = QStringLiteral("KLIENT%1").arg(n);
+        return h;
+    };
+    const auto linie = [](int n) {
+        return QList<PozycjaTestowa>{Linia("1,00", QString::number(n).toLatin1() + ",00", n % 2 ? "23" : "8")};
+    };
+    const auto plik = [](int n) { return QStringLiteral("FIRMA\\Rachunki\\Fs2403%1.dat").arg(n, 5, 10, QLatin1Char('0')); };
+    for (int n = 1; n <= 60; ++n) {
+        if (n == 7) continue;
+        QString t = TekstFaktury(naglowek(n), linie(n));
+        if (n == 40) t = TekstFaktury(naglowek(5), linie(5));
+        if (n == 41) t = TekstFaktury(naglowek(6), linie(6));
+        if (n == 12 || n == 40) t.chop(20);
+        s.folder.zapisz(plik(n), t);
+    }
+    ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:50:50")});
+    DopiszPobraneFK(s.model, s.sprzedaz());
+    ASSERT_EQ(s.model.wiersze.size(), 1u);
+    ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:60")});
+    const WynikPobraniaFK w = s.sprzedaz();
+    ASSERT_EQ(w.komunikaty.size(), 1u) << Teksty(w).toStdString();
+    EXPECT_TRUE(w.komunikaty[0].tekst.contains(QStringLiteral("Fs240300012.dat"))) << Teksty(w).toStdString();
+    EXPECT_FALSE(w.przerwano);
+    std::vector<int> numery;
+    for (int n = 1; n <= 60; ++n)
+        if (n != 7 && n != 12 && n != 40 && n != 41 && n != 50) numery.push_back(n);
+    ASSERT_EQ(w.wiersze.size(), numery.size());
+    for (std::size_t i = 0; i < numery.size(); ++i) {
+        EXPECT_EQ(w.wiersze[i][0], QString::number(i + 2)) << i;
+        EXPECT_EQ(w.wiersze[i][1], QStringLiteral("A%1/03").arg(numery[i], 5, 10, QLatin1Char('0'))) << i;
+    }
+    DopiszPobraneFK(s.model, w);
+    EXPECT_EQ(Grosze(s.model.sumy), Grosze(s.poPrzeladowaniu()));
+}
+
 TEST(PobieranieSprzedazyFK, InnyMiesiacNizOknaOdmowiony) {
     PobieranieFK s;
     ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), {QStringLiteral("3:1:1"), QStringLiteral("4:1:1")});

@@ -421,6 +421,45 @@ TEST(RamkaFK, SzukanieDoRekorduPrzerwania) {
     }
 }
 
+// A long supplier file is searched in runs of its bytes on a few threads: the record found, and where the search
+// stops, are those of the pass one record after another, at the first record or the last, past a refused record in
+// an earlier part of the file, and before a last record the end of the file cuts short.
+TEST(RamkaFK, SzukanieWDlugimZbiorze) {
+    constexpr int kDostawcow = 20000;
+    std::vector<KontrahentTestowy> d;
+    for (int i = 1; i <= kDostawcow; ++i)
+        d.push_back({.nazwa = QStringLiteral("Hurtownia %1").arg(i), .skrot = QStringLiteral("HU%1").arg(i)});
+    const QByteArray bajty = BajtyKontrahentow(d);
+    // (an item a line: the number of supplier 15000 no number; the last supplier without its last item)
+    QByteArray zlyNumer = bajty;
+    const QByteArray numer = "\r\n15000\r\n";
+    ASSERT_GT(zlyNumer.indexOf(numer), 0);
+    zlyNumer.replace(zlyNumer.indexOf(numer), numer.size(), "\r\nx5000\r\n");
+    const QByteArray uciety = bajty.left(bajty.lastIndexOf("\r\n", bajty.size() - 3) + 2);
+    const struct {
+        const char* opis;
+        QByteArray plik;
+        const char* wpisany;
+        const char* ulica;  // "": not found
+    } przypadki[] = {
+        {"the first", bajty, "hu1", "Pole5 1"},
+        {"the last", bajty, "hu20000", "Pole5 20000"},
+        {"a miss", bajty, "hu20001", ""},
+        {"before a refused number", zlyNumer, "hu14999", "Pole5 14999"},
+        {"past a refused number", zlyNumer, "hu15001", ""},
+        {"the last cut short", uciety, "hu20000", ""},
+        {"before the last cut short", uciety, "hu19999", "Pole5 19999"},
+    };
+    for (const auto& p : przypadki) {
+        Ramka t;
+        ZbiorKontrahentow(t.folder).zapiszBajty(p.plik);
+        t.f.cmbRodzajTR = QStringLiteral("Zakupy");
+        t.f.cmbFirma = QString::fromUtf8(p.wpisany);
+        cmbFirma_KeyDown(t.f, t.stan, 13);
+        EXPECT_EQ(t.f.txtUlica, QString::fromUtf8(p.ulica)) << p.opis;
+    }
+}
+
 TEST(RamkaFK, DopisanieKlienta) {
     Ramka t;
     t.klienci({});

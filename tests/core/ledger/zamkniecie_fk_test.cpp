@@ -2,13 +2,19 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/documents/dziennik_fk.h"
+#include "core/books/sortowanie_ksiegi.h"
+#include "core/common/liczby.h"
 #include "core/documents/ksiega_miesieczna.h"
+#include "core/documents/ksiega_roczna.h"
 #include "support/ksiega_testowa.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +161,86 @@ TEST(ZamkniecieFK, StornoNievatowcow) {
         const auto pliki = s.folder.pliki();
         ASSERT_TRUE(s.zamknij().zamknieto);
         EXPECT_EQ(s.folder.pliki(), pliki);
+    }
+}
+
+// A long journal is gone through in runs on a few threads: the storno, the month's record and a refusal are those
+// of the entries added up one after another, whatever the month's form: in place, with an earlier storno to
+// replace, an entry over two lines, amounts that pass a sum's bound only in the runs together.
+TEST(ZamkniecieFK, DlugiDziennikJakWpisPoWpisie) {
+// Entries 5, 2047, 2048 and 4999 sales to buyers who are no VAT payers, with their nets.
+#define NIEVATOWCY                                                                                                   \
+    {5, 30, "U"}, {5, 7, "100,50"}, {5, 19, "10"}, {5, 24, "2,5"}, {2047, 30, "U"}, {2047, 7, "12,34"},             \
+        {2047, 22, "12,34"}, {2048, 30, "U"}, {2048, 8, "7"}, {2048, 29, "7"}, {4999, 30, "U"}, {4999, 7, "-3,5"}
+    const struct {
+        const char* opis;
+        std::function<QByteArray()> bajty;
+        bool odmowa;
+    } przypadki[] = {
+        {"in place", [] { return MiesiacWBiegachZPolami({NIEVATOWCY}); }, false},
+        {"an earlier storno in the middle",
+         [] { return MiesiacWBiegachZPolami({NIEVATOWCY, {2500, 3, "Storno/03"}, {2500, 6, "Storno RU"}}); }, false},
+        {"an entry over two lines",
+         [] { return MiesiacWBiegachZWpisemWDwochLiniach(3000, 12, MiesiacWBiegachZPolami({NIEVATOWCY})); }, false},
+        {"revenue past its bound in two runs together",
+         [] { return MiesiacWBiegachZPolami({{101, 7, "9999999999999,99"}, {3101, 7, "9999999999999,99"}}); }, true},
+    };
+#undef NIEVATOWCY
+    for (const auto& p : przypadki) {
+        ZamkniecieFK s;
+        s.rok("0");
+        s.stan.wlasna.PortKasyFiskalnej = QStringLiteral("1");
+        const QByteArray przed = p.bajty();
+        s.folder.zapiszBajty(s.nazwa(), przed);
+        const auto pliki = s.folder.pliki();
+        const WynikZamknieciaFK w = s.zamknij();
+        if (p.odmowa) {
+            EXPECT_FALSE(w.zamknieto) << p.opis;
+            EXPECT_EQ(s.folder.pliki(), pliki) << p.opis;
+            continue;
+        }
+        ASSERT_TRUE(w.zamknieto) << p.opis;
+        // What the entries give one after another, an earlier storno left out.
+        std::vector<WpisKsiegi> wpisy;
+        for (WpisKsiegi& e : CzytajKsiegeMiesiecznaCala(przed, s.dziennik.liczbaPol).rekordy)
+            if (!(e.pole(3).tekst() == u"Storno/03" && e.pole(6).tekst() == u"Storno RU")) wpisy.push_back(std::move(e));
+        const auto kwota = [](const WpisKsiegi& e, int n) { return LiczbaNaPoczatku(e.pole(n).tekst(), Przecinek::JakKropka); };
+        SumaKwot przychod, zakupy, koszty, storno;
+        std::array<SumaKwot, 6> stawki;
+        for (const WpisKsiegi& e : wpisy) {
+            SumaKwot r;
+            r.dodaj(kwota(e, 7));
+            r.dodaj(kwota(e, 8));
+            przychod.dodajGrosze(r.grosze());
+            zakupy.dodaj(kwota(e, 9));
+            for (int n = 10; n <= 13; ++n) koszty.dodaj(kwota(e, n));
+            if (r.grosze() == 0 || e.pole(30).tekst() != u"U") continue;
+            storno.dodajGrosze(r.grosze());
+            for (int k = 18; k <= 23; ++k) {
+                stawki[static_cast<std::size_t>(k - 18)].dodaj(kwota(e, k));
+                stawki[static_cast<std::size_t>(k - 18)].dodaj(kwota(e, k + 6));
+            }
+        }
+        ASSERT_NE(storno.grosze(), 0) << p.opis;
+        const auto po = s.wpisy();
+        ASSERT_EQ(po.size(), wpisy.size() + 1) << p.opis;
+        for (std::size_t i = 0; i < wpisy.size(); i += 499)
+            EXPECT_TRUE(TeSameWpisyKsiegi(po[i], wpisy[i])) << p.opis << " " << i;
+        const WpisKsiegi& st = po.back();
+        EXPECT_EQ(st.pole(7).tekst(), TekstLiczby(static_cast<double>(-storno.grosze()) / 100.0)) << p.opis;
+        for (int k = 18; k <= 23; ++k) {
+            const std::int64_t g = stawki[static_cast<std::size_t>(k - 18)].grosze();
+            EXPECT_EQ(st.pole(k).tekst(), g == 0 ? QStringLiteral("0") : TekstLiczby(static_cast<double>(-g) / 100.0))
+                << p.opis << " " << k;
+        }
+        if (std::string(p.opis) == "in place") EXPECT_TRUE(s.folder.czytajBajty(s.nazwa()).startsWith(przed));
+        przychod.dodajGrosze(-storno.grosze());
+        const QStringList rekord = s.linia(3).split(u',');
+        ASSERT_GE(rekord.size(), 11) << p.opis;
+        EXPECT_EQ(rekord[2], QString::fromLatin1(KwotaKsiegiRocznej(zakupy.wartosc()).surowe())) << p.opis;
+        EXPECT_EQ(rekord[3], QString::fromLatin1(KwotaKsiegiRocznej(koszty.wartosc()).surowe())) << p.opis;
+        EXPECT_EQ(rekord[5], QString::fromLatin1(KwotaKsiegiRocznej(przychod.wartosc()).surowe())) << p.opis;
+        EXPECT_EQ(rekord.last(), QString::number(po.size())) << p.opis;
     }
 }
 
