@@ -374,7 +374,15 @@ void SortujPoNazwach(std::vector<std::uint32_t>& kolejnosc, const std::vector<QB
 struct LiniaRemanentu {
     const TowarZIloscia* towar;
     IloscDokladna ilosc;
+    bool scalona;  // `ilosc` holds the sum; else the line is its one record, with the record's quantity
+    const IloscDokladna& suma() const { return scalona ? ilosc : towar->ilosc; }
 };
+
+// Asks for the bytes before they are read: the lines are taken in the order of the names, their records from
+// anywhere in the goods file.
+void Przynies(const void* p, std::size_t bajtow) {
+    for (std::size_t k = 0; k < bajtow; k += 64) __builtin_prefetch(static_cast<const char*>(p) + k);
+}
 
 // The grid rows of the run's lines, made from the goods file's bytes: the line number, the name, the price
 // text, the quantity with a decimal comma, the purchase date and the group.
@@ -477,6 +485,12 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         for (std::size_t od = 0; od < kolejnosc.size();) {
             std::size_t do_ = od + 1;
             while (do_ < kolejnosc.size() && TenSamTekstWindows1250(nazwy[kolejnosc[do_]], nazwy[kolejnosc[od]])) ++do_;
+            if (do_ - od == 1) {
+                // A name of one record: the line is that record, its quantity read when the line is written.
+                kept.push_back({towary[kolejnosc[od]], {}, false});
+                od = do_;
+                continue;
+            }
             const std::size_t pierwsza = kept.size();
             const bool duzo = do_ - od > 16;
             if (duzo) ceny.clear();
@@ -495,7 +509,7 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
                         }
                 }
                 if (grupa == kept.size())
-                    kept.push_back({&t, t.ilosc});
+                    kept.push_back({&t, t.ilosc, true});
                 else
                     kept[grupa].ilosc += t.ilosc;
             }
@@ -505,18 +519,31 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         okno.oczysc(6);
         // The lines of the file as the record writer puts them together: the items as they were read, the
         // quantity as a bare number, a comma between them.
-        QByteArray tresc;
-        tresc.reserve(static_cast<qsizetype>(kept.size()) * 96);
+        QByteArray tresc(static_cast<qsizetype>(kept.size()) * 96 + 64, Qt::Uninitialized);
+        qsizetype napisane = 0;
         std::vector<WierszeLinii::Linia> linie;
         linie.reserve(kept.size());
+        const auto miejsce = [&](qsizetype n) {
+            if (napisane + n > tresc.size()) tresc.resize(std::max(tresc.size() * 2, napisane + n));
+            return tresc.data() + napisane;
+        };
         const auto dopisz = [&](QByteArrayView b, char po) {
-            tresc.append(b);
-            tresc.append(po);
+            char* w = miejsce(b.size() + 1);
+            if (!b.isEmpty()) std::memcpy(w, b.data(), static_cast<std::size_t>(b.size()));
+            w[b.size()] = po;
+            napisane += b.size() + 1;
         };
         for (std::size_t k = 0; k < kept.size(); ++k) {
             if (postep && (k & 4095) == 4095) postep(static_cast<int>(k), static_cast<int>(kept.size()));
+            if (k + 16 < kept.size()) Przynies(kept[k + 16].towar, sizeof(TowarZIloscia));
+            if (k + 8 < kept.size()) {
+                const TowarZIloscia& dalej = *kept[k + 8].towar;
+                if (dalej.grupa.od >= dalej.nazwa.od)
+                    Przynies(bajty + dalej.nazwa.od, std::min<std::size_t>(dalej.grupa.od + dalej.grupa.dl - dalej.nazwa.od, 512));
+            }
             const LiniaRemanentu& l = kept[k];
-            if (!l.ilosc.conajmniejDziesiata()) continue;
+            const IloscDokladna& ilosc = l.suma();
+            if (!ilosc.conajmniejDziesiata()) continue;
             const TowarZIloscia& t = *l.towar;
             const QByteArrayView cena = t.cena.wartosc(bajty);
             double cenaLiczba = 0;
@@ -527,13 +554,19 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
             dopisz(t.dostawca.zapis(bajty), ',');
             dopisz(t.nazwa.zapis(bajty), ',');
             dopisz(t.cena.zapis(bajty), ',');
-            dopisz(l.ilosc.zKropka().toLatin1(), ',');
+            const QString tekstIlosci = ilosc.zKropka();
+            char* w = miejsce(tekstIlosci.size() + 1);
+            for (QChar z : tekstIlosci) *w++ = static_cast<char>(z.unicode());
+            *w = ',';
+            napisane += tekstIlosci.size() + 1;
             dopisz(t.data.zapis(bajty), ',');
-            tresc.append(t.grupa.zapis(bajty));
-            tresc.append("\r\n", 2);
-            linie.push_back({l.ilosc, t.nazwa, t.cena, t.data, t.grupa});
-            suma.dodaj(l.ilosc.liczba() * cenaLiczba);
+            dopisz(t.grupa.zapis(bajty), '\r');
+            *miejsce(1) = '\n';
+            ++napisane;
+            linie.push_back({ilosc, t.nazwa, t.cena, t.data, t.grupa});
+            suma.dodaj(ilosc.liczba() * cenaLiczba);
         }
+        tresc.resize(napisane);
         if (postep) postep(static_cast<int>(kept.size()), static_cast<int>(kept.size()));
         const auto wiersze = std::make_shared<const WierszeLinii>(plikBajty, std::move(linie));
         okno.wiersze = WierszeRemanentow::ZeZrodla(wiersze, wiersze->size());
