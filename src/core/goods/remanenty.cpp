@@ -339,7 +339,7 @@ struct BiegRemanentu {
     qsizetype zlaIlosc = -1;
 };
 
-// The positions 0..n-1 put into the order of the names' texts, equal names keeping their order: pieces sorted
+// The positions 0..n-1 put into the order of the names' texts, equal names keeping their order: parts sorted
 // on a few threads, then merged pairwise.
 void SortujPoNazwach(std::vector<std::uint32_t>& kolejnosc, const std::vector<QByteArrayView>& nazwy) {
     const auto przed = [&](std::uint32_t a, std::uint32_t b) { return TekstPrzedWindows1250(nazwy[a], nazwy[b]); };
@@ -360,7 +360,7 @@ void SortujPoNazwach(std::vector<std::uint32_t>& kolejnosc, const std::vector<QB
                 const auto b = kolejnosc.begin();
                 const std::size_t p = granica(para * 2 * szerokosc), s = granica(para * 2 * szerokosc + szerokosc),
                                   k = granica(para * 2 * szerokosc + 2 * szerokosc);
-                // The left piece first among equal names: the merge keeps the order of the file.
+                // The left part first among equal names: the merge keeps the order of the file.
                 std::merge(b + static_cast<std::ptrdiff_t>(p), b + static_cast<std::ptrdiff_t>(s),
                            b + static_cast<std::ptrdiff_t>(s), b + static_cast<std::ptrdiff_t>(k),
                            scalone.begin() + static_cast<std::ptrdiff_t>(p), przed);
@@ -461,7 +461,7 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         for (const std::vector<TowarZIloscia>& b : biegi)
             for (const TowarZIloscia& t : b) towary.push_back(&t);
         if (postep) postep(static_cast<int>(zIloscia), static_cast<int>(zIloscia));
-        // Sorted by name, the names side by side so that the comparisons stay within a small piece of memory.
+        // Sorted by name, the names side by side so that the comparisons stay within a small stretch of memory.
         std::vector<QByteArrayView> nazwy;
         nazwy.reserve(towary.size());
         std::size_t razem = 0;
