@@ -1,6 +1,8 @@
 #include "core/common/kodowanie.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 // Code points of bytes 0x80..0xFF; 0xFFFD marks the five bytes the code page leaves undefined.
@@ -38,6 +40,29 @@ const Odwrotna& odwrotna() {
 }  // namespace
 
 char16_t ZnakWindows1250(unsigned char b) { return b < 0x80 ? char16_t{b} : kGorna[b - 0x80]; }
+
+bool TekstPrzedWindows1250(QByteArrayView x, QByteArrayView y) {
+    // Equal bytes are passed over a word at a time; only the first bytes that differ are looked up.
+    const qsizetype n = std::min(x.size(), y.size());
+    for (qsizetype i = 0;; ++i) {
+        while (i + 8 <= n && std::memcmp(x.data() + i, y.data() + i, 8) == 0) i += 8;
+        while (i < n && x[i] == y[i]) ++i;
+        if (i == n) return x.size() < y.size();
+        const char16_t a = ZnakWindows1250(static_cast<unsigned char>(x[i]));
+        const char16_t b = ZnakWindows1250(static_cast<unsigned char>(y[i]));
+        if (a != b) return a < b;
+    }
+}
+
+bool TenSamTekstWindows1250(QByteArrayView x, QByteArrayView y) {
+    if (x.size() != y.size()) return false;
+    if (x.isEmpty() || std::memcmp(x.data(), y.data(), static_cast<std::size_t>(x.size())) == 0) return true;
+    // Bytes that differ are the same character only where both are undefined in the code page.
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (ZnakWindows1250(static_cast<unsigned char>(x[i])) != ZnakWindows1250(static_cast<unsigned char>(y[i])))
+            return false;
+    return true;
+}
 
 void ZWindows1250Do(QByteArrayView bajty, QChar* w) {
     for (qsizetype i = 0; i < bajty.size(); ++i) {

@@ -10,3 +10,8 @@ void ZWindows1250Do(QByteArrayView bajty, QChar* cel);
 QByteArray DoWindows1250(QStringView tekst);   // characters without a code become '?'
 // The character of one byte of the code page (U+FFFD for the five bytes it leaves undefined).
 char16_t ZnakWindows1250(unsigned char bajt);
+// True when the text of the bytes x comes before that of y as texts compare, by their characters' codes (a text
+// before every longer one it begins), read off the bytes without building either text.
+bool TekstPrzedWindows1250(QByteArrayView x, QByteArrayView y);
+// True when the bytes x and y are the same text.
+bool TenSamTekstWindows1250(QByteArrayView x, QByteArrayView y);

@@ -311,7 +311,7 @@ void ZapisWieluPlikow::przygotuj() {
                 k.rodzaj = Krok::Zamiana;
             }
             if (k.rodzaj == Krok::Zamiana && !p.dopisek.isEmpty()) {
-                p.nowa = ZDopisanymi(std::move(*p.nowa).razem(), p.dopisek);
+                p.nowa = ZDopisanymiWKawalkach(std::move(*p.nowa).razem(), p.dopisek);
                 p.dopisek.clear();
             }
             if (!zDziennikiem) continue;

@@ -174,34 +174,6 @@ bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, D
     return zapisano;
 }
 
-// The character code of each byte of the data files' code page.
-const std::array<char16_t, 256>& KodyZnakow() {
-    static const std::array<char16_t, 256> kody = [] {
-        std::array<char16_t, 256> k{};
-        for (int b = 0; b < 256; ++b) {
-            const char bajt = static_cast<char>(b);
-            const QString z = ZWindows1250(QByteArrayView(&bajt, 1));
-            k[static_cast<std::size_t>(b)] = z.isEmpty() ? char16_t(b) : z[0].unicode();
-        }
-        return k;
-    }();
-    return kody;
-}
-
-// True when the stored name x comes before y in the order of their characters' codes: equal bytes are passed
-// over a word at a time, and only the first bytes that differ are looked up in the code page.
-bool NazwaPrzed(QByteArrayView x, QByteArrayView y) {
-    const auto& kody = KodyZnakow();
-    const qsizetype n = std::min(x.size(), y.size());
-    for (qsizetype i = 0;; ++i) {
-        while (i + 8 <= n && std::memcmp(x.data() + i, y.data() + i, 8) == 0) i += 8;
-        while (i < n && x[i] == y[i]) ++i;
-        if (i == n) return x.size() < y.size();
-        const char16_t a = kody[static_cast<unsigned char>(x[i])], b = kody[static_cast<unsigned char>(y[i])];
-        if (a != b) return a < b;
-    }
-}
-
 // Asks for the cache lines of a row before it is read.
 void Przynies(const WierszBazowy& w) {
     const char* p = reinterpret_cast<const char*>(&w);
@@ -319,7 +291,7 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
                 d += n.size();
             }
             std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return NazwaPrzed(nazwy[a], nazwy[b]); });
+                             [&](std::uint32_t a, std::uint32_t b) { return TekstPrzedWindows1250(nazwy[a], nazwy[b]); });
         } else {
             std::vector<double> ceny;
             ceny.reserve(w.size());

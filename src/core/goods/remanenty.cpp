@@ -2,11 +2,15 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/documents/plik_faktury_zakupu.h"
 #include "core/records/pozycja_utargu.h"
 #include "core/records/towar.h"
@@ -17,6 +21,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -45,11 +50,11 @@ const QStringList& NaglowkiRemanentu() {
 // the keys are the values' bytes in the file read, which must outlive the object.
 class TekstyPowtarzane {
 public:
-    QString operator()(const Item& pole) {
-        const QByteArrayView b = pole.wartoscBajty();
+    QString operator()(const Item& pole) { return (*this)(pole.wartoscBajty()); }
+    QString operator()(QByteArrayView b) {
         const std::string_view klucz(b.data(), static_cast<std::size_t>(b.size()));
         auto it = teksty_.find(klucz);
-        if (it == teksty_.end()) it = teksty_.emplace(klucz, pole.tekst()).first;
+        if (it == teksty_.end()) it = teksty_.emplace(klucz, ZWindows1250(b)).first;
         return it->second;
     }
 
@@ -69,6 +74,31 @@ WzorBledu BladRemanentow() {
 }  // namespace
 
 // ---- the window state
+
+WierszeRemanentow WierszeRemanentow::ZeZrodla(std::shared_ptr<const Zrodlo> zrodlo, std::size_t liczba) {
+    WierszeRemanentow w;
+    w.wiersze_.resize(liczba);
+    if (liczba) w.zrodlo_ = std::move(zrodlo);
+    return w;
+}
+
+const QStringList& WierszeRemanentow::zrob(std::size_t i) const { return wiersze_[i] = zrodlo_->wiersz(i); }
+
+std::vector<QStringList>& WierszeRemanentow::wektor() {
+    if (zrodlo_) {
+        for (std::size_t i = 0; i < wiersze_.size(); ++i)
+            if (wiersze_[i].isEmpty()) wiersze_[i] = zrodlo_->wiersz(i);
+        zrodlo_.reset();
+    }
+    return wiersze_;
+}
+
+bool operator==(const WierszeRemanentow& a, const WierszeRemanentow& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 
 void OknoRemanentow::ustawKolumny(int n) {
     while (naglowki.size() > n) naglowki.removeLast();
@@ -271,19 +301,109 @@ void PokazRemanentZPola(const AppState& stan, OknoRemanentow& okno, const QStrin
 
 namespace {
 
-// A goods line of the run: the first record of its name and price text, with the group's summed quantity.
-struct LiniaRemanentu {
-    const Towar* towar;
-    const QString* nazwa;
-    std::string_view cena;  // the price's stored bytes, equal exactly when the price texts are
-    IloscDokladna ilosc;
+// The items of a goods record the run reads.
+constexpr int kPolaRemanentu[] = {2, 3, 4, 6, 9, 10};
+constexpr qsizetype kBajtowBieguRemanentu = qsizetype{256} << 10;
+
+// An item as places in the goods file's bytes: where it is written (without its separator) and where its value
+// stands, so that the record is neither kept nor split again.
+struct MiejscePola {
+    std::uint32_t od = 0, dl = 0, wartoscOd = 0, wartoscDl = 0;
+
+    static MiejscePola Z(const WidokPozycji& p, const char* bajty) {
+        const QByteArrayView s = p.surowe(), w = p.wartoscBajty();
+        MiejscePola m;
+        if (s.data()) m = {static_cast<std::uint32_t>(s.data() - bajty), static_cast<std::uint32_t>(s.size()), 0, 0};
+        if (w.data()) {
+            m.wartoscOd = static_cast<std::uint32_t>(w.data() - bajty);
+            m.wartoscDl = static_cast<std::uint32_t>(w.size());
+        }
+        return m;
+    }
+    QByteArrayView zapis(const char* bajty) const { return QByteArrayView(bajty + od, dl); }
+    QByteArrayView wartosc(const char* bajty) const { return QByteArrayView(bajty + wartoscOd, wartoscDl); }
 };
 
-// A goods record with a quantity, with its name read once.
-struct ZIloscia {
-    const Towar* towar;
-    QString nazwa;
+// A goods record with a quantity other than 0: its items the run needs and its quantity.
+struct TowarZIloscia {
     IloscDokladna ilosc;
+    MiejscePola dostawca, nazwa, cena, data, grupa;
+    std::uint32_t start = 0;  // where the record starts, for a message that names it
+};
+
+// What a run of the goods file's records gives: the records with a quantity (an empty name among them too, for
+// the count the progress bar shows) and the first record whose quantity is no number.
+struct BiegRemanentu {
+    std::vector<TowarZIloscia> towary;
+    std::size_t zIloscia = 0;
+    qsizetype zlaIlosc = -1;
+};
+
+// The positions 0..n-1 put into the order of the names' texts, equal names keeping their order: parts sorted
+// on a few threads, then merged pairwise.
+void SortujPoNazwach(std::vector<std::uint32_t>& kolejnosc, const std::vector<QByteArrayView>& nazwy) {
+    const auto przed = [&](std::uint32_t a, std::uint32_t b) { return TekstPrzedWindows1250(nazwy[a], nazwy[b]); };
+    const std::size_t n = kolejnosc.size();
+    constexpr std::size_t kKawalek = 8192;
+    std::size_t kawalkow = 1;
+    while (kawalkow < 8 && n / (kawalkow * 2) >= kKawalek) kawalkow *= 2;
+    const auto granica = [&](std::size_t k) { return n * k / kawalkow; };
+    NaWatkach(kawalkow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t k = od; k < do_; ++k)
+            std::stable_sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k)),
+                             kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k + 1)), przed);
+    });
+    std::vector<std::uint32_t> scalone(n);
+    for (std::size_t szerokosc = 1; szerokosc < kawalkow; szerokosc *= 2) {
+        NaWatkach(kawalkow / (szerokosc * 2), 1, [&](std::size_t od, std::size_t do_) {
+            for (std::size_t para = od; para < do_; ++para) {
+                const auto b = kolejnosc.begin();
+                const std::size_t p = granica(para * 2 * szerokosc), s = granica(para * 2 * szerokosc + szerokosc),
+                                  k = granica(para * 2 * szerokosc + 2 * szerokosc);
+                // The left part first among equal names: the merge keeps the order of the file.
+                std::merge(b + static_cast<std::ptrdiff_t>(p), b + static_cast<std::ptrdiff_t>(s),
+                           b + static_cast<std::ptrdiff_t>(s), b + static_cast<std::ptrdiff_t>(k),
+                           scalone.begin() + static_cast<std::ptrdiff_t>(p), przed);
+            }
+        });
+        kolejnosc.swap(scalone);
+    }
+}
+
+// A line of the run: the first record of its name and price text, with the group's summed quantity.
+struct LiniaRemanentu {
+    const TowarZIloscia* towar;
+    IloscDokladna ilosc;
+    bool scalona;  // `ilosc` holds the sum; else the line is its one record, with the record's quantity
+    const IloscDokladna& suma() const { return scalona ? ilosc : towar->ilosc; }
+};
+
+// Asks for the bytes before they are read: the lines are taken in the order of the names, their records from
+// anywhere in the goods file.
+void Przynies(const void* p, std::size_t bajtow) {
+    for (std::size_t k = 0; k < bajtow; k += 64) __builtin_prefetch(static_cast<const char*>(p) + k);
+}
+
+// The grid rows of the run's lines, made from the goods file's bytes: the line number, the name, the price
+// text, the quantity with a decimal comma, the purchase date and the group.
+class WierszeLinii : public WierszeRemanentow::Zrodlo {
+public:
+    struct Linia {
+        IloscDokladna ilosc;
+        MiejscePola nazwa, cena, data, grupa;
+    };
+    WierszeLinii(QByteArray bajty, std::vector<Linia> linie) : bajty_(std::move(bajty)), linie_(std::move(linie)) {}
+    QStringList wiersz(std::size_t i) const override {
+        const Linia& l = linie_[i];
+        const char* b = bajty_.constData();
+        return {QString::number(i + 1),           ZWindows1250(l.nazwa.wartosc(b)), ZWindows1250(l.cena.wartosc(b)),
+                l.ilosc.zPrzecinkiem(),           ZWindows1250(l.data.wartosc(b)),  ZWindows1250(l.grupa.wartosc(b))};
+    }
+    std::size_t size() const { return linie_.size(); }
+
+private:
+    QByteArray bajty_;
+    std::vector<Linia> linie_;
 };
 
 }  // namespace
@@ -296,82 +416,164 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
     const std::optional<QDate> dzien = DzienZPolaZKomunikatem(stan.data.DataListy, dialogs);
     if (!dzien) return false;
     const Sciezka plikTowarow = SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary);
-    std::vector<Towar> towary;
-    std::vector<Remanent> linie;
     SumaKwot suma;
     try {
-        OdczytRekordow<Towar> odczyt = CzytajTowary(CzytajPlik(plikTowarow));
-        if (odczyt.urwany) BladUrwanegoPliku(plikTowarow);
-        towary = std::move(odczyt.rekordy);
-        // The records with a quantity, each with its name and quantity, in file order.
-        std::vector<ZIloscia> zIloscia;
-        zIloscia.reserve(towary.size());
-        for (const Towar& t : towary) {
-            const QByteArrayView bajty = t.Ilosc.wartoscBajty();
-            const std::optional<IloscDokladna> q = bajty.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(bajty);
-            if (!q)
-                throw Blad(NumerBledu::NiezgodnoscTypu,
-                           QStringLiteral("Ilość towaru nr ") + t.Nr.tekst() + QStringLiteral(" \"") + t.Nazwa.tekst() +
-                               QStringLiteral("\" nie jest liczbą: \"") + t.Ilosc.tekst() + u'"',
-                           plikTowarow.pelna());
-            if (!q->zero()) zIloscia.push_back({&t, t.Nazwa.tekst(), *q});
+        if (postep) postep(0, 1);
+        CzuwanieWatkow czuwanie;
+        const QByteArray plikBajty = CzytajPlik(plikTowarow);
+        CzytnikPozycji czytnik(plikBajty);
+        const char* bajty = czytnik.bajty().data();
+        // The records with a quantity, in file order, read in runs on a few threads: only the items the run
+        // needs, as places in the bytes.
+        std::vector<std::vector<TowarZIloscia>> biegi;
+        std::size_t zIloscia = 0;
+        qsizetype zlaIlosc = -1;
+        const bool urwany = PrzejdzWybranePolaWBiegach<BiegRemanentu>(
+            czytnik, kPolaRemanentu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguRemanentu, BajtyBiegow::Widok,
+            [&](BiegRemanentu& b, qsizetype start, const WidokPozycji* p) {
+                const QByteArrayView q = p[3].wartoscBajty();
+                const std::optional<IloscDokladna> ilosc = q.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(q);
+                if (!ilosc) {
+                    if (b.zlaIlosc < 0) b.zlaIlosc = start;
+                    return;
+                }
+                if (ilosc->zero()) return;
+                ++b.zIloscia;
+                if (p[0].wartoscBajty().isEmpty()) return;  // a row with an empty name is never kept
+                b.towary.push_back({*ilosc, MiejscePola::Z(p[1], bajty), MiejscePola::Z(p[0], bajty),
+                                    MiejscePola::Z(p[2], bajty), MiejscePola::Z(p[4], bajty), MiejscePola::Z(p[5], bajty),
+                                    static_cast<std::uint32_t>(start)});
+            },
+            [&](BiegRemanentu& b) {
+                zIloscia += b.zIloscia;
+                if (zlaIlosc < 0) zlaIlosc = b.zlaIlosc;
+                biegi.push_back(std::move(b.towary));
+            });
+        if (urwany) BladUrwanegoPliku(plikTowarow);
+        if (zlaIlosc >= 0) {
+            const Towar t = RekordOd<Towar>(czytnik, zlaIlosc);
+            throw Blad(NumerBledu::NiezgodnoscTypu,
+                       QStringLiteral("Ilość towaru nr ") + t.Nr.tekst() + QStringLiteral(" \"") + t.Nazwa.tekst() +
+                           QStringLiteral("\" nie jest liczbą: \"") + t.Ilosc.tekst() + u'"',
+                       plikTowarow.pelna());
         }
-        if (postep) postep(static_cast<int>(zIloscia.size()), static_cast<int>(zIloscia.size()));
-        std::stable_sort(zIloscia.begin(), zIloscia.end(), [](const ZIloscia& a, const ZIloscia& b) {
-            return QStringView(a.nazwa).compare(QStringView(b.nazwa), Qt::CaseSensitive) < 0;
-        });
+        std::vector<const TowarZIloscia*> towary;
+        for (const std::vector<TowarZIloscia>& b : biegi)
+            for (const TowarZIloscia& t : b) towary.push_back(&t);
+        if (postep) postep(static_cast<int>(zIloscia), static_cast<int>(zIloscia));
+        // Sorted by name, the names side by side so that the comparisons stay within a small stretch of memory.
+        std::vector<QByteArrayView> nazwy;
+        nazwy.reserve(towary.size());
+        std::size_t razem = 0;
+        for (const TowarZIloscia* t : towary) razem += t->nazwa.wartoscDl;
+        std::vector<char> obok(razem);
+        char* d = obok.data();
+        for (const TowarZIloscia* t : towary) {
+            std::memcpy(d, bajty + t->nazwa.wartoscOd, t->nazwa.wartoscDl);
+            nazwy.emplace_back(d, static_cast<qsizetype>(t->nazwa.wartoscDl));
+            d += t->nazwa.wartoscDl;
+        }
+        std::vector<std::uint32_t> kolejnosc(towary.size());
+        for (std::size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
+        SortujPoNazwach(kolejnosc, nazwy);
         okno.Label6 = QStringLiteral(" Porownanie i kompensacja takich samych rekordów ");
         // One line for each name and price text, at the place of its first record in the sorted order. The
         // records of one name stand together after the sort, so each run of a name is merged on its own.
         std::vector<LiniaRemanentu> kept;
-        kept.reserve(zIloscia.size());
+        kept.reserve(towary.size());
         std::unordered_map<std::string_view, std::size_t> ceny;
-        for (std::size_t od = 0; od < zIloscia.size();) {
+        for (std::size_t od = 0; od < kolejnosc.size();) {
             std::size_t do_ = od + 1;
-            while (do_ < zIloscia.size() && zIloscia[do_].nazwa == zIloscia[od].nazwa) ++do_;
+            while (do_ < kolejnosc.size() && TenSamTekstWindows1250(nazwy[kolejnosc[do_]], nazwy[kolejnosc[od]])) ++do_;
+            if (do_ - od == 1) {
+                // A name of one record: the line is that record, its quantity read when the line is written.
+                kept.push_back({towary[kolejnosc[od]], {}, false});
+                od = do_;
+                continue;
+            }
             const std::size_t pierwsza = kept.size();
             const bool duzo = do_ - od > 16;
             if (duzo) ceny.clear();
             for (std::size_t i = od; i < do_; ++i) {
-                const ZIloscia& z = zIloscia[i];
-                if (z.nazwa.isEmpty()) continue;
-                const QByteArrayView c = z.towar->CenaNettoZakupu.wartoscBajty();
+                const TowarZIloscia& t = *towary[kolejnosc[i]];
+                const QByteArrayView c = t.cena.wartosc(bajty);
                 const std::string_view cena(c.data(), static_cast<std::size_t>(c.size()));
                 std::size_t grupa = kept.size();
                 if (duzo) {
                     grupa = ceny.try_emplace(cena, kept.size()).first->second;
                 } else {
                     for (std::size_t k = pierwsza; k < kept.size(); ++k)
-                        if (kept[k].cena == cena) {
+                        if (kept[k].towar->cena.wartosc(bajty) == c) {
                             grupa = k;
                             break;
                         }
                 }
                 if (grupa == kept.size())
-                    kept.push_back({z.towar, &z.nazwa, cena, z.ilosc});
+                    kept.push_back({&t, t.ilosc, true});
                 else
-                    kept[grupa].ilosc += z.ilosc;
+                    kept[grupa].ilosc += t.ilosc;
             }
             od = do_;
         }
         okno.Label6 = QStringLiteral(" Wpisuje do siatki ");
-        linie.reserve(kept.size());
         okno.oczysc(6);
-        okno.wiersze.reserve(kept.size());
-        TekstyPowtarzane tekst;
-        for (const LiniaRemanentu& l : kept) {
-            if (!l.ilosc.conajmniejDziesiata()) continue;
-            const Towar& t = *l.towar;
-            const double cena = CenaPozycji(t.CenaNettoZakupu, plikTowarow.pelna());
-            linie.push_back({t.Dostawca, t.Nazwa, t.CenaNettoZakupu, Item::LiczbaZTekstu(l.ilosc.zKropka()), t.DataZakupu, t.Grupa});
-            okno.dodajWiersz({*l.nazwa, tekst(t.CenaNettoZakupu), l.ilosc.zPrzecinkiem(), tekst(t.DataZakupu),
-                              tekst(t.Grupa)});
-            suma.dodaj(l.ilosc.liczba() * cena);
+        // The lines of the file as the record writer puts them together: the items as they were read, the
+        // quantity as a bare number, a comma between them.
+        QByteArray tresc(static_cast<qsizetype>(kept.size()) * 96 + 64, Qt::Uninitialized);
+        qsizetype napisane = 0;
+        std::vector<WierszeLinii::Linia> linie;
+        linie.reserve(kept.size());
+        const auto miejsce = [&](qsizetype n) {
+            if (napisane + n > tresc.size()) tresc.resize(std::max(tresc.size() * 2, napisane + n));
+            return tresc.data() + napisane;
+        };
+        const auto dopisz = [&](QByteArrayView b, char po) {
+            char* w = miejsce(b.size() + 1);
+            if (!b.isEmpty()) std::memcpy(w, b.data(), static_cast<std::size_t>(b.size()));
+            w[b.size()] = po;
+            napisane += b.size() + 1;
+        };
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            if (postep && (k & 4095) == 4095) postep(static_cast<int>(k), static_cast<int>(kept.size()));
+            if (k + 16 < kept.size()) Przynies(kept[k + 16].towar, sizeof(TowarZIloscia));
+            if (k + 8 < kept.size()) {
+                const TowarZIloscia& dalej = *kept[k + 8].towar;
+                if (dalej.grupa.od >= dalej.nazwa.od)
+                    Przynies(bajty + dalej.nazwa.od, std::min<std::size_t>(dalej.grupa.od + dalej.grupa.dl - dalej.nazwa.od, 512));
+            }
+            const LiniaRemanentu& l = kept[k];
+            const IloscDokladna& ilosc = l.suma();
+            if (!ilosc.conajmniejDziesiata()) continue;
+            const TowarZIloscia& t = *l.towar;
+            const QByteArrayView cena = t.cena.wartosc(bajty);
+            double cenaLiczba = 0;
+            if (!cena.isEmpty()) {
+                if (const std::optional<IloscDokladna> c = IloscDokladna::ZTekstu(cena)) cenaLiczba = c->liczba();
+                else cenaLiczba = CenaPozycji(RekordOd<Towar>(czytnik, t.start).CenaNettoZakupu, plikTowarow.pelna());
+            }
+            dopisz(t.dostawca.zapis(bajty), ',');
+            dopisz(t.nazwa.zapis(bajty), ',');
+            dopisz(t.cena.zapis(bajty), ',');
+            const QString tekstIlosci = ilosc.zKropka();
+            char* w = miejsce(tekstIlosci.size() + 1);
+            for (QChar z : tekstIlosci) *w++ = static_cast<char>(z.unicode());
+            *w = ',';
+            napisane += tekstIlosci.size() + 1;
+            dopisz(t.data.zapis(bajty), ',');
+            dopisz(t.grupa.zapis(bajty), '\r');
+            *miejsce(1) = '\n';
+            ++napisane;
+            linie.push_back({ilosc, t.nazwa, t.cena, t.data, t.grupa});
+            suma.dodaj(ilosc.liczba() * cenaLiczba);
         }
+        tresc.resize(napisane);
+        if (postep) postep(static_cast<int>(kept.size()), static_cast<int>(kept.size()));
+        const auto wiersze = std::make_shared<const WierszeLinii>(plikBajty, std::move(linie));
+        okno.wiersze = WierszeRemanentow::ZeZrodla(wiersze, wiersze->size());
         const Sciezka plik = SciezkaRemanentu(katalog, TekstDnia(*dzien));
         if (!ZnajdzSciezke(katalog, u"Remanenty").istniejeFolder())
             throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), plik.folder());
-        ZapiszRemanent(plik, linie, przedZamiana);
+        ZapiszRemanent(plik, tresc, przedZamiana);
     } catch (const Blad& b) {
         okno.oczysc(6);
         okno.wartoscGroszy.reset();

@@ -6,6 +6,7 @@
 // Every date box is read as a real day "dd-mm-yyyy" before any file name is built from it, and the names
 // are built from the day read, never from the typed text.
 #include "core/common/ilosc_dokladna.h"
+#include "core/common/iterator_indeksu.h"
 #include "core/formats/plik_danych.h"
 #include "core/records/remanent.h"
 
@@ -14,6 +15,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +36,59 @@ constexpr int Remanent = 5;   // a chosen stocktaking
 // The progress bar: the value and its maximum.
 using PostepRemanentow = std::function<void(int wartosc, int maksimum)>;
 
+// The grid's rows, each its cells. The rows of a stocktaking run are kept as what they are made of (places in
+// the goods file's bytes), and a row is made into its cells the first time it is asked for, so that a run over a
+// hundred thousand goods makes no texts for the rows never shown. A change of the rows (an added, removed or
+// moved row, a changed cell) makes every row first.
+class WierszeRemanentow {
+public:
+    // What the rows not yet made are made from: row i's cells.
+    class Zrodlo {
+    public:
+        virtual ~Zrodlo() = default;
+        virtual QStringList wiersz(std::size_t i) const = 0;
+    };
+
+    WierszeRemanentow() = default;
+    WierszeRemanentow(std::initializer_list<QStringList> wiersze) : wiersze_(wiersze) {}
+    // `liczba` rows, each made from `zrodlo` when asked for.
+    static WierszeRemanentow ZeZrodla(std::shared_ptr<const Zrodlo> zrodlo, std::size_t liczba);
+
+    std::size_t size() const { return wiersze_.size(); }
+    bool empty() const { return wiersze_.empty(); }
+    const QStringList& operator[](std::size_t i) const { return zrodlo_ && wiersze_[i].isEmpty() ? zrob(i) : wiersze_[i]; }
+    QStringList& operator[](std::size_t i) { return wektor()[i]; }
+    const QStringList& back() const { return (*this)[size() - 1]; }
+    QStringList& back() { return wektor().back(); }
+
+    using const_iterator = IteratorIndeksu<const WierszeRemanentow, const QStringList>;
+    using iterator = std::vector<QStringList>::iterator;
+    using value_type = QStringList;
+    using size_type = std::size_t;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+    iterator begin() { return wektor().begin(); }
+    iterator end() { return wektor().end(); }
+
+    QStringList& emplace_back() { return wektor().emplace_back(); }
+    iterator erase(iterator gdzie) { return wektor().erase(gdzie); }
+    void clear() {
+        wiersze_.clear();
+        zrodlo_.reset();
+    }
+    void reserve(std::size_t n) { wiersze_.reserve(n); }
+
+    friend bool operator==(const WierszeRemanentow& a, const WierszeRemanentow& b);
+
+private:
+    const QStringList& zrob(std::size_t i) const;
+    // Every row made; the rows are a plain vector from then on.
+    std::vector<QStringList>& wektor();
+
+    mutable std::vector<QStringList> wiersze_;  // a row not yet made is empty
+    std::shared_ptr<const Zrodlo> zrodlo_;
+};
+
 // The window state while the window is open. The grid's row 0 is `naglowki` (one text per column), its
 // rows 1 onward are `wiersze`, each with as many cells as there are columns; column 0 is the line number.
 struct OknoRemanentow {
@@ -42,7 +98,7 @@ struct OknoRemanentow {
     bool Option2 = false;  // "Bez faktury" chosen for the printout
 
     QStringList naglowki;
-    std::vector<QStringList> wiersze;
+    WierszeRemanentow wiersze;
     std::optional<std::int64_t> wartoscGroszy;  // the total of the grid's contents; none: lbwartosc is empty
     QString lbwartosc, Label5, Label6, Label3, cmdDrukuj;
     bool Label3Widoczny = false;
@@ -99,7 +155,8 @@ void PokazRemanentZPola(const AppState& stan, OknoRemanentow& okno, const QStrin
 // The stocktaking run of the working date: the goods of bazy\Towary.dta with a quantity, merged by name and
 // price text, without the lines under a tenth, sorted by name, written through ZapiszRemanent (so that a
 // failure leaves the earlier file of the date whole). False, after a message naming what failed, when
-// nothing was written.
+// nothing was written. `postep` is told the records with a quantity once they are read, then the lines
+// written now and then, on the calling thread.
 bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs, const PostepRemanentow& postep = {},
                      const PunktPrzepisania& przedZamiana = {});
 

@@ -34,7 +34,11 @@ Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien) {
 std::vector<Remanent> CzytajRemanent(const Sciezka& plik) { return CzytajRekordy<Remanent>(CzytajPlik(plik)).rekordy; }
 
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie, const PunktPrzepisania& przedZamiana) {
-    ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), ZapiszRekordy(linie, Ksztalt::WierszNaRekord), przedZamiana);
+    ZapiszRemanent(plik, ZapiszRekordy(linie, Ksztalt::WierszNaRekord), przedZamiana);
+}
+
+void ZapiszRemanent(const Sciezka& plik, const QByteArray& tresc, const PunktPrzepisania& przedZamiana) {
+    ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), tresc, przedZamiana);
 }
 
 ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent>& linie) {

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/dokument_mm.h"
 #include "core/records/magazyn.h"
@@ -15,6 +16,7 @@
 #include "core/delivery/zestawienie_wz.h"
 
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -71,26 +73,59 @@ void SortujPoNazwie(std::vector<LiniaPrzeplywu>& l) {
     });
 }
 
-// An item of a working file as a quoted text: a text item as it was read, any other its text quoted.
-Item JakoTekst(const Item& pole) { return pole.jestTekstem() ? pole : Item::Tekst(pole.tekst()); }
+// An item of a working file as a quoted text: a text item as it was read, any other its text quoted. The quoted
+// text of a value whose bytes Item::Tekst would give back unchanged (no quote, no line break, no byte the code
+// page leaves undefined) is put together from those bytes.
+void DopiszJakoTekst(QByteArray& w, const Item& pole) {
+    if (pole.jestTekstem()) {
+        w.append(pole.surowe());
+        return;
+    }
+    const QByteArrayView b = pole.wartoscBajty();
+    const bool wprost = std::none_of(b.begin(), b.end(), [](char c) {
+        return c == '"' || c == '\r' || c == '\n' || ZnakWindows1250(static_cast<unsigned char>(c)) == u'\uFFFD';
+    });
+    if (!wprost) {
+        w.append(Item::Tekst(pole.tekst()).surowe());
+        return;
+    }
+    w.append('"');
+    w.append(b);
+    w.append('"');
+}
 
 // The lines of a list in the record form of the working files: the number, the texts quoted (`tekstami`) or
-// as found, the quantity as found (`jakZnaleziono`) or as the computed bare number.
+// as found, the quantity as found (`jakZnaleziono`) or as the computed bare number, the marker quoted; the
+// items one after another with a comma between them, as the record writer puts them.
 QByteArray ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnaleziono, bool tekstami,
                       const std::vector<int>* numery = nullptr) {
-    std::vector<PozycjaPrzeplywu> p;
-    p.reserve(linie.size());
+    QByteArray w;
+    w.reserve(static_cast<qsizetype>(linie.size()) * 96);
+    QHash<QString, QByteArray> opisy;  // each marker's quoted text, made once
+    const auto pole = [&](const Item& i) {
+        if (tekstami) DopiszJakoTekst(w, i);
+        else w.append(i.surowe());
+        w.append(',');
+    };
     for (std::size_t i = 0; i < linie.size(); ++i) {
         const LiniaPrzeplywu& l = linie[i];
-        const int nr = numery ? (*numery)[i] : static_cast<int>(i + 1);
-        const Item ilosc = jakZnaleziono ? l.ilosc : Item::LiczbaZTekstu(l.q.zKropka());
-        if (tekstami)
-            p.push_back({Item::Liczba(nr), JakoTekst(l.nazwa), JakoTekst(l.cena), jakZnaleziono ? JakoTekst(ilosc) : ilosc,
-                         JakoTekst(l.data), Item::Tekst(l.opis)});
-        else
-            p.push_back({Item::Liczba(nr), l.nazwa, l.cena, ilosc, l.data, Item::Tekst(l.opis)});
+        w.append(QByteArray::number(numery ? (*numery)[i] : static_cast<long long>(i + 1)));
+        w.append(',');
+        pole(l.nazwa);
+        pole(l.cena);
+        if (jakZnaleziono) {
+            pole(l.ilosc);
+        } else {
+            w.append(l.q.zKropka().toLatin1());
+            w.append(',');
+        }
+        pole(l.data);
+        auto o = opisy.find(l.opis);
+        if (o == opisy.end()) o = opisy.insert(l.opis, Item::Tekst(l.opis).surowe().toByteArray());
+        w.append(*o);
+        w.append("\r\n", 2);
     }
-    return ZapiszRekordy(p, Ksztalt::WierszNaRekord);
+    return w;
 }
 
 // A working file written afresh; it is removed at the end.

@@ -56,6 +56,47 @@ private:
 
 namespace {
 const int kSzerokosci[] = {500, 3500, 1000, 1000, 1000, 1500, 2500, 1500};
+
+// The wait cursor while a long work of the window runs, until its first message (the end or a failure), which
+// is shown with the usual cursor, or until the work returns.
+class KursorPracy : public Dialogs {
+public:
+    explicit KursorPracy(Dialogs& dialogi) : dialogi_(dialogi) { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorPracy() override { zdejmij(); }
+    KursorPracy(const KursorPracy&) = delete;
+    KursorPracy& operator=(const KursorPracy&) = delete;
+
+    Odpowiedz Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) override {
+        zdejmij();
+        return dialogi_.Komunikat(tekst, przyciski, ikona, tytul);
+    }
+    std::optional<QString> Zapytaj(const QString& pytanie, const QString& tytul, const QString& domyslny,
+                                   bool maskowane) override {
+        zdejmij();
+        return dialogi_.Zapytaj(pytanie, tytul, domyslny, maskowane);
+    }
+    QString WybierzPlik(const QString& tytul, const QString& folder, const QString& filtr, bool doZapisu) override {
+        zdejmij();
+        return dialogi_.WybierzPlik(tytul, folder, filtr, doZapisu);
+    }
+    QString WybierzFolder(const QString& tytul, const QString& folder) override {
+        zdejmij();
+        return dialogi_.WybierzFolder(tytul, folder);
+    }
+    std::optional<OpisCzcionki> WybierzCzcionke(const OpisCzcionki& poczatkowa) override {
+        zdejmij();
+        return dialogi_.WybierzCzcionke(poczatkowa);
+    }
+
+private:
+    void zdejmij() {
+        if (!wlaczony_) return;
+        QApplication::restoreOverrideCursor();
+        wlaczony_ = false;
+    }
+    Dialogs& dialogi_;
+    bool wlaczony_ = true;
+};
 }  // namespace
 
 frmRemanenty::frmRemanenty(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
@@ -223,18 +264,24 @@ void frmRemanenty::odswiezListe() {
 
 PostepRemanentow frmRemanenty::postep() {
     return [this](int wartosc, int maksimum) {
-        ProgressBar1->setRange(0, std::max(1, maksimum));
-        ProgressBar1->setValue(std::min(wartosc, maksimum));
+        // The labels first: they name the step the bar shows.
         Label6->setText(okno_.Label6);
         Label3->setText(okno_.Label3);
         Label3->setVisible(okno_.Label3Widoczny);
+        ProgressBar1->setRange(0, std::max(1, maksimum));
+        ProgressBar1->setValue(std::min(wartosc, maksimum));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 }
 
 void frmRemanenty::CmdWykonajRemanent_Click() {
     zPol();
-    if (WykonajRemanent(stan_, okno_, uslugi_.dialogs, postep())) odswiezListe();
+    bool wykonany = false;
+    {
+        KursorPracy dialogi(uslugi_.dialogs);
+        wykonany = WykonajRemanent(stan_, okno_, dialogi, postep());
+    }
+    if (wykonany) odswiezListe();
     ProgressBar1->setValue(0);
     pokaz();
 }

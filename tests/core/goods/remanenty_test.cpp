@@ -125,6 +125,8 @@ TEST(WykonajRemanent, NieudanyZapisZostawiaPoprzedniPlik) {
         {"a quantity that is no number", Towar(1, "CHLEB", "A", "2", "3") + Towar(7, "KAWA", "A", "2", "dwa"), false,
          "Ilość towaru nr 7 \"KAWA\" nie jest liczbą: \"dwa\""},
         {"no goods file", QString(), false, "Towary.dta"},
+        {"the last record cut short, a quantity that is no number before it",
+         Towar(1, "KAWA", "A", "2", "dwa") + "2,\"CHLEB\",\"A\",\"2\",\"23\",\"3\"", false, "Próba odczytu poza końcem pliku"},
     };
     for (const auto& p : przypadki) {
         Remanenty s;

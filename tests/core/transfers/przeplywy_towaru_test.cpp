@@ -4,7 +4,9 @@
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -258,6 +260,33 @@ TEST(WyliczPrzeplywy, KoniecWczorajIBrakiRemanentow) {
         EXPECT_TRUE(s.dialogi.komunikaty().last().startsWith(p.komunikat)) << s.dialogi.komunikaty().join("|").toStdString();
         EXPECT_FALSE(s.dialogi.pokazano("wyliczone w siatce")) << p.opis;
     }
+}
+
+TEST(WyliczPrzeplywy, PlikiRoboczeJakWzor) {
+    // The working files as they stand when the result is about to take its name: the sorted receipts with their
+    // items quoted, the issues as found, the consolidated differences; an item read bare is quoted from its text.
+    Przeplywy s;
+    s.remanent("01-03-2024", {{"KAWA", "10,00", "10"}, {"MĄKA", "2,20", "\"5,00\""}});
+    s.zakupy("05-03-2024", {{"KAWA", "10,00", "5"}, {"CUKIER", "3,10", "7"}});
+    s.utarg("06-03-2024", {{"KAWA", "10,00", "3"}, {"SÓL", "1,20", "2"}});
+    s.remanent("31-03-2024", {{"KAWA", "10,00", "11"}, {"MĄKA", "2,2", "4.5"}, {"HERBATA", "4,50", "4"}});
+    s.folder.zapisz("FIRMA\\Remanenty\\Re01-03-2024.REM",
+                    s.folder.czytaj("FIRMA\\Remanenty\\Re01-03-2024.REM") + "\"X\",BARE NAME,12.5,2,01-01-2024,\"G\"\n");
+    std::map<QString, QByteArray> robocze;
+    const PunktPrzepisania punkt = [&](const Sciezka&) {
+        for (const auto& [p, b] : s.folder.pliki())
+            if (p.startsWith("FIRMA/Remanenty/") && !p.endsWith(".REM")) robocze[p.mid(16)] = s.folder.czytajBajty(p);
+    };
+    ASSERT_TRUE(WyliczPrzeplywy(s.stan, s.okno, s.dialogi, {}, punkt));
+    QStringList nazwy;
+    for (const auto& [plik, bajty] : robocze) {
+        nazwy << plik;
+        QFile wzor(SciezkaFixture("remanenty/robocze/" + plik));
+        ASSERT_TRUE(wzor.open(QIODevice::ReadOnly)) << plik.toStdString();
+        EXPECT_EQ(bajty, wzor.readAll()) << plik.toStdString();
+    }
+    EXPECT_EQ(nazwy, (QStringList{"Remanent1.RE1", "Remanent2.RE2", "Remanent3.RE2", "Wynik2-31-03-2024.RE2",
+                                  "Wynik31-03-2024.RE1", "Wynik31-03-2024T.RE1"}));
 }
 
 TEST(WyliczPrzeplywy, AnulowanieIPrzerwanyZapisZostawiajaDysk) {

@@ -4,10 +4,12 @@
 #include "ui/goods/frm_remanenty.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -112,4 +114,54 @@ TEST(frmRemanenty, ZaladowanieWyborPrzeplywyIWydruk) {
     EXPECT_EQ(s.folder.czytaj("FIRMA\\Remanenty\\Re31-03-2024.REM"),
               "\"HURT\",\"KAWA ZIARNISTA ARABICA 1 KG\",\"42,50\",7,\"01-01-2024\",\"KAWY        04\"\r\n");
     EXPECT_EQ(Znajdz<QLabel>(o, "lbwartosc")->text(), "297,5");
+}
+
+TEST(frmRemanenty, RemanentDuzegoPlikuPokazujePostepIKursorOczekiwania) {
+    // 9000 goods with a quantity, 1000 at 0: the bar moves while the lines are written, the wait cursor stands
+    // until the closing message, which comes with the usual cursor, and nothing of either is left after.
+    OknaRemanentow s;
+    QString towary;
+    for (int i = 1; i <= 10000; ++i)
+        towary += QStringLiteral("%1,\"TOWAR %2\",\"HURT\",\"2,50\",\"23\",\"%3\",\"3,08\",\"szt\",\"01-01-2024\","
+                                 "\"OGOLNA       00\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n")
+                      .arg(i)
+                      .arg(10001 - i, 5, 10, QChar(u'0'))
+                      .arg(i % 10 != 5 ? QStringLiteral("1,00") : QStringLiteral("0,00"));
+    s.folder.zapisz("FIRMA\\bazy\\Towary.dta", towary);
+    auto* o = qobject_cast<frmRemanenty*>(s.zMenu("mnuprzeplywy", "frmRemanenty"));
+    ASSERT_NE(o, nullptr);
+    auto* pasek = Znajdz<QProgressBar>(o, "ProgressBar1");
+    struct Stan {
+        int wartosc, maksimum;
+        bool kursorOczekiwania;
+        QString label6;
+    };
+    std::vector<Stan> widziane;
+    QObject::connect(pasek, &QProgressBar::valueChanged, o, [&](int w) {
+        const QCursor* k = QApplication::overrideCursor();
+        widziane.push_back({w, pasek->maximum(), k && k->shape() == Qt::WaitCursor, Znajdz<QLabel>(o, "Label6")->text()});
+    });
+    bool kursorPrzyKomunikacie = true;
+    s.dialogi.podczas([&](const ZapisKomunikatu&) { kursorPrzyKomunikacie = QApplication::overrideCursor() != nullptr; });
+    s.dialogi.wyczysc();
+    KliknijPrzycisk(o, "CmdWykonajRemanent");
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Remanent wykonany!"});
+    EXPECT_FALSE(kursorPrzyKomunikacie);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(pasek->value(), 0);
+    // The records with a quantity counted, then the lines written a few thousand at a time.
+    QStringList kroki;
+    for (const Stan& w : widziane) {
+        if (!w.wartosc) continue;  // the bar back at 0 once the run is over
+        EXPECT_TRUE(w.kursorOczekiwania) << w.wartosc;
+        kroki << QStringLiteral("%1/%2%3").arg(w.wartosc).arg(w.maksimum).arg(w.label6);
+    }
+    EXPECT_EQ(kroki, (QStringList{"9000/9000 Wykonuje remanent bez zerowych i sortuje", "4095/9000 Wpisuje do siatki ",
+                                  "8191/9000 Wpisuje do siatki ", "9000/9000 Wpisuje do siatki "}));
+    auto* grid = Znajdz<QTableView>(o, "MSFlexGrid12");
+    ASSERT_EQ(grid->model()->rowCount(), 9000);
+    EXPECT_EQ(Wiersz(grid, 0), (QStringList{"1", "TOWAR 00001", "2,50", "1", "01-01-2024", "OGOLNA       00"}));
+    EXPECT_EQ(Wiersz(grid, 8999), (QStringList{"9000", "TOWAR 10000", "2,50", "1", "01-01-2024", "OGOLNA       00"}));
+    EXPECT_EQ(Znajdz<QLabel>(o, "lbwartosc")->text(), "22500");
+    EXPECT_EQ(s.folder.czytaj("FIRMA\\Remanenty\\Re31-03-2024.REM").count(u'\n'), 9000);
 }
