@@ -79,6 +79,10 @@ KwotaWydruku KwotaWydruku::Pola(const WpisKsiegi& w, int pole) {
     if (KwotaZerowa(w.pole(pole))) return {};
     return Liczby(LiczbaNaPoczatku(w.pole(pole), Przecinek::JakKropka));
 }
+KwotaWydruku KwotaWydruku::Pola(const WidokPozycji& pole) {
+    if (KwotaZerowa(pole.surowe())) return {};
+    return Liczby(LiczbaNaPoczatku(pole, Przecinek::JakKropka));
+}
 KwotaWydruku KwotaWydruku::Liczby(double zl) {
     if (!std::isfinite(zl) || std::fabs(zl) > 10 * NajwiekszaKwota)
         throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));
