@@ -225,17 +225,16 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
     const int ostatni = Calkowita(LiczbaNaPoczatku(data.mid(3, 2), Przecinek::JakKropka));
     const QString katalog = KatalogFirmy(stan);
     int krok = 4;
-    // The months' files, each read and gone through by a thread of the pool, the matching entries' starts noted;
-    // then, month after month on this thread, each month's messages, failures and rows as reading it in turn gives
-    // them: the matching entries read whole and listed.
+    // The months' files, each read and gone through by a thread of the pool, its matching entries read whole and
+    // made into rows; then, month after month on this thread, each month's messages, failures and rows as reading
+    // the months in turn gives them.
     struct MiesiacSzukania {
         int m = 0;
         PlikiKsiegiMiesiecznej ksiega;
         bool jest = false;
-        std::optional<CzytnikPozycji> czytnik;
-        std::vector<qsizetype> starty;
+        std::vector<WierszSzukania> wiersze;  // the matching entries' rows, up to one that failed
         int przerwano = 0;
-        std::exception_ptr blad;
+        std::exception_ptr blad, bladWiersza;
     };
     std::vector<MiesiacSzukania> miesiace;
     std::exception_ptr bladNazwy;  // the month whose file name failed ends the months
@@ -258,14 +257,29 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
             MiesiacSzukania& z = miesiace[i];
             if (!z.jest) continue;
             try {
-                z.czytnik.emplace(CzytajPlik(z.ksiega.plik));
+                CzytnikPozycji czytnik(CzytajPlik(z.ksiega.plik));
+                std::vector<qsizetype> starty;
                 // (a long month in runs of its own, when the pool has threads to spare)
                 z.przerwano = PrzejdzPolaKsiegiWBiegach<std::vector<qsizetype>>(
-                    *z.czytnik, z.ksiega.liczbaPol, kPolaDopasowania, kBajtowBieguKsiegi,
+                    czytnik, z.ksiega.liczbaPol, kPolaDopasowania, kBajtowBieguKsiegi,
                     [&](std::vector<qsizetype>& bieg, qsizetype start, const PolaWpisuKsiegi& p) {
                         if (dopasowanie.pasuje(p.pole(17), p.pole(4))) bieg.push_back(start);
                     },
-                    [&](const std::vector<qsizetype>& bieg) { z.starty.insert(z.starty.end(), bieg.begin(), bieg.end()); });
+                    [&](const std::vector<qsizetype>& bieg) { starty.insert(starty.end(), bieg.begin(), bieg.end()); });
+                // Each matching entry read whole from this month's own reader and made into its row.
+                const int liczbaPol = std::clamp(z.ksiega.liczbaPol, 0, kPolaKsiegiDlugiej);
+                std::array<Item*, kPolaKsiegiDlugiej> pola{};
+                z.wiersze.reserve(starty.size());
+                try {
+                    for (const qsizetype start : starty) {
+                        WpisKsiegi wpis;
+                        for (int n = 1; n <= liczbaPol; ++n) pola[static_cast<std::size_t>(n - 1)] = &wpis.pole(n);
+                        czytnik.odPozycji(start).czytajPola(pola.data(), liczbaPol);
+                        z.wiersze.push_back(Wiersz(wpis, z.m, u, rok, z.ksiega.liczbaPol));
+                    }
+                } catch (...) {
+                    z.bladWiersza = std::current_exception();
+                }
             } catch (...) {
                 z.blad = std::current_exception();
             }
@@ -290,13 +304,7 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
             }
             krok = 5;
             if (z.blad) std::rethrow_exception(z.blad);
-            const int liczbaPol = std::clamp(ksiega.liczbaPol, 0, kPolaKsiegiDlugiej);
-            std::array<Item*, kPolaKsiegiDlugiej> pola{};
-            for (const qsizetype start : z.starty) {
-                WpisKsiegi wpis;
-                for (int n = 1; n <= liczbaPol; ++n) pola[static_cast<std::size_t>(n - 1)] = &wpis.pole(n);
-                z.czytnik->odPozycji(start).czytajPola(pola.data(), liczbaPol);
-                WierszSzukania r = Wiersz(wpis, z.m, u, rok, ksiega.liczbaPol);
+            for (WierszSzukania& r : z.wiersze) {
                 wynik.przychod += r.przychod;
                 wynik.zakup += r.zakup;
                 wynik.koszt += r.koszt;
@@ -305,7 +313,8 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
                 wynik.vatKosztow += r.vatKosztow;
                 wynik.wiersze.push_back(std::move(r));
             }
-            z.czytnik.reset();
+            z.wiersze.clear();
+            if (z.bladWiersza) std::rethrow_exception(z.bladWiersza);
             if (z.przerwano) BladUrwanegoPliku(ksiega.plik);
             if (postep) postep(z.m);
         }
