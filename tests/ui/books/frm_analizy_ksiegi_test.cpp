@@ -141,9 +141,12 @@ TEST(frmPodgladKsiegi, SzukaniePodPostepemIKursoremOczekiwania) {
     auto* okno = qobject_cast<frmPodgladKsiegi*>(a.okna.otwarte(QStringLiteral("frmPodgladKsiegi")));
     ASSERT_NE(okno, nullptr);
     okno->show();
+    okno->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno->window()));
     auto* klient = Znajdz<QLineEdit>(okno, "txtKient");
     klient->clear();
-    klient->setFocus();
+    QTest::mouseClick(klient, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), klient);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hurtownia"));
     MDIForm1* postep = MDIForm1::Okno();
     struct Chwila {
