@@ -128,7 +128,7 @@ TEST(WspolneRaportow, BruttoZakupuRocznegoZaokraglaSume) {
     EXPECT_EQ(TekstWartosciMagazynu(roczna.bruttoZakupu), QStringLiteral("44,28"));
 }
 
-// A long goods file is counted in runs on a few threads: its values are the sums of those of its pieces, each
+// A long goods file is counted in runs on a few threads: its values are the sums of those of its slices, each
 // short enough for one run, and a record that fails deep in it fails the count as it does alone.
 TEST(WspolneRaportow, DlugiPlikTowarowJakJegoCzesci) {
     std::vector<QByteArray> czesci;
