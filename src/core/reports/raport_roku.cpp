@@ -308,9 +308,7 @@ WynikRaportuRoku PrzeliczRaportRoku(AppState& stan, const PolaRaportuRoku& pola,
         const QString rok = QString::number(*rokLiczba);
         krok = 51;
         const QString katalog = KatalogFirmy(stan);
-        QByteArray towary = CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
-        krok = 52;
-        wynik.magazyn = PoliczMagazyn(std::move(towary), RegulaMagazynu::Roczna);
+        wynik.magazyn = WartosciPlikuTowarow(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), RegulaMagazynu::Roczna, krok);
         krok = 54;
         const double k = SkalaWykresu(pola.txtSkala);
         if (k < 0) UjemnaWysokosc();

@@ -78,37 +78,32 @@ void PoliczTowar(SumyMagazynu& s, RegulaMagazynu regula, const WidokPozycji* t) 
 // to what counting record after record gives while the grosze added to each sum, taken without their signs, stay
 // within the sums' bound: no partial sum can pass it then. Otherwise, or when a record fails, the file is counted
 // again record after record, so that the failure comes where it comes that way.
-WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
-    constexpr double kGranica = 0.99 * static_cast<double>(NajwiecejGroszy);
-    SumyMagazynu s;
+namespace {
+// The runs' sums taken up in file order into `s`; `pewne` false once the grosze without their signs pass the bound.
+class ZbieranieMagazynu {
+public:
+    explicit ZbieranieMagazynu(SumyMagazynu& s) : s_(s) {}
+    void operator()(const SumyMagazynu& b) {
+        constexpr double kGranica = 0.99 * static_cast<double>(NajwiecejGroszy);
+        for (std::size_t i = 0; i < 4; ++i) {
+            bezZnaku_[i] += b.bezZnaku[i];
+            if (bezZnaku_[i] > kGranica) pewne = false;
+        }
+        if (!pewne) return;
+        s_.nz.dodajGrosze(b.nz.grosze());
+        s_.bz.dodajGrosze(b.bz.grosze());
+        s_.ns.dodajGrosze(b.ns.grosze());
+        s_.bs.dodajGrosze(b.bs.grosze());
+        s_.bzRoczna.dodaj(b.bzRoczna);
+    }
     bool pewne = true;
-    try {
-        CzytnikPozycji czytnik(towary);
-        std::array<double, 4> bezZnaku{};
-        PrzejdzWybranePolaWBiegach<SumyMagazynu>(
-            czytnik, kPozycjeMagazynu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguMagazynu, BajtyBiegow::Kopia,
-            [&](SumyMagazynu& b, qsizetype, const WidokPozycji* t) { PoliczTowar(b, regula, t); },
-            [&](const SumyMagazynu& b) {
-                for (std::size_t i = 0; i < 4; ++i) {
-                    bezZnaku[i] += b.bezZnaku[i];
-                    if (bezZnaku[i] > kGranica) pewne = false;
-                }
-                if (!pewne) return;
-                s.nz.dodajGrosze(b.nz.grosze());
-                s.bz.dodajGrosze(b.bz.grosze());
-                s.ns.dodajGrosze(b.ns.grosze());
-                s.bs.dodajGrosze(b.bs.grosze());
-                s.bzRoczna.dodaj(b.bzRoczna);
-            });
-    } catch (const Blad&) {
-        pewne = false;
-    }
-    if (!pewne) {
-        s = SumyMagazynu();
-        CzytnikPozycji czytnik(std::move(towary));
-        PrzejdzWybranePola(czytnik, kPozycjeMagazynu, LiczbaPol<Towar>(), RekordUrwany::Zostaw,
-                           [&](qsizetype, const WidokPozycji* t) { PoliczTowar(s, regula, t); });
-    }
+
+private:
+    SumyMagazynu& s_;
+    std::array<double, 4> bezZnaku_{};
+};
+
+WartosciMagazynu Wartosci(const SumyMagazynu& s, RegulaMagazynu regula) {
     WartosciMagazynu w;
     w.nettoZakupu = s.nz.grosze();
     w.bruttoZakupu = regula == RegulaMagazynu::Roczna ? std::llround(ZaokraglijFormatem(s.bzRoczna.wartosc()) * 100)
@@ -116,6 +111,60 @@ WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
     w.nettoSprzedazy = s.ns.grosze();
     w.bruttoSprzedazy = s.bs.grosze();
     return w;
+}
+}  // namespace
+
+WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula) {
+    SumyMagazynu s;
+    ZbieranieMagazynu zbierz(s);
+    try {
+        CzytnikPozycji czytnik(towary);
+        PrzejdzWybranePolaWBiegach<SumyMagazynu>(
+            czytnik, kPozycjeMagazynu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguMagazynu, BajtyBiegow::Kopia,
+            [&](SumyMagazynu& b, qsizetype, const WidokPozycji* t) { PoliczTowar(b, regula, t); }, zbierz);
+    } catch (const Blad&) {
+        zbierz.pewne = false;
+    }
+    if (!zbierz.pewne) {
+        s = SumyMagazynu();
+        CzytnikPozycji czytnik(std::move(towary));
+        PrzejdzWybranePola(czytnik, kPozycjeMagazynu, LiczbaPol<Towar>(), RekordUrwany::Zostaw,
+                           [&](qsizetype, const WidokPozycji* t) { PoliczTowar(s, regula, t); });
+    }
+    return Wartosci(s, regula);
+}
+
+std::optional<WartosciMagazynu> PoliczMagazynCzytany(CzytaniePoKawalku& towary, RegulaMagazynu regula) {
+    SumyMagazynu s;
+    ZbieranieMagazynu zbierz(s);
+    try {
+        CzytnikPozycji czytnik(towary.bufor());
+        PrzejdzWybranePolaCzytanychWBiegach<SumyMagazynu>(
+            towary, czytnik, kPozycjeMagazynu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguMagazynu,
+            BajtyBiegow::Kopia, [&](SumyMagazynu& b, qsizetype, const WidokPozycji* t) { PoliczTowar(b, regula, t); },
+            zbierz);
+    } catch (const BiegNieprzeczytany&) {
+        return std::nullopt;
+    } catch (const Blad&) {
+        return std::nullopt;
+    }
+    if (!zbierz.pewne) return std::nullopt;
+    return Wartosci(s, regula);
+}
+
+WartosciMagazynu WartosciPlikuTowarow(const Sciezka& plik, RegulaMagazynu regula, int& krok) {
+    krok = 51;
+    std::optional<WartosciMagazynu> w;
+    {
+        CzytaniePoKawalku czytanie(plik);
+        krok = 52;
+        w = PoliczMagazynCzytany(czytanie, regula);
+    }
+    if (w) return *w;
+    krok = 51;
+    QByteArray towary = CzytajPlik(plik);
+    krok = 52;
+    return PoliczMagazyn(std::move(towary), regula);
 }
 
 QString TekstWartosciMagazynu(std::int64_t grosze) {
