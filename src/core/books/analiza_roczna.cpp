@@ -5,6 +5,7 @@
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
@@ -13,6 +14,7 @@
 #include "core/ports/uslugi.h"
 
 #include <cmath>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -301,6 +303,59 @@ struct MiesiacZestawienia {
     }
 };
 
+// The book columns the summary adds up, in the order of MiesiacZestawienia::s.
+constexpr int kPolaZestawienia[] = {7, 8, 9, 10, 11, 12, 13};
+
+// The columns of the month's bytes added up into `ms`; gives the number of the entry where reading stopped, 0
+// when the month read whole. A long month is added up in runs on a few threads (PrzejdzPolaKsiegiWBiegach), each
+// with sums of its own that are added in file order. The sums come to what adding entry after entry gives while
+// the amounts of each column, taken without their signs, add up within the bound of the sums: no partial sum can
+// pass it then. Otherwise, or when an amount fails, the month is added up again one entry after another, so that
+// the failure comes where it comes that way.
+int SumujMiesiacZestawienia(QByteArray bajty, int liczbaPol, MiesiacZestawienia& ms) {
+    constexpr double kGranica = 0.99e18 / K::kJednostek;  // zł, with room for the doubles' rounding
+    struct Bieg {
+        MiesiacZestawienia sumy;
+        std::array<double, 7> bezZnaku{};
+    };
+    MiesiacZestawienia wBiegach;
+    std::array<double, 7> bezZnaku{};
+    int przerwano = 0;
+    bool pewne = true;
+    try {
+        CzytnikPozycji czytnik(bajty);
+        przerwano = PrzejdzPolaKsiegiWBiegach<Bieg>(
+            czytnik, liczbaPol, kPolaZestawienia, kBajtowBieguKsiegi,
+            [](Bieg& b, qsizetype, const PolaWpisuKsiegi& w) {
+                ++b.sumy.pozycje;
+                for (std::size_t i = 0; i < 7; ++i) {
+                    const K k = K::Pola(w.pole(kPolaZestawienia[i]));
+                    b.bezZnaku[i] += std::fabs(k.zl());
+                    if (b.bezZnaku[i] > kGranica) throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));
+                    b.sumy.s[i] += k;
+                }
+            },
+            [&](const Bieg& b) {
+                for (std::size_t i = 0; i < 7; ++i) {
+                    bezZnaku[i] += b.bezZnaku[i];
+                    if (bezZnaku[i] > kGranica) pewne = false;
+                }
+                if (pewne) wBiegach.dodaj(b.sumy);
+            });
+    } catch (const Blad&) {
+        pewne = false;
+    }
+    if (pewne) {
+        ms = wBiegach;
+        return przerwano;
+    }
+    ms = MiesiacZestawienia();
+    return PrzejdzKsiegeMiesieczna(std::move(bajty), liczbaPol, [&](WpisKsiegi& w) {
+        ++ms.pozycje;
+        for (std::size_t i = 0; i < 7; ++i) ms.s[i] += K::Pola(w, kPolaZestawienia[i]);
+    });
+}
+
 QString WierszZestawienia(const QString& nazwa, const MiesiacZestawienia& m) {
     const auto F = [](K k) { return FormatKwoty11(k.zl()); };
     return u'!' + nazwa + u'!' + F(m.s[0]) + u'!' + F(m.s[1]) + u'!' + F(m.S9()) + u'!' + F(m.s[2]) + u'!' + F(m.s[3]) + u'!' +
@@ -359,18 +414,39 @@ bool DrukujZestawienieAnalizy(const AppState& stan, Uslugi& uslugi, const ModelA
         krok = 4;
         MiesiacZestawienia rokSumy;
         const QString katalog = KatalogFirmy(stan);
-        for (int mies = 1; mies <= *ostatni; ++mies) {
-            const QString mm = QStringLiteral("%1").arg(mies, 2, 10, QChar(u'0'));
-            const PlikiKsiegiMiesiecznej ksiega =
-                KsiegaMiesiecznaDnia(katalog, QStringLiteral("01-") + mm + u'-' + rok, stan.parametry.OkresZmianyUkladu);
-            if (!ksiega.plik.istniejePlik()) continue;
+        // The months' files read and added up on the threads of the pool; then printed month after month, the
+        // first month that failed ending the printout as reading them in turn ends it.
+        struct MiesiacDruku {
+            PlikiKsiegiMiesiecznej ksiega;
+            bool jest = false;
             MiesiacZestawienia ms;
-            const int przerwano = PrzejdzKsiegeMiesieczna(CzytajPlik(ksiega.plik), ksiega.liczbaPol, [&](WpisKsiegi& w) {
-                ++ms.pozycje;
-                const int pola[] = {7, 8, 9, 10, 11, 12, 13};
-                for (std::size_t i = 0; i < 7; ++i) ms.s[i] += K::Pola(w, pola[i]);
-            });
-            if (przerwano) BladUrwanegoPliku(ksiega.plik);
+            int przerwano = 0;
+            std::exception_ptr blad;
+        };
+        std::vector<MiesiacDruku> miesiace(static_cast<std::size_t>(*ostatni));
+        for (int mies = 1; mies <= *ostatni; ++mies) {
+            MiesiacDruku& z = miesiace[static_cast<std::size_t>(mies - 1)];
+            const QString mm = QStringLiteral("%1").arg(mies, 2, 10, QChar(u'0'));
+            z.ksiega = KsiegaMiesiecznaDnia(katalog, QStringLiteral("01-") + mm + u'-' + rok, stan.parametry.OkresZmianyUkladu);
+            z.jest = z.ksiega.plik.istniejePlik();
+        }
+        NaWatkach(miesiace.size(), 1, [&](std::size_t od, std::size_t do_) {
+            for (std::size_t i = od; i < do_; ++i) {
+                MiesiacDruku& z = miesiace[i];
+                if (!z.jest) continue;
+                try {
+                    z.przerwano = SumujMiesiacZestawienia(CzytajPlik(z.ksiega.plik), z.ksiega.liczbaPol, z.ms);
+                } catch (...) {
+                    z.blad = std::current_exception();
+                }
+            }
+        });
+        for (int mies = 1; mies <= *ostatni; ++mies) {
+            const MiesiacDruku& z = miesiace[static_cast<std::size_t>(mies - 1)];
+            if (!z.jest) continue;
+            if (z.blad) std::rethrow_exception(z.blad);
+            const MiesiacZestawienia& ms = z.ms;
+            if (z.przerwano) BladUrwanegoPliku(z.ksiega.plik);
             if (ms.pozycje == 0) continue;
             p->Linia(M + WierszZestawienia(DoLewej(NazwaMiesiaca(mies), 9), ms));
             p->Linia(M + kreski);

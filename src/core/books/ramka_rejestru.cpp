@@ -74,10 +74,25 @@ std::vector<WpisKsiegi> CzytajMiesiacWydruku(const PlikiKsiegiMiesiecznej& ksieg
     return std::move(odczyt.rekordy);
 }
 
+namespace {
+// The grosze of a plain stored amount small enough that its number in złoty times the units of a grosz rounds to
+// exactly those units: what Liczby gives for the number the reader gives it.
+constexpr std::int64_t kGroszeDokladne = 10'000'000'000'000;
+}  // namespace
+
 KwotaWydruku KwotaWydruku::Pola(const WpisKsiegi& w, int pole) {
     // Most amounts of an entry are the usual zero, told by their bytes as they stand.
-    if (KwotaZerowa(w.pole(pole))) return {};
-    return Liczby(LiczbaNaPoczatku(w.pole(pole), Przecinek::JakKropka));
+    const Item& p = w.pole(pole);
+    if (KwotaZerowa(p)) return {};
+    if (const auto g = GroszeProsteZBajtow(p.wartoscBajty(), true); g && std::llabs(*g) < kGroszeDokladne)
+        return KwotaWydruku(*g * (kJednostek / 100));
+    return Liczby(LiczbaNaPoczatku(p, Przecinek::JakKropka));
+}
+KwotaWydruku KwotaWydruku::Pola(const WidokPozycji& pole) {
+    if (KwotaZerowa(pole.surowe())) return {};
+    if (const auto g = GroszeProsteZBajtow(pole.wartoscBajty(), true); g && std::llabs(*g) < kGroszeDokladne)
+        return KwotaWydruku(*g * (kJednostek / 100));
+    return Liczby(LiczbaNaPoczatku(pole, Przecinek::JakKropka));
 }
 KwotaWydruku KwotaWydruku::Liczby(double zl) {
     if (!std::isfinite(zl) || std::fabs(zl) > 10 * NajwiekszaKwota)

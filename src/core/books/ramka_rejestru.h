@@ -49,6 +49,7 @@ public:
     static constexpr std::int64_t kJednostek = 20000;
     KwotaWydruku() = default;
     static KwotaWydruku Pola(const WpisKsiegi& w, int pole);  // the stored amount of field `pole`
+    static KwotaWydruku Pola(const WidokPozycji& pole);       // the same of a field as a pass hands it on
     static KwotaWydruku Liczby(double zl);                   // a stored or computed number in złoty
     double zl() const { return static_cast<double>(j_) / kJednostek; }
     // The amount rounded to grosze as the column formats round zl() (halves away from zero), while it is small

@@ -4,7 +4,9 @@
 #include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/nip.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
@@ -16,6 +18,11 @@
 
 #include <QDate>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <optional>
 
 namespace {
 using K = KwotaWydruku;
@@ -141,16 +148,67 @@ std::array<QString, kKolumnySzukania> NaglowkiSzukania(const AppState& stan) {
             QStringLiteral("rk5"), QStringLiteral("Opis"), QStringLiteral("Kolejka")};
 }
 
-bool WpisPasujeDoSzukania(const WpisKsiegi& wpis, const QString& nipOczyszczony, const QString& nazwaDuza) {
+namespace {
+// The matching rule on the NIP and the name fields, as items or as views of a pass.
+template <class Pole>
+bool PolaPasujaDoSzukania(const Pole& nipWpisu, const Pole& nazwaWpisu, const QString& nipOczyszczony,
+                          const QString& nazwaDuza) {
     if (!nipOczyszczony.isEmpty()) {
-        QString nip = wpis.NipPodmiotu.tekst();
+        QString nip = nipWpisu.tekst();
         OczyscNip(nip);
         if (nip == nipOczyszczony) return true;
     }
-    return !nazwaDuza.isEmpty() && wpis.NazwaPodmiotu.tekst().contains(nazwaDuza, Qt::CaseInsensitive);
+    return !nazwaDuza.isEmpty() && nazwaWpisu.tekst().contains(nazwaDuza, Qt::CaseInsensitive);
 }
 
-WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialogs& dialogs) {
+// The fields the matching rule reads.
+constexpr int kPolaDopasowania[] = {4, 17};
+
+// The matching rule on the fields' bytes as a pass hands them on, with no text made for an entry: each byte is
+// the one character of the code page it stands for, the NIP cleaned of its blanks and dashes character by
+// character, and the name compared by the characters' case folding, as a comparison regardless of case compares.
+class DopasowanieSzukania {
+public:
+    DopasowanieSzukania(const QString& nipOczyszczony, const QString& nazwaDuza) : nip_(nipOczyszczony) {
+        for (int b = 0; b < 256; ++b) zlozone_[static_cast<std::size_t>(b)] = QChar(ZnakWindows1250(static_cast<unsigned char>(b))).toCaseFolded().unicode();
+        for (const QChar c : nazwaDuza) nazwa_.push_back(c.toCaseFolded().unicode());
+    }
+    bool pasuje(const WidokPozycji& nipWpisu, const WidokPozycji& nazwaWpisu) const {
+        if (!nip_.isEmpty() && nipPasuje(nipWpisu.wartoscBajty())) return true;
+        return !nazwa_.empty() && nazwaPasuje(nazwaWpisu.wartoscBajty());
+    }
+
+private:
+    static constexpr qsizetype kDlugoscNip = 15;
+    bool nipPasuje(QByteArrayView bajty) const {
+        char16_t znaki[kDlugoscNip];
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < bajty.size() && n < kDlugoscNip; ++i)
+            if (bajty[i] != ' ' && bajty[i] != '-') znaki[n++] = ZnakWindows1250(static_cast<unsigned char>(bajty[i]));
+        return QStringView(znaki, n).trimmed() == nip_;
+    }
+    bool nazwaPasuje(QByteArrayView bajty) const {
+        const auto m = static_cast<qsizetype>(nazwa_.size());
+        const auto* h = reinterpret_cast<const unsigned char*>(bajty.data());
+        for (qsizetype i = 0; i + m <= bajty.size(); ++i) {
+            qsizetype j = 0;
+            while (j < m && zlozone_[h[i + j]] == nazwa_[static_cast<std::size_t>(j)]) ++j;
+            if (j == m) return true;
+        }
+        return false;
+    }
+    QString nip_;
+    std::vector<char16_t> nazwa_;
+    std::array<char16_t, 256> zlozone_{};
+};
+}  // namespace
+
+bool WpisPasujeDoSzukania(const WpisKsiegi& wpis, const QString& nipOczyszczony, const QString& nazwaDuza) {
+    return PolaPasujaDoSzukania(wpis.NipPodmiotu, wpis.NazwaPodmiotu, nipOczyszczony, nazwaDuza);
+}
+
+WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialogs& dialogs,
+                                 const std::function<void(int)>& postep) {
     WynikSzukania wynik;
     Ulamki u;
     try {
@@ -167,13 +225,73 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
     const int ostatni = Calkowita(LiczbaNaPoczatku(data.mid(3, 2), Przecinek::JakKropka));
     const QString katalog = KatalogFirmy(stan);
     int krok = 4;
-    try {
-        for (int m = pierwszy; m <= ostatni; ++m) {
-            krok = 4;
+    // The months' files, each read and gone through by a thread of the pool, its matching entries read whole and
+    // made into rows; then, month after month on this thread, each month's messages, failures and rows as reading
+    // the months in turn gives them.
+    struct MiesiacSzukania {
+        int m = 0;
+        PlikiKsiegiMiesiecznej ksiega;
+        bool jest = false;
+        std::vector<WierszSzukania> wiersze;  // the matching entries' rows, up to one that failed
+        int przerwano = 0;
+        std::exception_ptr blad, bladWiersza;
+    };
+    std::vector<MiesiacSzukania> miesiace;
+    std::exception_ptr bladNazwy;  // the month whose file name failed ends the months
+    for (int m = pierwszy; m <= ostatni; ++m) {
+        MiesiacSzukania& z = miesiace.emplace_back();
+        z.m = m;
+        try {
             const QString mm = QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
-            const PlikiKsiegiMiesiecznej ksiega =
-                KsiegaMiesiecznaDnia(katalog, QStringLiteral("01-") + mm + u'-' + rok, stan.parametry.OkresZmianyUkladu);
-            if (!ksiega.plik.istniejePlik()) {
+            z.ksiega = KsiegaMiesiecznaDnia(katalog, QStringLiteral("01-") + mm + u'-' + rok, stan.parametry.OkresZmianyUkladu);
+            z.jest = z.ksiega.plik.istniejePlik();
+        } catch (const Blad&) {
+            bladNazwy = std::current_exception();
+            break;
+        }
+    }
+    if (postep) postep(pierwszy - 1);
+    const DopasowanieSzukania dopasowanie(nip, nazwa);
+    NaWatkach(miesiace.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            MiesiacSzukania& z = miesiace[i];
+            if (!z.jest) continue;
+            try {
+                CzytnikPozycji czytnik(CzytajPlik(z.ksiega.plik));
+                std::vector<qsizetype> starty;
+                // (a long month in runs of its own, when the pool has threads to spare)
+                z.przerwano = PrzejdzPolaKsiegiWBiegach<std::vector<qsizetype>>(
+                    czytnik, z.ksiega.liczbaPol, kPolaDopasowania, kBajtowBieguKsiegi,
+                    [&](std::vector<qsizetype>& bieg, qsizetype start, const PolaWpisuKsiegi& p) {
+                        if (dopasowanie.pasuje(p.pole(17), p.pole(4))) bieg.push_back(start);
+                    },
+                    [&](const std::vector<qsizetype>& bieg) { starty.insert(starty.end(), bieg.begin(), bieg.end()); });
+                // Each matching entry read whole from this month's own reader and made into its row.
+                const int liczbaPol = std::clamp(z.ksiega.liczbaPol, 0, kPolaKsiegiDlugiej);
+                std::array<Item*, kPolaKsiegiDlugiej> pola{};
+                z.wiersze.reserve(starty.size());
+                try {
+                    for (const qsizetype start : starty) {
+                        WpisKsiegi wpis;
+                        for (int n = 1; n <= liczbaPol; ++n) pola[static_cast<std::size_t>(n - 1)] = &wpis.pole(n);
+                        czytnik.odPozycji(start).czytajPola(pola.data(), liczbaPol);
+                        z.wiersze.push_back(Wiersz(wpis, z.m, u, rok, z.ksiega.liczbaPol));
+                    }
+                } catch (...) {
+                    z.bladWiersza = std::current_exception();
+                }
+            } catch (...) {
+                z.blad = std::current_exception();
+            }
+        }
+    });
+    try {
+        for (MiesiacSzukania& z : miesiace) {
+            krok = 4;
+            if (bladNazwy && &z == &miesiace.back()) std::rethrow_exception(bladNazwy);
+            const PlikiKsiegiMiesiecznej& ksiega = z.ksiega;
+            const QString mm = QStringLiteral("%1").arg(z.m, 2, 10, QChar(u'0'));
+            if (!z.jest) {
                 if (!ZnajdzSciezke(katalog, u"ksiega").istniejeFolder()) {
                     dialogs.Komunikat(QStringLiteral(" Zła sciezka do programu lub brak katalogu <Ksiega>"), Przyciski::OK,
                                       Ikona::Krytyczna, QStringLiteral(" Księga przychodów i rozchodów"));
@@ -181,12 +299,12 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
                 }
                 dialogs.Komunikat(QStringLiteral("Za miesiąc ") + mm + QStringLiteral("Nie odnaleziono ksiegi "),
                                   Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Zamknij ksiege w tym miesiacu!"));
+                if (postep) postep(z.m);
                 continue;
             }
             krok = 5;
-            const int przerwano = PrzejdzKsiegeMiesieczna(CzytajPlik(ksiega.plik), ksiega.liczbaPol, [&](WpisKsiegi& wpis) {
-                if (!WpisPasujeDoSzukania(wpis, nip, nazwa)) return;
-                WierszSzukania r = Wiersz(wpis, m, u, rok, ksiega.liczbaPol);
+            if (z.blad) std::rethrow_exception(z.blad);
+            for (WierszSzukania& r : z.wiersze) {
                 wynik.przychod += r.przychod;
                 wynik.zakup += r.zakup;
                 wynik.koszt += r.koszt;
@@ -194,8 +312,11 @@ WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialo
                 wynik.vatZakupu += r.vatZakupu;
                 wynik.vatKosztow += r.vatKosztow;
                 wynik.wiersze.push_back(std::move(r));
-            });
-            if (przerwano) BladUrwanegoPliku(ksiega.plik);
+            }
+            z.wiersze.clear();
+            if (z.bladWiersza) std::rethrow_exception(z.bladWiersza);
+            if (z.przerwano) BladUrwanegoPliku(ksiega.plik);
+            if (postep) postep(z.m);
         }
         krok = 6;
         wynik.vatPrzychodu = wynik.vatPrzychodu.zaokraglona();

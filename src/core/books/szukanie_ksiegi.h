@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 struct AppState;
@@ -41,8 +42,10 @@ struct WynikSzukania {
 
 // The search (cmdSzukaj). The VAT fractions of slots A to D are computed afresh from the rate texts and left
 // in the shared state. A missing month is named and passed over; a missing book folder or any other failure
-// ends the search after its message, the rows found so far kept and the totals not set.
-WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialogs& dialogs);
+// ends the search after its message, the rows found so far kept and the totals not set. `postep` hears the
+// number of each month once it is gone through (a month passed over included).
+WynikSzukania SzukajWpisowKsiegi(AppState& stan, const WarunkiSzukania& w, Dialogs& dialogs,
+                                 const std::function<void(int)>& postep = {});
 
 // Whether an entry matches: its NIP, cleaned, equal to the NIP typed, cleaned; or the name typed (not empty)
 // within its counterparty name, regardless of case.

@@ -80,6 +80,8 @@ double ZaokraglijDoGroszyWGore(QString* kwota);
 class SumaDokladna {
 public:
     void dodaj(double kwota);
+    // The amounts of another sum, as if added here one by one.
+    void dodaj(const SumaDokladna& inna) { jednostki_ += inna.jednostki_; }
     double wartosc() const;
 
 private:

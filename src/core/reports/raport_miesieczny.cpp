@@ -71,9 +71,7 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
         if (sBoxu < 0) throw Blad(380, QStringLiteral("Nieprawidłowa wartość właściwości"));
         const QString katalog = KatalogFirmy(stan);
         krok = 51;
-        QByteArray towary = CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
-        krok = 52;
-        wynik.magazyn = PoliczMagazyn(std::move(towary), RegulaMagazynu::Miesieczna);
+        wynik.magazyn = WartosciPlikuTowarow(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), RegulaMagazynu::Miesieczna, krok);
 
         SumaKwot zakupy, vatZakupu;
         const PlikiDni zk(katalog, PlikiDni::Rodzaj::Zakupy), utargi(katalog, PlikiDni::Rodzaj::Utargi);

@@ -4,6 +4,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"
@@ -12,6 +13,9 @@
 #include "core/reports/rok_ksiegi_raportu.h"
 
 #include <QDate>
+
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -41,37 +45,67 @@ struct Rok {
 // Nazwa, CenaNetto, Ilosc, CenaBrutto and CenaNettoZakupu: the items of a takings line the report reads.
 constexpr int kPozycjeLinii[] = {2, 3, 5, 6, 7};
 
-// Steps 6: the takings of the year, month by month.
+// What one day's takings file gives the year: read and added up on a thread of the pool.
+struct DzienRoku {
+    Sciezka plik;
+    bool jest = false;
+    SumaKwot netto, koszt;
+    std::vector<double> brutto;  // each counted line's gross, added to the year's unrounded sum in file order
+    QStringList urwane;
+    std::exception_ptr blad;
+    int krok = 10;  // the step where the day stopped
+};
+
+// Steps 6: the takings of the year, month by month. The day files are read and added up on the threads of the
+// pool, each day's failure kept with its step; then, day after day, what each gives is taken up in order as
+// reading them in turn takes it up, up to the first failure.
 void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wykres& w, Rok& rok, QStringList& urwane,
                       int& krok) {
     const PlikiDni utargi(katalog, PlikiDni::Rodzaj::Utargi);
+    std::vector<DzienRoku> dni(12 * 31);
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d) dni[static_cast<std::size_t>((m - 1) * 31 + d - 1)].plik = utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr);
+    NaWatkach(dni.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            DzienRoku& z = dni[i];
+            try {
+                z.jest = PrzejdzDzien(z.plik, kPozycjeLinii, z.urwane, [&](const WidokLiniiUtargu& l) {
+                    if (LiniaKasyPoprzedniej(l)) return;
+                    const double cenaNetto = LiczbaRegionalna(l.CenaNetto, Niepoprawny::LiczbaNaPoczatku);
+                    if (l.CenaNetto.pusty() || cenaNetto == 0) return;
+                    z.krok = 101;
+                    const double ilosc = LiczbaDokumentu(l.Ilosc, Pusty::JakNiepoprawny);
+                    z.brutto.push_back(ilosc * LiczbaRegionalna(l.CenaBrutto, Niepoprawny::LiczbaNaPoczatku));
+                    z.krok = 108;
+                    const double cenaZakupu = LiczbaDokumentu(l.CenaNettoZakupu, Pusty::JakNiepoprawny);
+                    z.krok = 109;
+                    z.netto.dodaj(ilosc * cenaNetto);
+                    z.koszt.dodaj(ilosc * cenaZakupu);
+                });
+            } catch (...) {
+                z.blad = std::current_exception();
+            }
+        }
+    });
     for (int m = 1; m <= 12; ++m) {
         std::int64_t zyskMiesiaca = 0;
         for (int d = 1; d <= 31; ++d) {
+            DzienRoku& z = dni[static_cast<std::size_t>((m - 1) * 31 + d - 1)];
             krok = 10;
-            SumaKwot netto, koszt;
-            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr), kPozycjeLinii, urwane,
-                                           [&](const WidokLiniiUtargu& l) {
-                if (LiniaKasyPoprzedniej(l)) return;
-                const double cenaNetto = LiczbaRegionalna(l.CenaNetto, Niepoprawny::LiczbaNaPoczatku);
-                if (l.CenaNetto.pusty() || cenaNetto == 0) return;
-                krok = 101;
-                const double ilosc = LiczbaDokumentu(l.Ilosc, Pusty::JakNiepoprawny);
-                rok.brutto += ilosc * LiczbaRegionalna(l.CenaBrutto, Niepoprawny::LiczbaNaPoczatku);
-                krok = 108;
-                const double cenaZakupu = LiczbaDokumentu(l.CenaNettoZakupu, Pusty::JakNiepoprawny);
-                krok = 109;
-                netto.dodaj(ilosc * cenaNetto);
-                koszt.dodaj(ilosc * cenaZakupu);
-            });
-            if (!jest) {
+            for (const double b : z.brutto) rok.brutto += b;
+            urwane << z.urwane;
+            if (z.blad) {
+                krok = z.krok;
+                std::rethrow_exception(z.blad);
+            }
+            if (!z.jest) {
                 OproznijMiesiac(w, m);
                 continue;
             }
             krok = 11;
-            rok.netto += netto.grosze();
-            rok.koszt += koszt.grosze();
-            zyskMiesiaca += netto.grosze() - koszt.grosze();
+            rok.netto += z.netto.grosze();
+            rok.koszt += z.koszt.grosze();
+            zyskMiesiaca += z.netto.grosze() - z.koszt.grosze();
         }
         krok = 15;
         rok.zysk += zyskMiesiaca;
@@ -274,9 +308,7 @@ WynikRaportuRoku PrzeliczRaportRoku(AppState& stan, const PolaRaportuRoku& pola,
         const QString rok = QString::number(*rokLiczba);
         krok = 51;
         const QString katalog = KatalogFirmy(stan);
-        QByteArray towary = CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary));
-        krok = 52;
-        wynik.magazyn = PoliczMagazyn(std::move(towary), RegulaMagazynu::Roczna);
+        wynik.magazyn = WartosciPlikuTowarow(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), RegulaMagazynu::Roczna, krok);
         krok = 54;
         const double k = SkalaWykresu(pola.txtSkala);
         if (k < 0) UjemnaWysokosc();

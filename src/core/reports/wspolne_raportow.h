@@ -7,9 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct Dostep;
+class CzytaniePoKawalku;
+class Sciezka;
 class Dialogs;
 
 // The gate of the annual and the monthly report: an empty box with no administrator password does nothing;
@@ -39,6 +42,13 @@ enum class RegulaMagazynu {
 // The values of the goods file's bytes, every record counted as it reads (a last one cut short too). Error 13
 // (step 52 of the caller) on a counted record whose quantity or purchase price is no number.
 WartosciMagazynu PoliczMagazyn(QByteArray towary, RegulaMagazynu regula);
+// The same while the file is read, on the threads that count it: nothing when it cannot say what counting the whole
+// bytes says (a piece that could not be read, a record that fails, sums near their bound), and the caller reads the
+// file whole and counts it then.
+std::optional<WartosciMagazynu> PoliczMagazynCzytany(CzytaniePoKawalku& towary, RegulaMagazynu regula);
+// The values of the goods file `plik` for a report: `krok` 51 while it is read (failing as CzytajPlik fails), 52
+// while it is counted.
+WartosciMagazynu WartosciPlikuTowarow(const Sciezka& plik, RegulaMagazynu regula, int& krok);
 // A stock value as its label shows it: ZaokraglijFormatemPojedynczo of the sum in single-precision text.
 QString TekstWartosciMagazynu(std::int64_t grosze);
 // The plain decimal text of an amount in grosze, as a single-precision number prints: a decimal comma, no

@@ -4,8 +4,10 @@
 #include "core/ports/uslugi.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
 #include "ui/purchases/model_wierszy.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,9 +69,41 @@ frmPodgladKsiegi::frmPodgladKsiegi(AppState& stan, Uslugi& uslugi, OknaPodgladuK
     resize(1240, 640);
 }
 
+namespace {
+constexpr int kKrokowMiesiaca = 100;
+
+// The wait cursor for as long as this lives, put aside while a message of the work waits for the user.
+class KursorSzukania : public DialogiPoPostepie {
+public:
+    explicit KursorSzukania(Dialogs& dialogi) : DialogiPoPostepie(dialogi) { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~KursorSzukania() override { QApplication::restoreOverrideCursor(); }
+    KursorSzukania(const KursorSzukania&) = delete;
+    KursorSzukania& operator=(const KursorSzukania&) = delete;
+    // The progress window, taken off the screen for the message, comes back with the cursor once it is answered.
+    Odpowiedz Komunikat(const QString& tekst, Przyciski przyciski, Ikona ikona, const QString& tytul) override {
+        MDIForm1* postep = MDIForm1::Okno();
+        const bool widoczny = postep->isVisible();
+        QApplication::restoreOverrideCursor();
+        const Odpowiedz o = DialogiPoPostepie::Komunikat(tekst, przyciski, ikona, tytul);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (widoczny) postep->show();
+        return o;
+    }
+};
+}  // namespace
+
 void frmPodgladKsiegi::cmdSzukaj_Click() {
     MSFlexGrid1->setCurrentIndex({});
-    WynikSzukania w = SzukajWpisowKsiegi(stan_, {txtKient->text(), txtNIP->text(), txtDataOd->text()}, uslugi_.dialogs);
+    WynikSzukania w;
+    {
+        // The months of a year take a while: the shared progress window shows the months gone through (a
+        // hundred steps a month, which the window repaints), under the wait cursor, until the search ends.
+        PostepOdPierwszego postep(12 * kKrokowMiesiaca, QString());
+        KursorSzukania dialogi(uslugi_.dialogs);
+        w = SzukajWpisowKsiegi(stan_, {txtKient->text(), txtNIP->text(), txtDataOd->text()}, dialogi,
+                               [&](int miesiac) { postep(miesiac * kKrokowMiesiaca); });
+        postep.zakoncz();
+    }
     // A search that stopped keeps the rows it found and the totals of the search before.
     if (w.zakonczone) {
         wynik_ = std::move(w);

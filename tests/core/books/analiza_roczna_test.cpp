@@ -286,3 +286,30 @@ TEST(ZestawienieAnalizy, MiesiacSpozaRokuIAnulowanie) {
     EXPECT_FALSE(DrukujZestawienieAnalizy(s.stan, s.uslugi, m, p));
     EXPECT_EQ(s.drukarka, nullptr);
 }
+
+// Long months are added up in runs on a few threads, each month on a thread of its own: their lines are those of
+// the amounts entry after entry.
+TEST(ZestawienieAnalizy, DlugieMiesiaceWBiegach) {
+    Srodowisko s;
+    s.rokTestowy();
+    std::vector<WpisKsiegi> styczen, marzec;
+    for (int i = 1; i <= 6000; ++i) {
+        styczen.push_back(Wpis(i, {{7, "1,25"}, {13, "0,10"}}));
+        marzec.push_back(Wpis(i, {{9, i % 2 ? "2,01" : "-1,00"}, {12, "0,03"}}));
+    }
+    s.miesiac("2021", "01", styczen);
+    s.miesiac("2021", "03", marzec);
+    ASSERT_GT(s.folder.czytajBajty(QStringLiteral("FIRMA\\ksiega\\ksie2101.dta")).size(), 600 << 10);
+    ModelAnalizy m = OtworzAnalize(s.stan, s.dialogi);
+    PolaAnalizy p = s.pola(m);
+    p.txtMiesiac = QStringLiteral("3");
+    ASSERT_TRUE(DrukujZestawienieAnalizy(s.stan, s.uslugi, m, p));
+    const QStringList linie = s.linie();
+    const QString M = QStringLiteral("   ");
+    EXPECT_TRUE(linie.contains(M + "!Styczeń  !    7500,00!       0,00!    7500,00!       0,00!       0,00!       0,00!       0,00!"
+                                   "      600,00!     600,00!  6000,00!"));
+    EXPECT_TRUE(linie.contains(M + "!Marzec   !       0,00!       0,00!       0,00!    3030,00!       0,00!       0,00!     180,00!"
+                                   "        0,00!     180,00!  6000,00!"));
+    EXPECT_TRUE(linie.contains(M + "! RAZEM   !    7500,00!       0,00!    7500,00!    3030,00!       0,00!       0,00!     180,00!"
+                                   "      600,00!     780,00! 12000,00!"));
+}

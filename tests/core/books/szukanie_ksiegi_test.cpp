@@ -1,10 +1,14 @@
 #include "core/books/szukanie_ksiegi.h"
 
 #include "core/common/app_state.h"
+#include "core/common/nip.h"
 #include "support/faktury_testowe.h"
 #include "support/wydruki_ksiegi_testowe.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 using K = KwotaWydruku;
@@ -198,4 +202,56 @@ TEST(ZrodloWpisuSzukania, FakturaTegoMagazynuIKorektaPozycji) {
     EXPECT_EQ(k.okno, OknoZrodla::KorektaFakturySprzedazy);
     EXPECT_EQ(k.PlikDokumentu, QStringLiteral("Fs240300002.dat"));
     EXPECT_EQ(ZrodloWpisuSzukania(s.stan, WierszZrodla("3", "A00001", "Pr"), 1, s.dialogi).okno, OknoZrodla::FakturaSprzedazy);
+}
+
+// The search reads only the name and NIP of every entry off the file's bytes: it lists exactly the entries the
+// rule on an entry's items matches, whatever the letters' case and the Polish letters.
+TEST(SzukanieKsiegi, DopasowanieJakRegulaWpisu) {
+    SrodowiskoWydrukowKsiegi s(QStringLiteral("15-01-2021"));
+    const char* nazwy[] = {"Łódzka HURTOWNIA", "łódzka hurtownia", "ŁÓDŹ Spółka", "Zakład Óśćż", "", "ABC\tDEF", "zażółć"};
+    const char* nipy[] = {" 725 100-00 01", "7251000001", "PL 725-100", "", "725\t1000001", "725-100-00-01 ", "ąę725"};
+    std::vector<WpisKsiegi> wpisy;
+    for (std::size_t i = 0; i < std::size(nazwy); ++i)
+        wpisy.push_back(WpisTestowy(static_cast<int>(i) + 1, {{4, nazwy[i]}, {17, nipy[i]}, {7, "1,00"}}));
+    s.miesiac(QStringLiteral("2021"), QStringLiteral("01"), wpisy);
+    const struct {
+        const char* nazwa;
+        const char* nip;
+    } pytania[] = {{"łódzka", ""}, {"ŁÓDŹ", ""}, {"óśćż", ""}, {"HURTOWNIA ŁÓDZKA", ""}, {"c\tD", ""},
+                   {"", "7251000001"}, {"", "725-100-00-01"}, {"", "PL725100"}, {"ŻÓŁĆ", "ąę725"}, {"x", "725 1000001"}};
+    for (const auto& p : pytania) {
+        const QString nazwa = QString::fromUtf8(p.nazwa), nip = QString::fromUtf8(p.nip);
+        QString czystyNip = nip;
+        OczyscNip(czystyNip);
+        QStringList oczekiwane;
+        for (const WpisKsiegi& w : wpisy)
+            if (WpisPasujeDoSzukania(w, czystyNip, nazwa.toUpper())) oczekiwane << w.NazwaPodmiotu.tekst();
+        s.dialogi.wyczysc();
+        QStringList znalezione;
+        for (const WierszSzukania& r : Szukaj(s, nazwa, nip).wiersze) znalezione << r.komorki[4];
+        EXPECT_EQ(znalezione, oczekiwane) << p.nazwa << " / " << p.nip;
+    }
+    // The rule itself, for the cases above that tell most.
+    EXPECT_EQ(Szukaj(s, QStringLiteral("łódzka")).wiersze.size(), 2u);
+    EXPECT_EQ(Szukaj(s, {}, QStringLiteral("7251000001")).wiersze.size(), 3u);
+}
+
+// A month that fails ends the search after the rows of the months before it, as reading month after month does.
+TEST(SzukanieKsiegi, MiesiacZBledemPoWierszachPoprzednich) {
+    SrodowiskoWydrukowKsiegi s(QStringLiteral("20-05-2021"));
+    s.miesiac(QStringLiteral("2021"), QStringLiteral("01"), {WpisTestowy(1, {{4, "ABC"}, {7, "1,00"}})});
+    s.miesiac(QStringLiteral("2021"), QStringLiteral("03"),
+              {WpisTestowy(1, {{4, "ABC"}, {7, "2,00"}}), WpisTestowy(2, {{4, "ABC"}, {7, "3,00"}})}, 36);
+    s.miesiac(QStringLiteral("2021"), QStringLiteral("04"), {WpisTestowy(1, {{4, "ABC"}, {7, "4,00"}})});
+    std::vector<int> miesiace;
+    const WynikSzukania r = SzukajWpisowKsiegi(s.stan, {QStringLiteral("ABC"), {}, QStringLiteral("01-01-2021")}, s.dialogi,
+                                               [&](int m) { miesiace.push_back(m); });
+    EXPECT_FALSE(r.zakonczone);
+    ASSERT_EQ(r.wiersze.size(), 1u);
+    EXPECT_EQ(r.wiersze[0].komorki[0], QStringLiteral("1"));
+    ASSERT_EQ(s.dialogi.komunikaty().size(), 2);
+    EXPECT_EQ(s.dialogi.komunikaty()[0], QStringLiteral("Za miesiąc 02Nie odnaleziono ksiegi "));
+    EXPECT_TRUE(s.dialogi.komunikaty()[1].startsWith(QStringLiteral("Błąd nr. 62")));
+    // The progress heard of the months gone through before the failure.
+    EXPECT_EQ(miesiace, (std::vector<int>{0, 1, 2}));
 }

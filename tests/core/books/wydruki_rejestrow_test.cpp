@@ -4,8 +4,10 @@
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
 #include "core/common/kodowanie.h"
+#include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/teksty.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "support/wydruki_ksiegi_testowe.h"
 
 #include <QRegularExpression>
@@ -641,4 +643,31 @@ TEST(LiniaWydruku, LiczbyJakFormaty) {
     for (const Format f : {Format(FormatLiczby3), Format(FormatLiczby5), Format(FormatKwoty9)})
         for (const long long n : {0LL, 7LL, -7LL, 123LL, 12345LL, -12345LL, 1234567LL, 999999999999999LL, 1000000000000000LL})
             EXPECT_EQ(LiniaWydruku(u"!").liczba(f, n).zabierz(), u'!' + f(static_cast<double>(n))) << n;
+}
+
+// An amount field read by its bytes as they stand comes to what the number the reader gives it comes to, in
+// every stored form, quoted or bare, and the same off a pass's view of the field.
+TEST(KwotaWydruku, PoleJakLiczbaCzytnika) {
+    const char* wartosci[] = {"12,50", "12.5", "-3", "0", "0,00", "-0", "12,", ",5", "0012", "1,234", "12,5,5",
+                              " 12", "12 ", "1 234,50", "abc", "", "9999999999999,99", "99999999999,99",
+                              "100000000000,01", "-123456789012,34", "7,1", "0,07", "1e5", "+5"};
+    for (const char* w : wartosci) {
+        for (const bool cudzyslow : {true, false}) {
+            const QByteArray bajty = cudzyslow ? '"' + QByteArray(w) + '"' : QByteArray(w);
+            CzytnikPozycji czytnik(bajty + ",\r\n");
+            WpisKsiegi wpis;
+            wpis.pole(7) = czytnik.nastepny();
+            const double liczba = LiczbaNaPoczatku(wpis.pole(7).wartoscBajty(), Przecinek::JakKropka);
+            EXPECT_EQ(KwotaWydruku::Pola(wpis, 7), KwotaWydruku::Liczby(liczba)) << bajty.constData();
+            static constexpr int kPierwsze[] = {1};
+            CzytnikPozycji odPoczatku = czytnik.odPozycji(0);
+            // (the first record only: a bare value with commas stands for several items)
+            bool pierwszy = true;
+            PrzejdzWybranePola(odPoczatku, kPierwsze, 2, RekordUrwany::Zostaw,
+                               [&](qsizetype, const WidokPozycji* p) {
+                                   if (pierwszy) EXPECT_EQ(KwotaWydruku::Pola(p[0]), KwotaWydruku::Liczby(liczba)) << bajty.constData();
+                                   pierwszy = false;
+                               });
+        }
+    }
 }

@@ -128,6 +128,52 @@ TEST(WspolneRaportow, BruttoZakupuRocznegoZaokraglaSume) {
     EXPECT_EQ(TekstWartosciMagazynu(roczna.bruttoZakupu), QStringLiteral("44,28"));
 }
 
+// A long goods file is counted in runs on a few threads: its values are the sums of those of its slices, each
+// short enough for one run, and a record that fails deep in it fails the count as it does alone.
+TEST(WspolneRaportow, DlugiPlikTowarowJakJegoCzesci) {
+    std::vector<QByteArray> czesci;
+    QByteArray calosc;
+    for (int c = 0; c < 12; ++c) {
+        QByteArray czesc;
+        for (int i = 0; i < 1500; ++i) {
+            const int n = c * 1500 + i;
+            czesc += Towar4(QStringLiteral("%1,%2").arg(n % 97 + 1).arg(n % 100, 2, 10, QChar(u'0')),
+                            n % 5 == 0 ? QStringLiteral("zw") : QStringLiteral("23"),
+                            n % 11 == 0 ? QStringLiteral("0,5") : QString::number(n % 7 - 1),
+                            QStringLiteral("%1,99").arg(n % 130 + 2))
+                         .toUtf8();
+        }
+        calosc += czesc;
+        czesci.push_back(czesc);
+    }
+    ASSERT_GT(calosc.size(), 1 << 20);  // several runs
+    for (const RegulaMagazynu regula : {RegulaMagazynu::Roczna, RegulaMagazynu::Miesieczna}) {
+        WartosciMagazynu suma;
+        for (const QByteArray& c : czesci) {
+            const WartosciMagazynu w = PoliczMagazyn(c, regula);
+            suma.nettoZakupu += w.nettoZakupu;
+            suma.bruttoZakupu += w.bruttoZakupu;
+            suma.nettoSprzedazy += w.nettoSprzedazy;
+            suma.bruttoSprzedazy += w.bruttoSprzedazy;
+        }
+        const WartosciMagazynu w = PoliczMagazyn(calosc, regula);
+        EXPECT_EQ(w.nettoZakupu, suma.nettoZakupu);
+        EXPECT_EQ(w.nettoSprzedazy, suma.nettoSprzedazy);
+        EXPECT_EQ(w.bruttoSprzedazy, suma.bruttoSprzedazy);
+        // The yearly gross purchase value is rounded once, as a sum.
+        if (regula == RegulaMagazynu::Miesieczna) EXPECT_EQ(w.bruttoZakupu, suma.bruttoZakupu);
+    }
+    QByteArray zly = calosc;
+    zly += Towar4(QStringLiteral("abc"), QStringLiteral("23"), QStringLiteral("2"), QStringLiteral("1,00")).toUtf8();
+    zly += czesci[0];
+    try {
+        PoliczMagazyn(zly, RegulaMagazynu::Roczna);
+        ADD_FAILURE() << "no error";
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::NiezgodnoscTypu);
+    }
+}
+
 // The readers of an item as a pass hands it on give what the readers of the item give, errors too: each value
 // as a quoted text and as a bare item, read both ways from one file.
 TEST(WspolneRaportow, CzytnikiWidokuJakCzytnikiPozycji) {

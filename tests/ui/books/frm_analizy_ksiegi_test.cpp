@@ -7,6 +7,7 @@
 #include "ui/books/frm_koszty_wspolne.h"
 #include "ui/books/frm_ksiega_pr.h"
 #include "ui/books/frm_podglad_ksiegi.h"
+#include "ui/common/mdi_form1.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -16,10 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 // The firm of the book printouts in a window environment, with a year file of 2021 and a March book.
@@ -154,6 +159,52 @@ TEST(frmPodgladKsiegi, ZPrzyciskuKsiegiSzukanieIFaktura) {
     ASSERT_TRUE(odpowiedzi.ukryta);
     EXPECT_EQ(odpowiedzi.wiersze, 0);
     EXPECT_EQ(odpowiedzi.komorka, QString());
+}
+
+// The search goes month after month under the shared progress window and the wait cursor; both go with its end.
+TEST(frmPodgladKsiegi, SzukaniePodPostepemIKursoremOczekiwania) {
+    Analizy a;
+    auto* ksiega = a.okna.otworz<frmKsiegaPR>(QStringLiteral("frmKsiegaPR"));
+    Znajdz<QPushButton>(ksiega, "cmdPodgladKsiegi")->click();
+    auto* okno = qobject_cast<frmPodgladKsiegi*>(a.okna.otwarte(QStringLiteral("frmPodgladKsiegi")));
+    ASSERT_NE(okno, nullptr);
+    okno->show();
+    okno->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno->window()));
+    auto* klient = Znajdz<QLineEdit>(okno, "txtKient");
+    klient->clear();
+    QTest::mouseClick(klient, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), klient);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hurtownia"));
+    MDIForm1* postep = MDIForm1::Okno();
+    struct Chwila {
+        int wartosc;
+        bool widoczny, oczekiwanie;
+    };
+    std::vector<Chwila> chwile;
+    const QMetaObject::Connection polaczenie =
+        QObject::connect(postep->pasek(), &QProgressBar::valueChanged, [&](int w) {
+            if (w > 0)
+                chwile.push_back({w, postep->isVisible(),
+                              QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor});
+        });
+    a.dialogi.wyczysc();
+    QTest::mouseClick(Znajdz<QPushButton>(okno, "cmdSzukaj"), Qt::LeftButton);
+    QObject::disconnect(polaczenie);
+    // January and February are named as missing; the bar stands at each month gone through, the window shown
+    // again after each message and the wait cursor on.
+    EXPECT_EQ(a.dialogi.komunikaty().size(), 2);
+    ASSERT_EQ(chwile.size(), 3u);
+    for (std::size_t i = 0; i < chwile.size(); ++i) {
+        EXPECT_EQ(chwile[i].wartosc, static_cast<int>(i + 1) * 100);
+        EXPECT_TRUE(chwile[i].widoczny) << i;
+        EXPECT_TRUE(chwile[i].oczekiwanie) << i;
+    }
+    EXPECT_EQ(postep->pasek()->maximum(), 1200);
+    EXPECT_FALSE(postep->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Znajdz<QTableView>(okno, "MSFlexGrid1")->model()->rowCount(), 2);
+    EXPECT_EQ(Etykieta(okno, "LbPrzychod"), QStringLiteral("123,00"));
 }
 
 TEST(frmPodgladKosztowWspolnych, KsiegaInnegoMiesiacaOdmawia) {
