@@ -4,8 +4,10 @@
 #include "core/formats/odczyt_pola.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -71,6 +73,98 @@ void PrzerwijUrwana(OdczytKartSrodkow& wynik, int numer) {
     wynik.przyczyna = PrzerwanieKart::Urwana;
 }
 
+// The fields of a record in file order, for WidokPozycji::Przypisz.
+template <class Rekord, std::size_t N = static_cast<std::size_t>(LiczbaPol<Rekord>())>
+std::array<Item*, N> PolaRekordu(Rekord& r) {
+    std::array<Item*, N> pola{};
+    std::size_t i = 0;
+    std::apply([&](auto&... pole) { ((pola[i++] = &pole), ...); }, r.pola());
+    return pola;
+}
+
+std::vector<int> PozycjeOd1(int ile) {
+    std::vector<int> p(static_cast<std::size_t>(ile));
+    for (int i = 0; i < ile; ++i) p[static_cast<std::size_t>(i)] = i + 1;
+    return p;
+}
+
+// The cards of a file one after another, each read in the window pass of PrzejdzWybranePola: its header as a batch
+// of one record, its year records as batches of their number, the items chosen of each handed on as views. A card
+// the pass reads whole is the card the readings record by record read whole. Where the pass could read otherwise
+// (a card cut, one whose item 11 is no number of records, the end of the bytes inside a card) it stops with the
+// reader put back at the card's start, for the reading record by record to go on from there.
+class PrzegladKart {
+public:
+    enum Stan { Karta, Koniec, Inaczej };
+
+    // `polaNaglowka` and `polaRoku`: the items (1 for the first, ascending) taken of each header and each year
+    // record; item 11 of the header is taken in any case, and the last item of a year when none is asked for.
+    PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku)
+        : czytnik_(czytnik), naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
+          rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji) {
+        // (a batch holds as many records as its items have room for)
+        naglowek_.pola.resize(static_cast<std::size_t>(naglowek_.ile));
+        miejsceLat_ = naglowek_.miejsce[10];
+    }
+
+    Stan nastepna() {
+        if (czytnik_.koniec()) return Koniec;
+        przed_ = czytnik_;
+        start_ = czytnik_.pozycja();
+        naglowek_.koniec = naglowek_.urwany = false;
+        if (!czytnik_.czytajWybrane(naglowek_) || naglowek_.rekordow != 1 || naglowek_.urwany) return cofnij();
+        NaglowekKartySrodka h;
+        h.LiczbaRokow = naglowek_.pola[static_cast<std::size_t>(miejsceLat_)].item();
+        const auto lata = LiczbaRokowKarty(h);
+        if (!lata) return cofnij();
+        lat_ = *lata;
+        widokiLat_.clear();
+        startyLat_.clear();
+        for (int zostalo = lat_; zostalo > 0;) {
+            const int partia = std::min(zostalo, PartiaWybranychPol::Rekordow);
+            rok_.pola.resize(static_cast<std::size_t>(partia) * static_cast<std::size_t>(rok_.ile));
+            rok_.koniec = rok_.urwany = false;
+            if (!czytnik_.czytajWybrane(rok_) || rok_.urwany || rok_.rekordow != partia) return cofnij();
+            widokiLat_.insert(widokiLat_.end(), rok_.pola.begin(), rok_.pola.begin() + rok_.rekordow * rok_.ile);
+            startyLat_.insert(startyLat_.end(), rok_.starty, rok_.starty + rok_.rekordow);
+            zostalo -= rok_.rekordow;
+        }
+        koniec_ = czytnik_.pozycja();
+        return Karta;
+    }
+
+    // The card read last: the header item taken k-th (from 0), the items of year i (from 0) as taken, where it
+    // starts and where the next card starts.
+    const WidokPozycji& naglowek(int k) const { return naglowek_.pola[static_cast<std::size_t>(k)]; }
+    const WidokPozycji* rok(int i) const { return widokiLat_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(rok_.ile); }
+    qsizetype startRoku(int i) const { return startyLat_[static_cast<std::size_t>(i)]; }
+    int lat() const { return lat_; }
+    qsizetype start() const { return start_; }
+    qsizetype koniec() const { return koniec_; }
+
+private:
+    static std::vector<int> Z(std::vector<int> p, int pozycja) {
+        if (std::find(p.begin(), p.end(), pozycja) == p.end()) {
+            p.push_back(pozycja);
+            std::sort(p.begin(), p.end());
+        }
+        return p;
+    }
+    Stan cofnij() {
+        czytnik_ = przed_;
+        return Inaczej;
+    }
+
+    CzytnikPozycji& czytnik_;
+    CzytnikPozycji przed_{QByteArray()};
+    PartiaWybranychPol naglowek_, rok_;
+    int miejsceLat_ = 0;
+    int lat_ = 0;
+    qsizetype start_ = 0, koniec_ = 0;
+    std::vector<WidokPozycji> widokiLat_;
+    std::vector<qsizetype> startyLat_;
+};
+
 }  // namespace
 
 OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane) { return CzytajKartySrodkow(std::move(dane), {}, false); }
@@ -80,6 +174,24 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(c
     OdczytKartSrodkow wynik;
     CzytnikPozycji czytnik(std::move(dane));
     int numer = 0;
+    {
+        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PozycjeOd1(LiczbaPozycjiRokuAmortyzacji));
+        while (przeglad.nastepna() == PrzegladKart::Karta) {
+            ++numer;
+            KartaSrodka karta;
+            const auto naglowek = PolaRekordu(karta.naglowek);
+            WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
+            if (wybrana && !wybrana(karta.naglowek)) continue;
+            karta.lata.resize(static_cast<std::size_t>(przeglad.lat()));
+            for (int i = 0; i < przeglad.lat(); ++i) {
+                const auto pola = PolaRekordu(karta.lata[static_cast<std::size_t>(i)]);
+                WidokPozycji::Przypisz(pola.data(), przeglad.rok(i), LiczbaPozycjiRokuAmortyzacji);
+            }
+            wynik.karty.push_back(std::move(karta));
+            if (tylkoPierwsza) return wynik;
+        }
+    }
+    // From a card the pass could read otherwise, record by record.
     while (!czytnik.koniec()) {
         ++numer;
         KartaSrodka karta;
@@ -123,6 +235,32 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     int numer = 0;
     SkrotKartySrodka s;
     Item miesiace;
+    {
+        // Of the years the pass takes the months; the first and the last are read whole from where they start.
+        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {13});
+        const auto naglowek = PolaRekordu(s.naglowek);
+        while (przeglad.nastepna() == PrzegladKart::Karta) {
+            ++numer;
+            WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
+            s.lat = przeglad.lat();
+            s.miesiaceRazem = 0;
+            for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(*przeglad.rok(i), Przecinek::KonczyLiczbe);
+            s.pierwszy = RokAmortyzacji();
+            s.ostatni = RokAmortyzacji();
+            if (s.lat > 0) {
+                CzytnikPozycji pierwszy = czytnik.odPozycji(przeglad.startRoku(0));
+                CzytajRekord(pierwszy, s.pierwszy);
+                if (s.lat == 1) {
+                    s.ostatni = s.pierwszy;
+                } else {
+                    CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
+                    CzytajRekord(ostatni, s.ostatni);
+                }
+            }
+            naKarte(s);
+        }
+    }
+    // From a card the pass could read otherwise, record by record.
     while (!czytnik.koniec()) {
         ++numer;
         const auto lata = LataNaglowka(czytnik, s.naglowek, &CzytajNaglowek, wynik, numer);
@@ -157,6 +295,23 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
     CzytnikPozycji czytnik(std::move(dane));
     int ktora = 0;
     NaglowekKartySrodka h;
+    {
+        PrzegladKart przeglad(czytnik, {1, 11}, {});
+        while (przeglad.nastepna() == PrzegladKart::Karta) {
+            ++ktora;
+            h.NumerKarty = przeglad.naglowek(0).item();
+            if (NumerKartySrodka(h) != numer) continue;
+            // The card read whole from its start, as the reading of every card reads it.
+            CzytnikPozycji odKarty = czytnik.odPozycji(przeglad.start());
+            KartaSrodka k;
+            CzytajRekord(odKarty, k.naglowek);
+            k.lata.resize(static_cast<std::size_t>(przeglad.lat()));
+            for (auto& rok : k.lata) CzytajRekord(odKarty, rok);
+            wynik.karty.push_back(std::move(k));
+            return wynik;
+        }
+    }
+    // From a card the pass could read otherwise, record by record.
     while (!czytnik.koniec()) {
         ++ktora;
         const qsizetype start = czytnik.pozycja();
@@ -189,6 +344,45 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
 int NumerKartySrodka(const NaglowekKartySrodka& naglowek) {
     const auto liczba = LiczbaZPozycji(naglowek.NumerKarty, Pusty::JakNiepoprawny, std::nothrow);
     return liczba ? Calkowita(std::round(*liczba)) : 0;
+}
+
+MapaKartSrodkow MapaKart(const QByteArray& dane) {
+    MapaKartSrodkow mapa;
+    CzytnikPozycji czytnik(dane);
+    PrzegladKart przeglad(czytnik, {1, 11}, {});
+    const char* const d = dane.constData();
+    const auto poCRLF = [d](qsizetype k) { return k >= 2 && d[k - 2] == '\r' && d[k - 1] == '\n'; };
+    std::size_t rekordow = 0;
+    bool wierszami = true;  // every record ends with CR LF
+    NaglowekKartySrodka h;
+    PrzegladKart::Stan stan;
+    while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
+        h.NumerKarty = przeglad.naglowek(0).item();
+        mapa.karty.push_back({NumerKartySrodka(h), przeglad.start(), przeglad.koniec()});
+        rekordow += 1 + static_cast<std::size_t>(przeglad.lat());
+        for (int i = 0; i < przeglad.lat(); ++i) wierszami &= poCRLF(przeglad.startRoku(i));
+        wierszami &= poCRLF(przeglad.koniec());
+    }
+    mapa.wFormiePisarza =
+        stan == PrzegladKart::Koniec && wierszami && WierszeWMiejscu(QByteArrayView(dane).first(mapa.koniec()), rekordow);
+    return mapa;
+}
+
+const MiejsceKartySrodka* MapaKartSrodkow::karta(int numer) const {
+    for (const auto& k : karty)
+        if (k.numer == numer) return &k;
+    return nullptr;
+}
+
+KartaSrodka KartaOd(const QByteArray& dane, qsizetype start) {
+    CzytnikPozycji czytnik(dane);
+    czytnik = czytnik.odPozycji(start);
+    KartaSrodka k;
+    CzytajRekord(czytnik, k.naglowek);
+    const auto lata = LiczbaRokowKarty(k.naglowek);
+    k.lata.resize(static_cast<std::size_t>(lata.value_or(0)));
+    for (auto& rok : k.lata) CzytajRekord(czytnik, rok);
+    return k;
 }
 
 void ZapiszKarteSrodka(QByteArray& wyjscie, const KartaSrodka& karta) {

@@ -116,6 +116,27 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
 // before it only items 1 and 11 are made, the rest stepped over (and still checked whole).
 OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer);
 
+// Where the cards of a file stand, found by one pass that makes none of their items but the number.
+struct MiejsceKartySrodka {
+    int numer = 0;         // header item 1 as NumerKartySrodka reads it
+    qsizetype start = 0;   // where its header starts
+    qsizetype koniec = 0;  // where the next card starts: after the line end of its last record
+};
+struct MapaKartSrodkow {
+    std::vector<MiejsceKartySrodka> karty;
+    // Every card read whole (as CzytajKartySrodkow reads them) and each of their records one line of items
+    // joined by commas ending CR LF: the bytes of a card are then what ZapiszKarteSrodka writes of it, and the
+    // bytes up to the end of the last card what ZapiszKartySrodkow writes of them all. False for any other file,
+    // which a rewrite reads and writes card by card.
+    bool wFormiePisarza = false;
+    qsizetype koniec() const { return karty.empty() ? 0 : karty.back().koniec; }
+    // The first card bearing `numer`; nothing when none does.
+    const MiejsceKartySrodka* karta(int numer) const;
+};
+MapaKartSrodkow MapaKart(const QByteArray& dane);
+// The card that starts at `start` of `dane` (a start of MapaKart), every item of it.
+KartaSrodka KartaOd(const QByteArray& dane, qsizetype start);
+
 // One card, its header and year records a line each, every item as it stands (unedited ones as read).
 void ZapiszKarteSrodka(QByteArray& wyjscie, const KartaSrodka& karta);
 QByteArray ZapiszKartySrodkow(const std::vector<KartaSrodka>& karty);
