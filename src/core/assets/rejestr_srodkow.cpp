@@ -40,17 +40,23 @@ const std::array<int, KolumnyRejestruSrodkow>& SzerokosciLatSrodka() {
 
 namespace {
 
-// The register row of one card and what it adds to the totals (steps 4 to 9 of the load).
-struct WierszKarty {
-    WierszSrodka komorki;
+// What the register takes of one card as numbers (steps 4 to 8 of the load); Blad when an amount of the card is
+// no number.
+struct LiczbyKarty {
     double wartoscDoSumy = 0;  // step 4
     double doUmorzenia = 0;    // step 7
+    double k = 0;              // the months of the plan
     bool pokazany = true;      // step 8
 };
 
-WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
+bool SposobJest(const NaglowekKartySrodka& h, char kod) {
+    const QByteArrayView b = h.SposobAmortyzacji.wartoscBajty();
+    return b.size() == 1 && b[0] == kod;
+}
+
+LiczbyKarty PoliczLiczbyKarty(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     const NaglowekKartySrodka& h = karta.naglowek;
-    WierszKarty w;
+    LiczbyKarty w;
     w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? LiczbaDokumentu(h.WartoscPoczatkowa, Pusty::Zero) : 0.0;
 
     const double testMiesieczny = LiczbaDokumentu(h.AmortyzacjaMiesieczna, Pusty::Zero);
@@ -73,14 +79,12 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     }
 
     const RokAmortyzacji& ostatni = karta.ostatni;
-    double k = 0;
-    if (testMiesieczny != 0 && maLata) k = LiczbaDokumentu(ostatni.LiczbaMiesiecyRoku, Pusty::Zero);
-    if (lWiodaca > 0) k = 12 * l;
+    if (testMiesieczny != 0 && maLata) w.k = LiczbaDokumentu(ostatni.LiczbaMiesiecyRoku, Pusty::Zero);
+    if (lWiodaca > 0) w.k = 12 * l;
 
-    const QString metoda = h.SposobAmortyzacji.tekst();
     double d = KwotaZaokraglona(
         v - (LiczbaDokumentu(ostatni.KwotaRoku, Pusty::Zero) + LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
-    if (d < 1 || metoda == u"3" || metoda == u"4") d = 0;
+    if (d < 1 || SposobJest(h, '3') || SposobJest(h, '4')) d = 0;
     w.doUmorzenia = d;
 
     if (widok == WidokSrodkow::Amortyzowane) {
@@ -88,28 +92,50 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
         const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaNaPoczatku(h.StawkaAmortyzacji, Przecinek::KonczyLiczbe) == 0;
         w.pokazany = !(koniec || bezPlanu);
     }
+    return w;
+}
 
-    const double miesiaceRazem = karta.miesiaceRazem;
-
+// The cells of the register row of a card whose numbers are `w` (step 9).
+WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w) {
+    const NaglowekKartySrodka& h = karta.naglowek;
+    const RokAmortyzacji& ostatni = karta.ostatni;
+    const bool maLata = karta.lat > 0;
     const bool ekspres = h.StawkaAmortyzacji.tekst() == u"100";
-    auto& c = w.komorki;
+    WierszSrodka c;
     c[0] = h.NumerKarty.tekst();
     c[1] = h.NazwaSrodka.tekst();
     c[2] = h.DataZakupu.tekst();
     c[3] = h.DataRozpoczeciaUzytkowania.tekst();
     c[4] = maLata ? ostatni.WartoscPoczatkowa.tekst() : QString();
-    c[5] = metoda == u"3" ? QStringLiteral("100") : metoda == u"4" ? QStringLiteral("0") : h.StawkaAmortyzacji.tekst();
+    c[5] = SposobJest(h, '3') ? QStringLiteral("100") : SposobJest(h, '4') ? QStringLiteral("0") : h.StawkaAmortyzacji.tekst();
     c[6] = maLata ? ostatni.AmortyzacjaMiesieczna.tekst() : QString();
-    c[7] = TekstKwotySrodka(ekspres ? 0.0 : k);
+    c[7] = TekstKwotySrodka(ekspres ? 0.0 : w.k);
     c[8] = maLata ? ostatni.AmortyzacjaRoku.tekst() : QString();
     c[9] = TekstKwotySrodka(KwotaZaokraglona(LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
-    c[10] = TekstKwotySrodka(d);
-    c[11] = ostatni.UwagiRoczne.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(miesiaceRazem) +
-            QStringLiteral(" z ") + TekstKwotySrodka(k);
+    c[10] = TekstKwotySrodka(w.doUmorzenia);
+    c[11] = ostatni.UwagiRoczne.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(karta.miesiaceRazem) +
+            QStringLiteral(" z ") + TekstKwotySrodka(w.k);
+    return c;
+}
+
+// The register row of one card and what it adds to the totals (steps 4 to 9 of the load).
+struct WierszKarty {
+    WierszSrodka komorki;
+    LiczbyKarty liczby;
+};
+
+WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
+    WierszKarty w;
+    w.liczby = PoliczLiczbyKarty(karta, widok);
+    w.komorki = KomorkiKarty(karta, w.liczby);
     return w;
 }
 
 }  // namespace
+
+bool PokazanaWAmortyzowanych(const SkrotKartySrodka& karta) {
+    return PoliczLiczbyKarty(karta, WidokSrodkow::Amortyzowane).pokazany;
+}
 
 std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
     const auto liczba = LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
@@ -118,7 +144,7 @@ std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
 
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok) {
     WierszKarty w = PoliczKarte(SkrotKarty(karta), widok);
-    return {std::move(w.komorki), w.pokazany};
+    return {std::move(w.komorki), w.liczby.pokazany};
 }
 
 namespace {
@@ -144,10 +170,10 @@ public:
             return;
         }
         if (!wartosc_) wartosc_.emplace();
-        wartosc_->dodaj(w.wartoscDoSumy);
-        if (!w.pokazany) return;
+        wartosc_->dodaj(w.liczby.wartoscDoSumy);
+        if (!w.liczby.pokazany) return;
         if (!doUmorzenia_) doUmorzenia_.emplace();
-        doUmorzenia_->dodaj(w.doUmorzenia);
+        doUmorzenia_->dodaj(w.liczby.doUmorzenia);
         miesieczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[6]));
         roczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[8]));
         umorzenia_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[9]));

@@ -60,6 +60,8 @@ struct WierszRejestruKarty {
     bool pokazany = true;
 };
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok);
+// Whether the view "Środki amortyzowane" shows the card; Blad when an amount of the card is no number.
+bool PokazanaWAmortyzowanych(const SkrotKartySrodka& karta);
 // A cell of the card grid as the totals add it: its text read in full, in grosze (0 when it is no number).
 std::int64_t GroszeKomorkiSrodka(const QString& tekst);
 
