@@ -118,16 +118,21 @@ WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w) {
     return c;
 }
 
-// The register row of one card and what it adds to the totals (steps 4 to 9 of the load).
+// The register row of one card and what it adds to the totals (steps 4 to 9 of the load): the cells 6, 8 and 9
+// as the totals add them too.
 struct WierszKarty {
     WierszSrodka komorki;
     LiczbyKarty liczby;
+    std::int64_t grosze6 = 0, grosze8 = 0, grosze9 = 0;
 };
 
 WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     WierszKarty w;
     w.liczby = PoliczLiczbyKarty(karta, widok);
     w.komorki = KomorkiKarty(karta, w.liczby);
+    w.grosze6 = GroszeKomorkiSrodka(w.komorki[6]);
+    w.grosze8 = GroszeKomorkiSrodka(w.komorki[8]);
+    w.grosze9 = GroszeKomorkiSrodka(w.komorki[9]);
     return w;
 }
 
@@ -157,26 +162,33 @@ public:
     }
     // A card that reads as no number stops the rows there, with its message.
     void karta(const SkrotKartySrodka& karta) {
-        if (wynik_.przerwany) return;
-        ++ktora_;
-        WierszKarty w;
+        std::optional<WierszKarty> w;
         try {
             w = PoliczKarte(karta, widok_);
         } catch (const Blad&) {
+        }
+        policzona(karta, w);
+    }
+    // The same with the row worked out already: nothing when an amount of the card is no number.
+    void policzona(const SkrotKartySrodka& karta, std::optional<WierszKarty>& policzony) {
+        if (wynik_.przerwany) return;
+        ++ktora_;
+        if (!policzony) {
             wynik_.przerwany = true;
             wynik_.komunikaty << QStringLiteral("Karta nr ") + karta.naglowek.NumerKarty.tekst() +
                                      QStringLiteral(" (karta ") + QString::number(ktora_) +
                                      QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
             return;
         }
+        WierszKarty& w = *policzony;
         if (!wartosc_) wartosc_.emplace();
         wartosc_->dodaj(w.liczby.wartoscDoSumy);
         if (!w.liczby.pokazany) return;
         if (!doUmorzenia_) doUmorzenia_.emplace();
         doUmorzenia_->dodaj(w.liczby.doUmorzenia);
-        miesieczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[6]));
-        roczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[8]));
-        umorzenia_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[9]));
+        miesieczna_.dodajGrosze(w.grosze6);
+        roczna_.dodajGrosze(w.grosze8);
+        umorzenia_.dodajGrosze(w.grosze9);
         wynik_.wiersze.push_back(std::move(w.komorki));
     }
     // The totals, when every card was read and listed.

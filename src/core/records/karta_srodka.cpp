@@ -13,11 +13,38 @@ namespace {
 
 // Header item 11 as the number of year records that follow; nothing when it is no whole number a file of
 // records could hold.
-std::optional<int> LiczbaRokowKarty(const NaglowekKartySrodka& n) {
-    const auto liczba = LiczbaZPozycji(n.LiczbaRokow, Pusty::JakNiepoprawny, std::nothrow);
+std::optional<int> LiczbaRokowKarty(const Item& lata) {
+    const auto liczba = LiczbaZPozycji(lata, Pusty::JakNiepoprawny, std::nothrow);
     if (!liczba || !std::isfinite(*liczba) || *liczba < 0 || *liczba > 1000000 || std::floor(*liczba) != *liczba)
         return std::nullopt;
     return static_cast<int>(*liczba);
+}
+
+// A bare whole number of one to nine digits as an item stands in the bytes; nothing for any other form, which
+// the number readers take (a pass over the cards reads items 1 and 11 of each header so without a text).
+std::optional<int> CyfryPola(const WidokPozycji& pole) {
+    const QByteArrayView s = pole.surowe();
+    if (s.isEmpty() || s.size() > 9) return std::nullopt;
+    int wartosc = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        wartosc = wartosc * 10 + (c - '0');
+    }
+    return wartosc;
+}
+
+// The number of year records of header item 11, as LiczbaRokowKarty reads it.
+std::optional<int> LiczbaRokowPola(const WidokPozycji& pole) {
+    if (const auto cyfry = CyfryPola(pole); cyfry && *cyfry <= 1000000) return cyfry;
+    return LiczbaRokowKarty(pole.item());
+}
+
+// The card number of header item 1, as NumerKartySrodka reads it.
+int NumerKartyPola(const WidokPozycji& pole) {
+    if (const auto cyfry = CyfryPola(pole)) return *cyfry;
+    NaglowekKartySrodka h;
+    h.NumerKarty = pole.item();
+    return NumerKartySrodka(h);
 }
 
 // Steps over `pozycji` items as a loop of CzytnikPozycji::pomin() would, and tells whether they were all there
@@ -63,7 +90,7 @@ std::optional<int> LataNaglowka(CzytnikPozycji& czytnik, NaglowekKartySrodka& h,
                                 bool (*czytaj)(CzytnikPozycji&, NaglowekKartySrodka&), OdczytKartSrodkow& wynik, int numer) {
     std::optional<int> lata;
     if (!czytaj(czytnik, h)) wynik.przyczyna = PrzerwanieKart::Urwana;
-    else if (!(lata = LiczbaRokowKarty(h))) wynik.przyczyna = PrzerwanieKart::LiczbaRokow;
+    else if (!(lata = LiczbaRokowKarty(h.LiczbaRokow))) wynik.przyczyna = PrzerwanieKart::LiczbaRokow;
     if (!lata) wynik.kartaPrzerwania = numer;
     return lata;
 }
@@ -99,8 +126,10 @@ public:
 
     // `polaNaglowka` and `polaRoku`: the items (1 for the first, ascending) taken of each header and each year
     // record; item 11 of the header is taken in any case, and the last item of a year when none is asked for.
-    PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku)
-        : czytnik_(czytnik), naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
+    // With `lataPominiete` the year records are stepped over as items (and checked whole as a run of items only),
+    // as PominPozycje steps over them: nothing is taken of them.
+    PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false)
+        : czytnik_(czytnik), lataPominiete_(lataPominiete), naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
           rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji) {
         // (a batch holds as many records as its items have room for)
         naglowek_.pola.resize(static_cast<std::size_t>(naglowek_.ile));
@@ -113,13 +142,16 @@ public:
         start_ = czytnik_.pozycja();
         naglowek_.koniec = naglowek_.urwany = false;
         if (!czytnik_.czytajWybrane(naglowek_) || naglowek_.rekordow != 1 || naglowek_.urwany) return cofnij();
-        NaglowekKartySrodka h;
-        h.LiczbaRokow = naglowek_.pola[static_cast<std::size_t>(miejsceLat_)].item();
-        const auto lata = LiczbaRokowKarty(h);
+        const auto lata = LiczbaRokowPola(naglowek_.pola[static_cast<std::size_t>(miejsceLat_)]);
         if (!lata) return cofnij();
         lat_ = *lata;
         widokiLat_.clear();
         startyLat_.clear();
+        if (lataPominiete_) {
+            if (!PominPozycje(czytnik_, static_cast<long long>(lat_) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+            koniec_ = czytnik_.pozycja();
+            return Karta;
+        }
         for (int zostalo = lat_; zostalo > 0;) {
             const int partia = std::min(zostalo, PartiaWybranychPol::Rekordow);
             rok_.pola.resize(static_cast<std::size_t>(partia) * static_cast<std::size_t>(rok_.ile));
@@ -156,6 +188,7 @@ private:
     }
 
     CzytnikPozycji& czytnik_;
+    bool lataPominiete_;
     CzytnikPozycji przed_{QByteArray()};
     PartiaWybranychPol naglowek_, rok_;
     int miejsceLat_ = 0;
@@ -296,18 +329,20 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
     int ktora = 0;
     NaglowekKartySrodka h;
     {
-        PrzegladKart przeglad(czytnik, {1, 11}, {});
+        PrzegladKart przeglad(czytnik, {1, 11}, {}, true);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++ktora;
-            h.NumerKarty = przeglad.naglowek(0).item();
-            if (NumerKartySrodka(h) != numer) continue;
+            if (NumerKartyPola(przeglad.naglowek(0)) != numer) continue;
             // The card read whole from its start, as the reading of every card reads it.
             CzytnikPozycji odKarty = czytnik.odPozycji(przeglad.start());
             KartaSrodka k;
             CzytajRekord(odKarty, k.naglowek);
-            k.lata.resize(static_cast<std::size_t>(przeglad.lat()));
-            for (auto& rok : k.lata) CzytajRekord(odKarty, rok);
-            wynik.karty.push_back(std::move(k));
+            bool cala = true;
+            k.lata.reserve(static_cast<std::size_t>(std::min(przeglad.lat(), 1000)));
+            for (int i = 0; i < przeglad.lat() && cala; ++i)
+                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
+            if (!cala) PrzerwijUrwana(wynik, ktora);
+            else wynik.karty.push_back(std::move(k));
             return wynik;
         }
     }
@@ -354,11 +389,9 @@ MapaKartSrodkow MapaKart(const QByteArray& dane) {
     const auto poCRLF = [d](qsizetype k) { return k >= 2 && d[k - 2] == '\r' && d[k - 1] == '\n'; };
     std::size_t rekordow = 0;
     bool wierszami = true;  // every record ends with CR LF
-    NaglowekKartySrodka h;
     PrzegladKart::Stan stan;
     while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
-        h.NumerKarty = przeglad.naglowek(0).item();
-        mapa.karty.push_back({NumerKartySrodka(h), przeglad.start(), przeglad.koniec()});
+        mapa.karty.push_back({NumerKartyPola(przeglad.naglowek(0)), przeglad.start(), przeglad.koniec()});
         rekordow += 1 + static_cast<std::size_t>(przeglad.lat());
         for (int i = 0; i < przeglad.lat(); ++i) wierszami &= poCRLF(przeglad.startRoku(i));
         wierszami &= poCRLF(przeglad.koniec());
@@ -379,7 +412,7 @@ KartaSrodka KartaOd(const QByteArray& dane, qsizetype start) {
     czytnik = czytnik.odPozycji(start);
     KartaSrodka k;
     CzytajRekord(czytnik, k.naglowek);
-    const auto lata = LiczbaRokowKarty(k.naglowek);
+    const auto lata = LiczbaRokowKarty(k.naglowek.LiczbaRokow);
     k.lata.resize(static_cast<std::size_t>(lata.value_or(0)));
     for (auto& rok : k.lata) CzytajRekord(czytnik, rok);
     return k;
