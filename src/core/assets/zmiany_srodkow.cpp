@@ -293,9 +293,9 @@ AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& d
     AmortyzacjaMiesiaca wynik;
     const int miesiacPracy = MiesiacPracy(dataListy);
     int ktora = 0;
-    odczyt = PrzejrzyjKartySrodkow(std::move(dane), [&](const SkrotKartySrodka& karta) {
-        DodajDoAmortyzacji(wynik, karta, ktora++, miesiacPracy);
-    });
+    odczyt = PrzejrzyjKartySrodkow(
+        std::move(dane), [&](const SkrotKartySrodka& karta) { DodajDoAmortyzacji(wynik, karta, ktora++, miesiacPracy); },
+        false);
     return wynik;
 }
 

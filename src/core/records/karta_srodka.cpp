@@ -262,33 +262,30 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
     return s;
 }
 
-OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte) {
+OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
+                                        bool zMiesiacami) {
     OdczytKartSrodkow wynik;
     CzytnikPozycji czytnik(std::move(dane));
     int numer = 0;
     SkrotKartySrodka s;
     Item miesiace;
     {
-        // Of the years the pass takes the months; the first and the last are read whole from where they start.
-        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {13});
+        // Of the years the pass takes the initial value and the months; the last is read whole from where it starts.
+        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), zMiesiacami ? std::vector<int>{2, 13} : std::vector<int>{2});
         const auto naglowek = PolaRekordu(s.naglowek);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++numer;
             WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
             s.lat = przeglad.lat();
             s.miesiaceRazem = 0;
-            for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(*przeglad.rok(i), Przecinek::KonczyLiczbe);
+            if (zMiesiacami)
+                for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
             s.pierwszy = RokAmortyzacji();
             s.ostatni = RokAmortyzacji();
             if (s.lat > 0) {
-                CzytnikPozycji pierwszy = czytnik.odPozycji(przeglad.startRoku(0));
-                CzytajRekord(pierwszy, s.pierwszy);
-                if (s.lat == 1) {
-                    s.ostatni = s.pierwszy;
-                } else {
-                    CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
-                    CzytajRekord(ostatni, s.ostatni);
-                }
+                s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
+                CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
+                CzytajRekord(ostatni, s.ostatni);
             }
             naKarte(s);
         }

@@ -108,9 +108,12 @@ struct SkrotKartySrodka {
 SkrotKartySrodka SkrotKarty(const KartaSrodka& karta);
 
 // Reads the cards of `dane` as CzytajKartySrodkow does and gives each whole card to `naKarte` in file order,
-// splitting only its header and its first and last year records (of the years between, item 13 alone is made).
-// The result tells where reading stopped, as CzytajKartySrodkow's does; its cards stay empty.
-OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte);
+// splitting only its header and its last year record; of the first year item 2 (its initial value) is made, the
+// other items of `pierwszy` may stay empty, and of the years between item 13 alone. Without `zMiesiacami` the months
+// are not read (miesiaceRazem stays 0). The result tells where reading stopped, as CzytajKartySrodkow's does; its
+// cards stay empty.
+OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
+                                        bool zMiesiacami = true);
 
 // The first card bearing `numer`, as CzytajKartySrodkow(dane, a card of that number, true) reads it; of the cards
 // before it only items 1 and 11 are made, the rest stepped over (and still checked whole).

@@ -154,7 +154,7 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
         PrzejrzyjKartySrodkow(p.dane, [&](const SkrotKartySrodka& s) {
             QByteArray b;
             ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
-            ZapiszRekord(b, s.pierwszy, Ksztalt::WierszNaRekord);
+            b += s.pierwszy.WartoscPoczatkowa.surowe();
             ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
             b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
             skroty.push_back(b);
@@ -164,7 +164,7 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
             const SkrotKartySrodka s = SkrotKarty(oczekiwany.karty[i]);
             QByteArray b;
             ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
-            ZapiszRekord(b, s.pierwszy, Ksztalt::WierszNaRekord);
+            b += s.pierwszy.WartoscPoczatkowa.surowe();
             ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
             b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
             EXPECT_EQ(skroty[i], b) << p.opis << " card " << i;
