@@ -8,6 +8,8 @@
 #include "core/formats/plik_danych.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 PlikSrodkow PlikWidoku(WidokSrodkow widok) {
     return widok == WidokSrodkow::Usuniete ? PlikSrodkow::SrodkiU : PlikSrodkow::SrodkiT;
@@ -95,27 +97,30 @@ LiczbyKarty PoliczLiczbyKarty(const SkrotKartySrodka& karta, WidokSrodkow widok)
     return w;
 }
 
-// The cells of the register row of a card whose numbers are `w` (step 9).
+// The register row of a card whose numbers are `w` (step 9): the items its cells show and the figures of the
+// others, made texts when the row is shown.
 WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w) {
     const NaglowekKartySrodka& h = karta.naglowek;
     const RokAmortyzacji& ostatni = karta.ostatni;
-    const bool maLata = karta.lat > 0;
-    const bool ekspres = h.StawkaAmortyzacji.tekst() == u"100";
-    WierszSrodka c;
-    c[0] = h.NumerKarty.tekst();
-    c[1] = h.NazwaSrodka.tekst();
-    c[2] = h.DataZakupu.tekst();
-    c[3] = h.DataRozpoczeciaUzytkowania.tekst();
-    c[4] = maLata ? ostatni.WartoscPoczatkowa.tekst() : QString();
-    c[5] = SposobJest(h, '3') ? QStringLiteral("100") : SposobJest(h, '4') ? QStringLiteral("0") : h.StawkaAmortyzacji.tekst();
-    c[6] = maLata ? ostatni.AmortyzacjaMiesieczna.tekst() : QString();
-    c[7] = TekstKwotySrodka(ekspres ? 0.0 : w.k);
-    c[8] = maLata ? ostatni.AmortyzacjaRoku.tekst() : QString();
-    c[9] = TekstKwotySrodka(KwotaZaokraglona(LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
-    c[10] = TekstKwotySrodka(w.doUmorzenia);
-    c[11] = ostatni.UwagiRoczne.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(karta.miesiaceRazem) +
-            QStringLiteral(" z ") + TekstKwotySrodka(w.k);
-    return c;
+    WierszSrodka::Karta c;
+    c.numer = h.NumerKarty;
+    c.nazwa = h.NazwaSrodka;
+    c.dataZakupu = h.DataZakupu;
+    c.dataRozpoczecia = h.DataRozpoczeciaUzytkowania;
+    c.stawka = h.StawkaAmortyzacji;
+    c.wartosc = ostatni.WartoscPoczatkowa;
+    c.miesieczna = ostatni.AmortyzacjaMiesieczna;
+    c.roczna = ostatni.AmortyzacjaRoku;
+    c.uwagi = ostatni.UwagiRoczne;
+    c.miesiace = w.k;
+    c.umorzenia = KwotaZaokraglona(LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero));
+    c.doUmorzenia = w.doUmorzenia;
+    c.miesiaceRazem = karta.miesiaceRazem;
+    c.stawkaWgMetody = SposobJest(h, '3') ? QChar(u'1') : SposobJest(h, '4') ? QChar(u'0') : QChar();
+    c.maLata = karta.lat > 0;
+    const QByteArrayView stawka = h.StawkaAmortyzacji.wartoscBajty();
+    c.ekspres = stawka == QByteArrayView("100");
+    return WierszSrodka(std::move(c));
 }
 
 // The register row of one card and what it adds to the totals (steps 4 to 9 of the load): the cells 6, 8 and 9
@@ -130,9 +135,10 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     WierszKarty w;
     w.liczby = PoliczLiczbyKarty(karta, widok);
     w.komorki = KomorkiKarty(karta, w.liczby);
-    w.grosze6 = GroszeKomorkiSrodka(w.komorki[6]);
-    w.grosze8 = GroszeKomorkiSrodka(w.komorki[8]);
-    w.grosze9 = GroszeKomorkiSrodka(w.komorki[9]);
+    const WierszSrodka& komorki = w.komorki;  // (read, not changed: the row keeps its items)
+    w.grosze6 = GroszeKomorkiSrodka(komorki[6]);
+    w.grosze8 = GroszeKomorkiSrodka(komorki[8]);
+    w.grosze9 = GroszeKomorkiSrodka(komorki[9]);
     return w;
 }
 
@@ -140,6 +146,53 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
 
 bool PokazanaWAmortyzowanych(const SkrotKartySrodka& karta) {
     return PoliczLiczbyKarty(karta, WidokSrodkow::Amortyzowane).pokazany;
+}
+
+WierszSrodka::WierszSrodka(std::initializer_list<QString> komorki) : teksty_(std::make_unique<Teksty>()) {
+    std::size_t k = 0;
+    for (const QString& t : komorki)
+        if (k < KolumnyRejestruSrodkow) (*teksty_)[k++] = t;
+}
+
+QString WierszSrodka::operator[](std::size_t k) const {
+    if (teksty_) return (*teksty_)[k];
+    const Karta& c = karta_;
+    switch (k) {
+    case 0: return c.numer.tekst();
+    case 1: return c.nazwa.tekst();
+    case 2: return c.dataZakupu.tekst();
+    case 3: return c.dataRozpoczecia.tekst();
+    case 4: return c.maLata ? c.wartosc.tekst() : QString();
+    case 5:
+        return c.stawkaWgMetody.isNull() ? c.stawka.tekst()
+               : c.stawkaWgMetody == u'1' ? QStringLiteral("100")
+                                          : QStringLiteral("0");
+    case 6: return c.maLata ? c.miesieczna.tekst() : QString();
+    case 7: return TekstKwotySrodka(c.ekspres ? 0.0 : c.miesiace);
+    case 8: return c.maLata ? c.roczna.tekst() : QString();
+    case 9: return TekstKwotySrodka(c.umorzenia);
+    case 10: return TekstKwotySrodka(c.doUmorzenia);
+    case 11:
+        return c.uwagi.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(c.miesiaceRazem) + QStringLiteral(" z ") +
+               TekstKwotySrodka(c.miesiace);
+    default: throw std::out_of_range("register cell");
+    }
+}
+
+QString& WierszSrodka::operator[](std::size_t k) {
+    if (!teksty_) {
+        auto teksty = std::make_unique<Teksty>();
+        for (std::size_t i = 0; i < KolumnyRejestruSrodkow; ++i) (*teksty)[i] = std::as_const(*this)[i];
+        teksty_ = std::move(teksty);
+        karta_ = Karta();
+    }
+    return teksty_->at(k);
+}
+
+bool WierszSrodka::operator==(const WierszSrodka& inny) const {
+    for (std::size_t k = 0; k < KolumnyRejestruSrodkow; ++k)
+        if ((*this)[k] != inny[k]) return false;
+    return true;
 }
 
 std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
