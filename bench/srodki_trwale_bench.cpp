@@ -112,7 +112,10 @@ void BM_AmortyzacjaMiesiaca(benchmark::State& state) {
     std::int64_t suma = 0;
     double czas = 0;
     for (auto _ : state)
-        czas += Sredni(1, [&] { suma = ObliczAmortyzacjeMiesiaca(CzytajKartySrodkow(CzytajPlik(f.plik)), f.stan.data.DataListy).suma; });
+        czas += Sredni(1, [&] {
+            OdczytKartSrodkow odczyt;
+            suma = AmortyzacjaMiesiacaZBajtow(CzytajPlik(f.plik), f.stan.data.DataListy, odczyt).suma;
+        });
     state.counters["x_odczytu"] = czas / static_cast<double>(state.iterations()) / odczyt;
     state.counters["grosze"] = static_cast<double>(suma);
 }

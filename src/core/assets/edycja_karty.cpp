@@ -216,15 +216,11 @@ void PrzeliczKarte(PolaEdycjiKarty& p) {
     p.lbWartoscDoUmorzenia = TekstKwotySrodka(KwotaZaokraglona(lm * mc));
 }
 
-std::optional<NowaZawartoscKart> ZmienKarte(const OdczytKartSrodkow& odczyt, int numer, int ktoryRok,
-                                            const PolaEdycjiKarty& p) {
-    std::vector<KartaSrodka> karty = odczyt.karty;
-    KartaSrodka* karta = nullptr;
-    for (auto& k : karty)
-        if (NumerKartySrodka(k.naglowek) == numer) {
-            karta = &k;
-            break;
-        }
+namespace {
+
+// The loaded card `karta` changed by the boxes at its year `ktoryRok`, and the year row; nothing when it has not
+// the year.
+std::optional<WierszSrodka> ZmienPolaKarty(KartaSrodka* karta, int ktoryRok, const PolaEdycjiKarty& p) {
     if (!karta || ktoryRok < 1 || ktoryRok > static_cast<int>(karta->lata.size())) return std::nullopt;
 
     NaglowekKartySrodka& h = karta->naglowek;
@@ -274,11 +270,27 @@ std::optional<NowaZawartoscKart> ZmienKarte(const OdczytKartSrodkow& odczyt, int
                          : KwotaZaokraglona(Liczba(p.txtUmorzeniaPoprzednie) + ya);
     double d = KwotaZaokraglona(w - c);
     if (d < 1) d = 0;
+    return WierszSrodka{y.Rok.tekst(), y.WartoscPoczatkowa.tekst(), y.WartoscUlepszenia.tekst(),
+                        y.PodstawaAmortyzacji.tekst(), p.txtStawkaAmortyzacji, y.AmortyzacjaMiesieczna.tekst(),
+                        y.IloscMiesiecyWRoku.tekst(), TekstKwotySrodka(ya), TekstKwotySrodka(n), TekstKwotySrodka(c),
+                        TekstKwotySrodka(d), y.UwagiRoczne.tekst()};
+}
+
+}  // namespace
+
+std::optional<NowaZawartoscKart> ZmienKarte(const OdczytKartSrodkow& odczyt, int numer, int ktoryRok,
+                                            const PolaEdycjiKarty& p) {
+    std::vector<KartaSrodka> karty = odczyt.karty;
+    KartaSrodka* karta = nullptr;
+    for (auto& k : karty)
+        if (NumerKartySrodka(k.naglowek) == numer) {
+            karta = &k;
+            break;
+        }
+    auto wiersz = ZmienPolaKarty(karta, ktoryRok, p);
+    if (!wiersz) return std::nullopt;
     NowaZawartoscKart wynik;
-    wynik.wiersz = {y.Rok.tekst(), y.WartoscPoczatkowa.tekst(), y.WartoscUlepszenia.tekst(),
-                    y.PodstawaAmortyzacji.tekst(), p.txtStawkaAmortyzacji, y.AmortyzacjaMiesieczna.tekst(),
-                    y.IloscMiesiecyWRoku.tekst(), TekstKwotySrodka(ya), TekstKwotySrodka(n), TekstKwotySrodka(c),
-                    TekstKwotySrodka(d), y.UwagiRoczne.tekst()};
+    wynik.wiersz = std::move(*wiersz);
     wynik.tresc = ZapiszKartySrodkow(karty);
     return wynik;
 }
@@ -299,17 +311,35 @@ std::optional<WierszSrodka> ZapiszZmianyKarty(AppState& stan, const WczytanaKart
         const Sciezka plik = SciezkaPlikuSrodkow(KatalogFirmy(stan), PlikSrodkow::SrodkiT);
         BlokadaZapisu blokada(plik);
         krok = 3;
-        const OdczytKartSrodkow odczyt = CzytajKartySrodkow(blokada.czytaj());
+        const QByteArray bajty = blokada.czytaj();
+        const auto brakKarty = [&] {
+            Krytyczny(dialogs, QStringLiteral("Brak karty nr ") + QString::number(karta.numerKarty) + QStringLiteral(" z rokiem nr ") +
+                                   QString::number(karta.ktoryRok) + QStringLiteral(" w zbiorze środków trwałych - nic nie zapisano."));
+            return std::nullopt;
+        };
+        const MapaKartSrodkow mapa = MapaKart(bajty);
+        if (mapa.wFormiePisarza) {
+            // The other cards stand as the writer writes them: they go to the new file from the bytes read.
+            const MiejsceKartySrodka* miejsce = mapa.karta(karta.numerKarty);
+            if (!miejsce) return brakKarty();
+            KartaSrodka zmieniona = KartaOd(bajty, miejsce->start);
+            auto wiersz = ZmienPolaKarty(&zmieniona, karta.ktoryRok, pola);
+            if (!wiersz) return brakKarty();
+            TrescWKawalkach tresc;
+            tresc.cudze(QByteArrayView(bajty).first(miejsce->start));
+            ZapiszKarteSrodka(tresc.wlasne(), zmieniona);
+            tresc.cudze(QByteArrayView(bajty).sliced(miejsce->koniec, mapa.koniec() - miejsce->koniec));
+            krok = 5;
+            blokada.przepisz(NazwaTymczasowaSrodkow, tresc, przedZamiana);
+            return wiersz;
+        }
+        const OdczytKartSrodkow odczyt = CzytajKartySrodkow(bajty);
         if (!odczyt.caly()) {
             Krytyczny(dialogs, OpisPrzerwaniaKart(plik, odczyt));
             return std::nullopt;
         }
         auto nowa = ZmienKarte(odczyt, karta.numerKarty, karta.ktoryRok, pola);
-        if (!nowa) {
-            Krytyczny(dialogs, QStringLiteral("Brak karty nr ") + QString::number(karta.numerKarty) + QStringLiteral(" z rokiem nr ") +
-                                   QString::number(karta.ktoryRok) + QStringLiteral(" w zbiorze środków trwałych - nic nie zapisano."));
-            return std::nullopt;
-        }
+        if (!nowa) return brakKarty();
         krok = 5;
         blokada.przepisz(NazwaTymczasowaSrodkow, nowa->tresc, przedZamiana);
         return nowa->wiersz;

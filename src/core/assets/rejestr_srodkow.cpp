@@ -8,6 +8,8 @@
 #include "core/formats/plik_danych.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 PlikSrodkow PlikWidoku(WidokSrodkow widok) {
     return widok == WidokSrodkow::Usuniete ? PlikSrodkow::SrodkiU : PlikSrodkow::SrodkiT;
@@ -40,17 +42,23 @@ const std::array<int, KolumnyRejestruSrodkow>& SzerokosciLatSrodka() {
 
 namespace {
 
-// The register row of one card and what it adds to the totals (steps 4 to 9 of the load).
-struct WierszKarty {
-    WierszSrodka komorki;
+// What the register takes of one card as numbers (steps 4 to 8 of the load); Blad when an amount of the card is
+// no number.
+struct LiczbyKarty {
     double wartoscDoSumy = 0;  // step 4
     double doUmorzenia = 0;    // step 7
+    double k = 0;              // the months of the plan
     bool pokazany = true;      // step 8
 };
 
-WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
+bool SposobJest(const NaglowekKartySrodka& h, char kod) {
+    const QByteArrayView b = h.SposobAmortyzacji.wartoscBajty();
+    return b.size() == 1 && b[0] == kod;
+}
+
+LiczbyKarty PoliczLiczbyKarty(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     const NaglowekKartySrodka& h = karta.naglowek;
-    WierszKarty w;
+    LiczbyKarty w;
     w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? LiczbaDokumentu(h.WartoscPoczatkowa, Pusty::Zero) : 0.0;
 
     const double testMiesieczny = LiczbaDokumentu(h.AmortyzacjaMiesieczna, Pusty::Zero);
@@ -73,14 +81,12 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     }
 
     const RokAmortyzacji& ostatni = karta.ostatni;
-    double k = 0;
-    if (testMiesieczny != 0 && maLata) k = LiczbaDokumentu(ostatni.LiczbaMiesiecyRoku, Pusty::Zero);
-    if (lWiodaca > 0) k = 12 * l;
+    if (testMiesieczny != 0 && maLata) w.k = LiczbaDokumentu(ostatni.LiczbaMiesiecyRoku, Pusty::Zero);
+    if (lWiodaca > 0) w.k = 12 * l;
 
-    const QString metoda = h.SposobAmortyzacji.tekst();
     double d = KwotaZaokraglona(
         v - (LiczbaDokumentu(ostatni.KwotaRoku, Pusty::Zero) + LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
-    if (d < 1 || metoda == u"3" || metoda == u"4") d = 0;
+    if (d < 1 || SposobJest(h, '3') || SposobJest(h, '4')) d = 0;
     w.doUmorzenia = d;
 
     if (widok == WidokSrodkow::Amortyzowane) {
@@ -88,28 +94,106 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
         const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaNaPoczatku(h.StawkaAmortyzacji, Przecinek::KonczyLiczbe) == 0;
         w.pokazany = !(koniec || bezPlanu);
     }
+    return w;
+}
 
-    const double miesiaceRazem = karta.miesiaceRazem;
+// The register row of a card whose numbers are `w` (step 9): the items its cells show and the figures of the
+// others, made texts when the row is shown.
+WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w) {
+    const NaglowekKartySrodka& h = karta.naglowek;
+    const RokAmortyzacji& ostatni = karta.ostatni;
+    WierszSrodka::Karta c;
+    c.numer = h.NumerKarty;
+    c.nazwa = h.NazwaSrodka;
+    c.dataZakupu = h.DataZakupu;
+    c.dataRozpoczecia = h.DataRozpoczeciaUzytkowania;
+    c.stawka = h.StawkaAmortyzacji;
+    c.wartosc = ostatni.WartoscPoczatkowa;
+    c.miesieczna = ostatni.AmortyzacjaMiesieczna;
+    c.roczna = ostatni.AmortyzacjaRoku;
+    c.uwagi = ostatni.UwagiRoczne;
+    c.miesiace = w.k;
+    c.umorzenia = KwotaZaokraglona(LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero));
+    c.doUmorzenia = w.doUmorzenia;
+    c.miesiaceRazem = karta.miesiaceRazem;
+    c.stawkaWgMetody = SposobJest(h, '3') ? QChar(u'1') : SposobJest(h, '4') ? QChar(u'0') : QChar();
+    c.maLata = karta.lat > 0;
+    const QByteArrayView stawka = h.StawkaAmortyzacji.wartoscBajty();
+    c.ekspres = stawka == QByteArrayView("100");
+    return WierszSrodka(std::move(c));
+}
 
-    const bool ekspres = h.StawkaAmortyzacji.tekst() == u"100";
-    auto& c = w.komorki;
-    c[0] = h.NumerKarty.tekst();
-    c[1] = h.NazwaSrodka.tekst();
-    c[2] = h.DataZakupu.tekst();
-    c[3] = h.DataRozpoczeciaUzytkowania.tekst();
-    c[4] = maLata ? ostatni.WartoscPoczatkowa.tekst() : QString();
-    c[5] = metoda == u"3" ? QStringLiteral("100") : metoda == u"4" ? QStringLiteral("0") : h.StawkaAmortyzacji.tekst();
-    c[6] = maLata ? ostatni.AmortyzacjaMiesieczna.tekst() : QString();
-    c[7] = TekstKwotySrodka(ekspres ? 0.0 : k);
-    c[8] = maLata ? ostatni.AmortyzacjaRoku.tekst() : QString();
-    c[9] = TekstKwotySrodka(KwotaZaokraglona(LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
-    c[10] = TekstKwotySrodka(d);
-    c[11] = ostatni.UwagiRoczne.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(miesiaceRazem) +
-            QStringLiteral(" z ") + TekstKwotySrodka(k);
+// The register row of one card and what it adds to the totals (steps 4 to 9 of the load): the cells 6, 8 and 9
+// as the totals add them too.
+struct WierszKarty {
+    WierszSrodka komorki;
+    LiczbyKarty liczby;
+    std::int64_t grosze6 = 0, grosze8 = 0, grosze9 = 0;
+};
+
+WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
+    WierszKarty w;
+    w.liczby = PoliczLiczbyKarty(karta, widok);
+    w.komorki = KomorkiKarty(karta, w.liczby);
+    const WierszSrodka& komorki = w.komorki;  // (read, not changed: the row keeps its items)
+    w.grosze6 = GroszeKomorkiSrodka(komorki[6]);
+    w.grosze8 = GroszeKomorkiSrodka(komorki[8]);
+    w.grosze9 = GroszeKomorkiSrodka(komorki[9]);
     return w;
 }
 
 }  // namespace
+
+bool PokazanaWAmortyzowanych(const SkrotKartySrodka& karta) {
+    return PoliczLiczbyKarty(karta, WidokSrodkow::Amortyzowane).pokazany;
+}
+
+WierszSrodka::WierszSrodka(std::initializer_list<QString> komorki) : teksty_(std::make_unique<Teksty>()) {
+    std::size_t k = 0;
+    for (const QString& t : komorki)
+        if (k < KolumnyRejestruSrodkow) (*teksty_)[k++] = t;
+}
+
+QString WierszSrodka::operator[](std::size_t k) const {
+    if (teksty_) return (*teksty_)[k];
+    const Karta& c = karta_;
+    switch (k) {
+    case 0: return c.numer.tekst();
+    case 1: return c.nazwa.tekst();
+    case 2: return c.dataZakupu.tekst();
+    case 3: return c.dataRozpoczecia.tekst();
+    case 4: return c.maLata ? c.wartosc.tekst() : QString();
+    case 5:
+        return c.stawkaWgMetody.isNull() ? c.stawka.tekst()
+               : c.stawkaWgMetody == u'1' ? QStringLiteral("100")
+                                          : QStringLiteral("0");
+    case 6: return c.maLata ? c.miesieczna.tekst() : QString();
+    case 7: return TekstKwotySrodka(c.ekspres ? 0.0 : c.miesiace);
+    case 8: return c.maLata ? c.roczna.tekst() : QString();
+    case 9: return TekstKwotySrodka(c.umorzenia);
+    case 10: return TekstKwotySrodka(c.doUmorzenia);
+    case 11:
+        return c.uwagi.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(c.miesiaceRazem) + QStringLiteral(" z ") +
+               TekstKwotySrodka(c.miesiace);
+    default: throw std::out_of_range("register cell");
+    }
+}
+
+QString& WierszSrodka::operator[](std::size_t k) {
+    if (!teksty_) {
+        auto teksty = std::make_unique<Teksty>();
+        for (std::size_t i = 0; i < KolumnyRejestruSrodkow; ++i) (*teksty)[i] = std::as_const(*this)[i];
+        teksty_ = std::move(teksty);
+        karta_ = Karta();
+    }
+    return teksty_->at(k);
+}
+
+bool WierszSrodka::operator==(const WierszSrodka& inny) const {
+    for (std::size_t k = 0; k < KolumnyRejestruSrodkow; ++k)
+        if ((*this)[k] != inny[k]) return false;
+    return true;
+}
 
 std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
     const auto liczba = LiczbaRegionalna(tekst, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow, Nieskonczona::Brak);
@@ -118,7 +202,7 @@ std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
 
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok) {
     WierszKarty w = PoliczKarte(SkrotKarty(karta), widok);
-    return {std::move(w.komorki), w.pokazany};
+    return {std::move(w.komorki), w.liczby.pokazany};
 }
 
 namespace {
@@ -131,26 +215,33 @@ public:
     }
     // A card that reads as no number stops the rows there, with its message.
     void karta(const SkrotKartySrodka& karta) {
-        if (wynik_.przerwany) return;
-        ++ktora_;
-        WierszKarty w;
+        std::optional<WierszKarty> w;
         try {
             w = PoliczKarte(karta, widok_);
         } catch (const Blad&) {
+        }
+        policzona(karta, w);
+    }
+    // The same with the row worked out already: nothing when an amount of the card is no number.
+    void policzona(const SkrotKartySrodka& karta, std::optional<WierszKarty>& policzony) {
+        if (wynik_.przerwany) return;
+        ++ktora_;
+        if (!policzony) {
             wynik_.przerwany = true;
             wynik_.komunikaty << QStringLiteral("Karta nr ") + karta.naglowek.NumerKarty.tekst() +
                                      QStringLiteral(" (karta ") + QString::number(ktora_) +
                                      QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
             return;
         }
+        WierszKarty& w = *policzony;
         if (!wartosc_) wartosc_.emplace();
-        wartosc_->dodaj(w.wartoscDoSumy);
-        if (!w.pokazany) return;
+        wartosc_->dodaj(w.liczby.wartoscDoSumy);
+        if (!w.liczby.pokazany) return;
         if (!doUmorzenia_) doUmorzenia_.emplace();
-        doUmorzenia_->dodaj(w.doUmorzenia);
-        miesieczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[6]));
-        roczna_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[8]));
-        umorzenia_.dodajGrosze(GroszeKomorkiSrodka(w.komorki[9]));
+        doUmorzenia_->dodaj(w.liczby.doUmorzenia);
+        miesieczna_.dodajGrosze(w.grosze6);
+        roczna_.dodajGrosze(w.grosze8);
+        umorzenia_.dodajGrosze(w.grosze9);
         wynik_.wiersze.push_back(std::move(w.komorki));
     }
     // The totals, when every card was read and listed.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,7 +23,45 @@ enum class WidokSrodkow {
 PlikSrodkow PlikWidoku(WidokSrodkow widok);
 
 constexpr int KolumnyRejestruSrodkow = 12;
-using WierszSrodka = std::array<QString, KolumnyRejestruSrodkow>;
+
+// A row of the card grid or of the year grid: its twelve cells. A row of a register load keeps the items of the
+// card its cells show (views of the file's bytes, which the row keeps) and the figures worked out for the others,
+// and makes a cell's text when it is asked for; any other row keeps its texts. A cell taken to be changed makes
+// the row one of texts. Rows are copied and let go on one thread, as the items they keep are.
+class WierszSrodka {
+public:
+    // The items and figures of a register row (see WierszKartySrodka).
+    struct Karta {
+        Item numer, nazwa, dataZakupu, dataRozpoczecia, stawka, wartosc, miesieczna, roczna, uwagi;
+        double miesiace = 0, umorzenia = 0, doUmorzenia = 0, miesiaceRazem = 0;
+        QChar stawkaWgMetody;  // null: the rate item; else the rate the method shows ('1' "100", '0' "0")
+        bool maLata = false, ekspres = false;
+    };
+
+    WierszSrodka() : teksty_(std::make_unique<Teksty>()) {}
+    WierszSrodka(std::initializer_list<QString> komorki);
+    explicit WierszSrodka(Karta karta) : karta_(std::move(karta)) {}
+    WierszSrodka(const WierszSrodka& inny)
+        : teksty_(inny.teksty_ ? std::make_unique<Teksty>(*inny.teksty_) : nullptr), karta_(inny.karta_) {}
+    WierszSrodka(WierszSrodka&&) noexcept = default;
+    WierszSrodka& operator=(const WierszSrodka& inny) {
+        if (this != &inny) *this = WierszSrodka(inny);
+        return *this;
+    }
+    WierszSrodka& operator=(WierszSrodka&&) noexcept = default;
+
+    // Cell `k` (0 to 11).
+    QString operator[](std::size_t k) const;
+    // Cell `k` to be changed.
+    QString& operator[](std::size_t k);
+    static constexpr std::size_t size() { return KolumnyRejestruSrodkow; }
+    bool operator==(const WierszSrodka& inny) const;
+
+private:
+    using Teksty = std::array<QString, KolumnyRejestruSrodkow>;
+    std::unique_ptr<Teksty> teksty_;  // none: the cells are made from karta_
+    Karta karta_;
+};
 
 // The headings and widths (twips) of the card grid MSFlexGrid1 and of the year grid MSFlexGrid2.
 const std::array<QString, KolumnyRejestruSrodkow>& NaglowkiRejestruSrodkow();
@@ -60,6 +100,8 @@ struct WierszRejestruKarty {
     bool pokazany = true;
 };
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok);
+// Whether the view "Środki amortyzowane" shows the card; Blad when an amount of the card is no number.
+bool PokazanaWAmortyzowanych(const SkrotKartySrodka& karta);
 // A cell of the card grid as the totals add it: its text read in full, in grosze (0 when it is no number).
 std::int64_t GroszeKomorkiSrodka(const QString& tekst);
 

@@ -8,6 +8,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/tresc_zapisu.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/znaczniki_jpk.h"
@@ -179,8 +180,18 @@ bool UsunSrodek(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktK
         krok = 2;
         BlokadaZapisu& bu = zapis->wez(u, 2);
         krok = 3;
-        auto odczyt = CzytajCale(bt, dialogs);
-        if (!odczyt) return false;
+        const QByteArray bajty = bt.czytaj();
+        const MapaKartSrodkow mapa = MapaKart(bajty);
+        std::optional<OdczytKartSrodkow> odczyt;
+        if (!mapa.wFormiePisarza) {
+            // A file of another form is read and written card by card; one read whole as the writer writes it
+            // keeps the bytes of every card but the one removed.
+            odczyt = CzytajKartySrodkow(bajty);
+            if (!odczyt->caly()) {
+                Krytyczny(dialogs, OpisPrzerwaniaKart(t, *odczyt));
+                return false;
+            }
+        }
         if (bu.istnieje()) {
             const OdczytKartSrodkow usuniete = CzytajKartySrodkow(bu.czytaj());
             if (!usuniete.caly()) {
@@ -188,18 +199,33 @@ bool UsunSrodek(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktK
                 return false;
             }
         }
-        auto it = std::find_if(odczyt->karty.begin(), odczyt->karty.end(),
-                               [numer](const KartaSrodka& k) { return NumerKartySrodka(k.naglowek) == numer; });
-        if (it == odczyt->karty.end()) {
-            BrakWybranejKarty(dialogs);
-            return false;
+        if (!odczyt) {
+            const MiejsceKartySrodka* miejsce = mapa.karta(numer);
+            if (!miejsce) {
+                BrakWybranejKarty(dialogs);
+                return false;
+            }
+            const QByteArrayView wszystkie(bajty);
+            TrescWKawalkach reszta;
+            reszta.cudze(wszystkie.first(miejsce->start));
+            reszta.cudze(wszystkie.sliced(miejsce->koniec, mapa.koniec() - miejsce->koniec));
+            krok = 410;
+            zapis->zapisz(t, NazwaTymczasowaSrodkow, TrescZapisu(std::move(reszta), bajty));
+            zapis->dopisz(u, bajty.sliced(miejsce->start, miejsce->koniec - miejsce->start));
+        } else {
+            auto it = std::find_if(odczyt->karty.begin(), odczyt->karty.end(),
+                                   [numer](const KartaSrodka& k) { return NumerKartySrodka(k.naglowek) == numer; });
+            if (it == odczyt->karty.end()) {
+                BrakWybranejKarty(dialogs);
+                return false;
+            }
+            QByteArray przeniesiona;
+            ZapiszKarteSrodka(przeniesiona, *it);
+            odczyt->karty.erase(it);
+            krok = 410;
+            zapis->zapisz(t, NazwaTymczasowaSrodkow, ZapiszKartySrodkow(odczyt->karty));
+            zapis->dopisz(u, przeniesiona);
         }
-        QByteArray przeniesiona;
-        ZapiszKarteSrodka(przeniesiona, *it);
-        odczyt->karty.erase(it);
-        krok = 410;
-        zapis->zapisz(t, NazwaTymczasowaSrodkow, ZapiszKartySrodkow(odczyt->karty));
-        zapis->dopisz(u, przeniesiona);
         zapis->zatwierdz();
     } catch (const Blad& b) {
         if (zapis && zapis->krokBledu()) krok = zapis->krokBledu();
@@ -214,38 +240,62 @@ bool UsunSrodek(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktK
 
 QString AmortyzacjaMiesiaca::sumaTekst() const { return TekstKwotySrodka(static_cast<double>(suma) / 100.0); }
 
+namespace {
+
+// The months since the era of the working date "dd-mm-yyyy", 0 when it is no date.
+int MiesiacPracy(const QString& dataListy) {
+    const auto dzien = DataZPola(dataListy);
+    return dzien ? dzien->year() * 12 + dzien->month() : 0;
+}
+
+// The part of card `ktora` (from 0) in the month's write-off.
+void DodajDoAmortyzacji(AmortyzacjaMiesiaca& wynik, const SkrotKartySrodka& karta, int ktora, int miesiacPracy) {
+    const NaglowekKartySrodka& h = karta.naglowek;
+    const auto opis = [&] {
+        return QStringLiteral("Karta nr ") + h.NumerKarty.tekst() + QStringLiteral(" (") + h.NazwaSrodka.tekst() + QStringLiteral(") ");
+    };
+    bool pokazana = false;
+    try {
+        pokazana = PokazanaWAmortyzowanych(karta);
+    } catch (const Blad&) {
+        wynik.komunikaty << opis() + QStringLiteral("ma kwotę, która nie jest liczbą - pominięta w amortyzacji.");
+        return;
+    }
+    if (!pokazana || karta.lat == 0) return;
+    const auto start = DataZPola(h.DataRozpoczeciaUzytkowania.tekst());
+    if (!start) {
+        wynik.komunikaty << opis() + QStringLiteral("ma błędną datę rozpoczęcia użytkowania \"") +
+                                h.DataRozpoczeciaUzytkowania.tekst() + QStringLiteral("\" - pominięta w amortyzacji.");
+        return;
+    }
+    // depreciation runs from the month after the asset was put into use
+    if (start->year() * 12 + start->month() >= miesiacPracy) return;
+    const RokAmortyzacji& ostatni = karta.ostatni;
+    if (Grosze(ostatni.UmorzeniaPoprzednie) >= Grosze(ostatni.WartoscPoczatkowa) + Grosze(ostatni.WartoscUlepszenia))
+        return;
+    // the register's column 6: the last year's monthly write-off
+    const std::int64_t m = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna.tekst());
+    wynik.pozycje.push_back({ktora, m});
+    wynik.suma += m;
+}
+
+}  // namespace
+
 AmortyzacjaMiesiaca ObliczAmortyzacjeMiesiaca(const OdczytKartSrodkow& odczyt, const QString& dataListy) {
     AmortyzacjaMiesiaca wynik;
-    const auto dzien = DataZPola(dataListy);
-    const int miesiacPracy = dzien ? dzien->year() * 12 + dzien->month() : 0;
-    for (std::size_t i = 0; i < odczyt.karty.size(); ++i) {
-        const KartaSrodka& karta = odczyt.karty[i];
-        const NaglowekKartySrodka& h = karta.naglowek;
-        const QString opis = QStringLiteral("Karta nr ") + h.NumerKarty.tekst() + QStringLiteral(" (") + h.NazwaSrodka.tekst() +
-                             QStringLiteral(") ");
-        WierszRejestruKarty w;
-        try {
-            w = WierszKartySrodka(karta, WidokSrodkow::Amortyzowane);
-        } catch (const Blad&) {
-            wynik.komunikaty << opis + QStringLiteral("ma kwotę, która nie jest liczbą - pominięta w amortyzacji.");
-            continue;
-        }
-        if (!w.pokazany || karta.lata.empty()) continue;
-        const auto start = DataZPola(h.DataRozpoczeciaUzytkowania.tekst());
-        if (!start) {
-            wynik.komunikaty << opis + QStringLiteral("ma błędną datę rozpoczęcia użytkowania \"") +
-                                    h.DataRozpoczeciaUzytkowania.tekst() + QStringLiteral("\" - pominięta w amortyzacji.");
-            continue;
-        }
-        // depreciation runs from the month after the asset was put into use
-        if (start->year() * 12 + start->month() >= miesiacPracy) continue;
-        const RokAmortyzacji& ostatni = karta.lata.back();
-        if (Grosze(ostatni.UmorzeniaPoprzednie) >= Grosze(ostatni.WartoscPoczatkowa) + Grosze(ostatni.WartoscUlepszenia))
-            continue;
-        const std::int64_t m = GroszeKomorkiSrodka(w.komorki[6]);
-        wynik.pozycje.push_back({static_cast<int>(i), m});
-        wynik.suma += m;
-    }
+    const int miesiacPracy = MiesiacPracy(dataListy);
+    for (std::size_t i = 0; i < odczyt.karty.size(); ++i)
+        DodajDoAmortyzacji(wynik, SkrotKarty(odczyt.karty[i]), static_cast<int>(i), miesiacPracy);
+    return wynik;
+}
+
+AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& dataListy, OdczytKartSrodkow& odczyt) {
+    AmortyzacjaMiesiaca wynik;
+    const int miesiacPracy = MiesiacPracy(dataListy);
+    int ktora = 0;
+    odczyt = PrzejrzyjKartySrodkow(
+        std::move(dane), [&](const SkrotKartySrodka& karta) { DodajDoAmortyzacji(wynik, karta, ktora++, miesiacPracy); },
+        false);
     return wynik;
 }
 
@@ -301,12 +351,12 @@ bool WpiszAmortyzacjeDoKsiegi(AppState& stan, Dialogs& dialogs) {
     try {
         const QString katalog = KatalogFirmy(stan);
         const Sciezka karty = SciezkaPlikuSrodkow(katalog, PlikSrodkow::SrodkiT);
-        const OdczytKartSrodkow odczyt = CzytajKartySrodkow(CzytajPlik(karty));
+        OdczytKartSrodkow odczyt;
+        const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(CzytajPlik(karty), data, odczyt);
         if (!odczyt.caly()) {
             Krytyczny(dialogs, OpisPrzerwaniaKart(karty, odczyt));
             return false;
         }
-        const AmortyzacjaMiesiaca am = ObliczAmortyzacjeMiesiaca(odczyt, data);
         for (const QString& k : am.komunikaty) Krytyczny(dialogs, k);
         const QString suma = am.sumaTekst();
 

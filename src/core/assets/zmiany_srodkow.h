@@ -50,6 +50,9 @@ struct AmortyzacjaMiesiaca {
 // view "Środki amortyzowane" holds, less those put into use in that month or later and those whose earlier
 // write-offs have reached their initial value with its improvement.
 AmortyzacjaMiesiaca ObliczAmortyzacjeMiesiaca(const OdczytKartSrodkow& odczyt, const QString& dataListy);
+// The same read from the bytes of SrodkiT.dta card by card, without keeping the cards; `odczyt` takes where reading
+// stopped (the write-off stands only for a file read whole).
+AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& dataListy, OdczytKartSrodkow& odczyt);
 
 // The tax-book entry of the month's write-off `suma` (decimal-comma text) for the working date, in the
 // layout of `liczbaPol` items.

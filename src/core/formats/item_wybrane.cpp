@@ -1,5 +1,7 @@
 #include "core/formats/item_skanowanie.h"
 
+#include <algorithm>
+
 using namespace detail;
 
 namespace {
@@ -90,6 +92,15 @@ struct WybieranieOknami {
         return sep.calosc;
     }
 };
+
+// The records a batch holds: as many as its `pola` has room for, up to Rekordow. A pass over records of more than
+// one family one after another (a header and the lines that follow it) reads a run of one family as a batch of
+// its length, its `pola` made that much smaller.
+int PojemnoscPartii(const PartiaWybranychPol& partia) {
+    if (partia.ile == 0) return PartiaWybranychPol::Rekordow;
+    const auto miejsca = partia.pola.size() / static_cast<std::size_t>(partia.ile);
+    return static_cast<int>(std::clamp<std::size_t>(miejsca, 1, PartiaWybranychPol::Rekordow));
+}
 }  // namespace
 
 bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
@@ -108,7 +119,7 @@ bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
                        partia.urwanaOstatnia,
                        partia.ile,
                        partia.wszystkich,
-                       PartiaWybranychPol::Rekordow};
+                       PojemnoscPartii(partia)};
     s.start = s.startRekordu = poz_;
     s.przecinek = poPrzecinku_;
     const Skanowanie skanowanie = BiezaceSkanowanie();

@@ -4,18 +4,47 @@
 #include "core/formats/odczyt_pola.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace {
 
 // Header item 11 as the number of year records that follow; nothing when it is no whole number a file of
 // records could hold.
-std::optional<int> LiczbaRokowKarty(const NaglowekKartySrodka& n) {
-    const auto liczba = LiczbaZPozycji(n.LiczbaRokow, Pusty::JakNiepoprawny, std::nothrow);
+std::optional<int> LiczbaRokowKarty(const Item& lata) {
+    const auto liczba = LiczbaZPozycji(lata, Pusty::JakNiepoprawny, std::nothrow);
     if (!liczba || !std::isfinite(*liczba) || *liczba < 0 || *liczba > 1000000 || std::floor(*liczba) != *liczba)
         return std::nullopt;
     return static_cast<int>(*liczba);
+}
+
+// A bare whole number of one to nine digits as an item stands in the bytes; nothing for any other form, which
+// the number readers take (a pass over the cards reads items 1 and 11 of each header so without a text).
+std::optional<int> CyfryPola(const WidokPozycji& pole) {
+    const QByteArrayView s = pole.surowe();
+    if (s.isEmpty() || s.size() > 9) return std::nullopt;
+    int wartosc = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        wartosc = wartosc * 10 + (c - '0');
+    }
+    return wartosc;
+}
+
+// The number of year records of header item 11, as LiczbaRokowKarty reads it.
+std::optional<int> LiczbaRokowPola(const WidokPozycji& pole) {
+    if (const auto cyfry = CyfryPola(pole); cyfry && *cyfry <= 1000000) return cyfry;
+    return LiczbaRokowKarty(pole.item());
+}
+
+// The card number of header item 1, as NumerKartySrodka reads it.
+int NumerKartyPola(const WidokPozycji& pole) {
+    if (const auto cyfry = CyfryPola(pole)) return *cyfry;
+    NaglowekKartySrodka h;
+    h.NumerKarty = pole.item();
+    return NumerKartySrodka(h);
 }
 
 // Steps over `pozycji` items as a loop of CzytnikPozycji::pomin() would, and tells whether they were all there
@@ -61,7 +90,7 @@ std::optional<int> LataNaglowka(CzytnikPozycji& czytnik, NaglowekKartySrodka& h,
                                 bool (*czytaj)(CzytnikPozycji&, NaglowekKartySrodka&), OdczytKartSrodkow& wynik, int numer) {
     std::optional<int> lata;
     if (!czytaj(czytnik, h)) wynik.przyczyna = PrzerwanieKart::Urwana;
-    else if (!(lata = LiczbaRokowKarty(h))) wynik.przyczyna = PrzerwanieKart::LiczbaRokow;
+    else if (!(lata = LiczbaRokowKarty(h.LiczbaRokow))) wynik.przyczyna = PrzerwanieKart::LiczbaRokow;
     if (!lata) wynik.kartaPrzerwania = numer;
     return lata;
 }
@@ -70,6 +99,104 @@ void PrzerwijUrwana(OdczytKartSrodkow& wynik, int numer) {
     wynik.kartaPrzerwania = numer;
     wynik.przyczyna = PrzerwanieKart::Urwana;
 }
+
+// The fields of a record in file order, for WidokPozycji::Przypisz.
+template <class Rekord, std::size_t N = static_cast<std::size_t>(LiczbaPol<Rekord>())>
+std::array<Item*, N> PolaRekordu(Rekord& r) {
+    std::array<Item*, N> pola{};
+    std::size_t i = 0;
+    std::apply([&](auto&... pole) { ((pola[i++] = &pole), ...); }, r.pola());
+    return pola;
+}
+
+std::vector<int> PozycjeOd1(int ile) {
+    std::vector<int> p(static_cast<std::size_t>(ile));
+    for (int i = 0; i < ile; ++i) p[static_cast<std::size_t>(i)] = i + 1;
+    return p;
+}
+
+// The cards of a file one after another, each read in the window pass of PrzejdzWybranePola: its header as a batch
+// of one record, its year records as batches of their number, the items chosen of each handed on as views. A card
+// the pass reads whole is the card the readings record by record read whole. Where the pass could read otherwise
+// (a card cut, one whose item 11 is no number of records, the end of the bytes inside a card) it stops with the
+// reader put back at the card's start, for the reading record by record to go on from there.
+class PrzegladKart {
+public:
+    enum Stan { Karta, Koniec, Inaczej };
+
+    // `polaNaglowka` and `polaRoku`: the items (1 for the first, ascending) taken of each header and each year
+    // record; item 11 of the header is taken in any case, and the last item of a year when none is asked for.
+    // With `lataPominiete` the year records are stepped over as items (and checked whole as a run of items only),
+    // as PominPozycje steps over them: nothing is taken of them.
+    PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false)
+        : czytnik_(czytnik), lataPominiete_(lataPominiete), naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
+          rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji) {
+        // (a batch holds as many records as its items have room for)
+        naglowek_.pola.resize(static_cast<std::size_t>(naglowek_.ile));
+        miejsceLat_ = naglowek_.miejsce[10];
+    }
+
+    Stan nastepna() {
+        if (czytnik_.koniec()) return Koniec;
+        przed_ = czytnik_;
+        start_ = czytnik_.pozycja();
+        naglowek_.koniec = naglowek_.urwany = false;
+        if (!czytnik_.czytajWybrane(naglowek_) || naglowek_.rekordow != 1 || naglowek_.urwany) return cofnij();
+        const auto lata = LiczbaRokowPola(naglowek_.pola[static_cast<std::size_t>(miejsceLat_)]);
+        if (!lata) return cofnij();
+        lat_ = *lata;
+        widokiLat_.clear();
+        startyLat_.clear();
+        if (lataPominiete_) {
+            if (!PominPozycje(czytnik_, static_cast<long long>(lat_) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+            koniec_ = czytnik_.pozycja();
+            return Karta;
+        }
+        for (int zostalo = lat_; zostalo > 0;) {
+            const int partia = std::min(zostalo, PartiaWybranychPol::Rekordow);
+            rok_.pola.resize(static_cast<std::size_t>(partia) * static_cast<std::size_t>(rok_.ile));
+            rok_.koniec = rok_.urwany = false;
+            if (!czytnik_.czytajWybrane(rok_) || rok_.urwany || rok_.rekordow != partia) return cofnij();
+            widokiLat_.insert(widokiLat_.end(), rok_.pola.begin(), rok_.pola.begin() + rok_.rekordow * rok_.ile);
+            startyLat_.insert(startyLat_.end(), rok_.starty, rok_.starty + rok_.rekordow);
+            zostalo -= rok_.rekordow;
+        }
+        koniec_ = czytnik_.pozycja();
+        return Karta;
+    }
+
+    // The card read last: the header item taken k-th (from 0), the items of year i (from 0) as taken, where it
+    // starts and where the next card starts.
+    const WidokPozycji& naglowek(int k) const { return naglowek_.pola[static_cast<std::size_t>(k)]; }
+    const WidokPozycji* rok(int i) const { return widokiLat_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(rok_.ile); }
+    qsizetype startRoku(int i) const { return startyLat_[static_cast<std::size_t>(i)]; }
+    int lat() const { return lat_; }
+    qsizetype start() const { return start_; }
+    qsizetype koniec() const { return koniec_; }
+
+private:
+    static std::vector<int> Z(std::vector<int> p, int pozycja) {
+        if (std::find(p.begin(), p.end(), pozycja) == p.end()) {
+            p.push_back(pozycja);
+            std::sort(p.begin(), p.end());
+        }
+        return p;
+    }
+    Stan cofnij() {
+        czytnik_ = przed_;
+        return Inaczej;
+    }
+
+    CzytnikPozycji& czytnik_;
+    bool lataPominiete_;
+    CzytnikPozycji przed_{QByteArray()};
+    PartiaWybranychPol naglowek_, rok_;
+    int miejsceLat_ = 0;
+    int lat_ = 0;
+    qsizetype start_ = 0, koniec_ = 0;
+    std::vector<WidokPozycji> widokiLat_;
+    std::vector<qsizetype> startyLat_;
+};
 
 }  // namespace
 
@@ -80,6 +207,24 @@ OdczytKartSrodkow CzytajKartySrodkow(QByteArray dane, const std::function<bool(c
     OdczytKartSrodkow wynik;
     CzytnikPozycji czytnik(std::move(dane));
     int numer = 0;
+    {
+        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PozycjeOd1(LiczbaPozycjiRokuAmortyzacji));
+        while (przeglad.nastepna() == PrzegladKart::Karta) {
+            ++numer;
+            KartaSrodka karta;
+            const auto naglowek = PolaRekordu(karta.naglowek);
+            WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
+            if (wybrana && !wybrana(karta.naglowek)) continue;
+            karta.lata.resize(static_cast<std::size_t>(przeglad.lat()));
+            for (int i = 0; i < przeglad.lat(); ++i) {
+                const auto pola = PolaRekordu(karta.lata[static_cast<std::size_t>(i)]);
+                WidokPozycji::Przypisz(pola.data(), przeglad.rok(i), LiczbaPozycjiRokuAmortyzacji);
+            }
+            wynik.karty.push_back(std::move(karta));
+            if (tylkoPierwsza) return wynik;
+        }
+    }
+    // From a card the pass could read otherwise, record by record.
     while (!czytnik.koniec()) {
         ++numer;
         KartaSrodka karta;
@@ -117,12 +262,35 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
     return s;
 }
 
-OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte) {
+OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
+                                        bool zMiesiacami) {
     OdczytKartSrodkow wynik;
     CzytnikPozycji czytnik(std::move(dane));
     int numer = 0;
     SkrotKartySrodka s;
     Item miesiace;
+    {
+        // Of the years the pass takes the initial value and the months; the last is read whole from where it starts.
+        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), zMiesiacami ? std::vector<int>{2, 13} : std::vector<int>{2});
+        const auto naglowek = PolaRekordu(s.naglowek);
+        while (przeglad.nastepna() == PrzegladKart::Karta) {
+            ++numer;
+            WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
+            s.lat = przeglad.lat();
+            s.miesiaceRazem = 0;
+            if (zMiesiacami)
+                for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
+            s.pierwszy = RokAmortyzacji();
+            s.ostatni = RokAmortyzacji();
+            if (s.lat > 0) {
+                s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
+                CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
+                CzytajRekord(ostatni, s.ostatni);
+            }
+            naKarte(s);
+        }
+    }
+    // From a card the pass could read otherwise, record by record.
     while (!czytnik.koniec()) {
         ++numer;
         const auto lata = LataNaglowka(czytnik, s.naglowek, &CzytajNaglowek, wynik, numer);
@@ -157,6 +325,25 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
     CzytnikPozycji czytnik(std::move(dane));
     int ktora = 0;
     NaglowekKartySrodka h;
+    {
+        PrzegladKart przeglad(czytnik, {1, 11}, {}, true);
+        while (przeglad.nastepna() == PrzegladKart::Karta) {
+            ++ktora;
+            if (NumerKartyPola(przeglad.naglowek(0)) != numer) continue;
+            // The card read whole from its start, as the reading of every card reads it.
+            CzytnikPozycji odKarty = czytnik.odPozycji(przeglad.start());
+            KartaSrodka k;
+            CzytajRekord(odKarty, k.naglowek);
+            bool cala = true;
+            k.lata.reserve(static_cast<std::size_t>(std::min(przeglad.lat(), 1000)));
+            for (int i = 0; i < przeglad.lat() && cala; ++i)
+                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
+            if (!cala) PrzerwijUrwana(wynik, ktora);
+            else wynik.karty.push_back(std::move(k));
+            return wynik;
+        }
+    }
+    // From a card the pass could read otherwise, record by record.
     while (!czytnik.koniec()) {
         ++ktora;
         const qsizetype start = czytnik.pozycja();
@@ -189,6 +376,43 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
 int NumerKartySrodka(const NaglowekKartySrodka& naglowek) {
     const auto liczba = LiczbaZPozycji(naglowek.NumerKarty, Pusty::JakNiepoprawny, std::nothrow);
     return liczba ? Calkowita(std::round(*liczba)) : 0;
+}
+
+MapaKartSrodkow MapaKart(const QByteArray& dane) {
+    MapaKartSrodkow mapa;
+    CzytnikPozycji czytnik(dane);
+    PrzegladKart przeglad(czytnik, {1, 11}, {});
+    const char* const d = dane.constData();
+    const auto poCRLF = [d](qsizetype k) { return k >= 2 && d[k - 2] == '\r' && d[k - 1] == '\n'; };
+    std::size_t rekordow = 0;
+    bool wierszami = true;  // every record ends with CR LF
+    PrzegladKart::Stan stan;
+    while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
+        mapa.karty.push_back({NumerKartyPola(przeglad.naglowek(0)), przeglad.start(), przeglad.koniec()});
+        rekordow += 1 + static_cast<std::size_t>(przeglad.lat());
+        for (int i = 0; i < przeglad.lat(); ++i) wierszami &= poCRLF(przeglad.startRoku(i));
+        wierszami &= poCRLF(przeglad.koniec());
+    }
+    mapa.wFormiePisarza =
+        stan == PrzegladKart::Koniec && wierszami && WierszeWMiejscu(QByteArrayView(dane).first(mapa.koniec()), rekordow);
+    return mapa;
+}
+
+const MiejsceKartySrodka* MapaKartSrodkow::karta(int numer) const {
+    for (const auto& k : karty)
+        if (k.numer == numer) return &k;
+    return nullptr;
+}
+
+KartaSrodka KartaOd(const QByteArray& dane, qsizetype start) {
+    CzytnikPozycji czytnik(dane);
+    czytnik = czytnik.odPozycji(start);
+    KartaSrodka k;
+    CzytajRekord(czytnik, k.naglowek);
+    const auto lata = LiczbaRokowKarty(k.naglowek.LiczbaRokow);
+    k.lata.resize(static_cast<std::size_t>(lata.value_or(0)));
+    for (auto& rok : k.lata) CzytajRekord(czytnik, rok);
+    return k;
 }
 
 void ZapiszKarteSrodka(QByteArray& wyjscie, const KartaSrodka& karta) {

@@ -108,13 +108,37 @@ struct SkrotKartySrodka {
 SkrotKartySrodka SkrotKarty(const KartaSrodka& karta);
 
 // Reads the cards of `dane` as CzytajKartySrodkow does and gives each whole card to `naKarte` in file order,
-// splitting only its header and its first and last year records (of the years between, item 13 alone is made).
-// The result tells where reading stopped, as CzytajKartySrodkow's does; its cards stay empty.
-OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte);
+// splitting only its header and its last year record; of the first year item 2 (its initial value) is made, the
+// other items of `pierwszy` may stay empty, and of the years between item 13 alone. Without `zMiesiacami` the months
+// are not read (miesiaceRazem stays 0). The result tells where reading stopped, as CzytajKartySrodkow's does; its
+// cards stay empty.
+OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
+                                        bool zMiesiacami = true);
 
 // The first card bearing `numer`, as CzytajKartySrodkow(dane, a card of that number, true) reads it; of the cards
 // before it only items 1 and 11 are made, the rest stepped over (and still checked whole).
 OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer);
+
+// Where the cards of a file stand, found by one pass that makes none of their items but the number.
+struct MiejsceKartySrodka {
+    int numer = 0;         // header item 1 as NumerKartySrodka reads it
+    qsizetype start = 0;   // where its header starts
+    qsizetype koniec = 0;  // where the next card starts: after the line end of its last record
+};
+struct MapaKartSrodkow {
+    std::vector<MiejsceKartySrodka> karty;
+    // Every card read whole (as CzytajKartySrodkow reads them) and each of their records one line of items
+    // joined by commas ending CR LF: the bytes of a card are then what ZapiszKarteSrodka writes of it, and the
+    // bytes up to the end of the last card what ZapiszKartySrodkow writes of them all. False for any other file,
+    // which a rewrite reads and writes card by card.
+    bool wFormiePisarza = false;
+    qsizetype koniec() const { return karty.empty() ? 0 : karty.back().koniec; }
+    // The first card bearing `numer`; nothing when none does.
+    const MiejsceKartySrodka* karta(int numer) const;
+};
+MapaKartSrodkow MapaKart(const QByteArray& dane);
+// The card that starts at `start` of `dane` (a start of MapaKart), every item of it.
+KartaSrodka KartaOd(const QByteArray& dane, qsizetype start);
 
 // One card, its header and year records a line each, every item as it stands (unedited ones as read).
 void ZapiszKarteSrodka(QByteArray& wyjscie, const KartaSrodka& karta);

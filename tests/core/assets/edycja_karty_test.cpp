@@ -197,3 +197,37 @@ TEST_F(EdycjaKarty, BezOdpisuMiesiecznegoZapisOddajeZapisaneMiesiace) {
     ASSERT_TRUE(ZapiszZmianyKarty(stan, k, k.pola, dialogi));
     EXPECT_TRUE(folder.czytajBajty(kT).contains("\"60\"")) << folder.czytajBajty(kT).toStdString();
 }
+
+// Whatever form the file stands in, the save writes what reading every card and writing them all back writes:
+// a file as the writer writes it has the other cards copied from the bytes read, any other is written card by card.
+TEST_F(EdycjaKarty, ZapisJakZapisWszystkichKart) {
+    const QByteArray wzor = BajtyKart(Karty());
+    QByteArray lf = wzor, dwieLinie = wzor, dwieTrojki = wzor;
+    lf.replace("\r\n", "\n");
+    dwieLinie.replace(dwieLinie.indexOf("\r\n3,") + 3, 1, "\r\n");
+    dwieTrojki.replace("\r\n4,", "\r\n" + BajtyKart(KartaTestowa({{1, "3"}, {2, "\"Druga trzecia\""}})) + "4,");
+    const struct {
+        const char* opis;
+        QByteArray dane;
+    } przypadki[] = {
+        {"lines as the writer writes them", wzor},
+        {"LF line ends", lf},
+        {"a header over two lines", dwieLinie},
+        {"a second card of the number after it", dwieTrojki},
+        {"empty lines and an end mark after the last card", wzor + "\r\n\r\n\x1a"},
+    };
+    for (const auto& p : przypadki) {
+        folder.zapiszBajty(kT, p.dane);
+        auto k = wczytaj(3, 2);
+        ASSERT_TRUE(k.wczytano) << p.opis;
+        auto pola = k.pola;
+        pola.txtNazwa = QStringLiteral("Zmieniona");
+        pola.txtUwagiRoczne = QStringLiteral("rok drugi");
+        const auto oczekiwana = ZmienKarte(CzytajKartySrodkow(p.dane), 3, 2, pola);
+        ASSERT_TRUE(oczekiwana) << p.opis;
+        const auto wiersz = ZapiszZmianyKarty(stan, k, pola, dialogi);
+        ASSERT_TRUE(wiersz) << p.opis << dialogi.komunikaty().join(u'|').toStdString();
+        EXPECT_EQ(folder.czytajBajty(kT), oczekiwana->tresc) << p.opis;
+        EXPECT_EQ(*wiersz, oczekiwana->wiersz) << p.opis;
+    }
+}

@@ -49,6 +49,23 @@ TEST(WczytajSrodki, WierszKarty) {
     }
 }
 
+TEST(WczytajSrodki, WierszTrzymaKarteIMowiJakWierszTekstow) {
+    const auto w = Wiersze(KartaTestowa({{2, "\"Żuraw\""}}) + KartaTestowa({{1, "2"}, {16, "\"3\""}, {7, "\"100\""}}, {}));
+    ASSERT_EQ(w.wiersze.size(), 2u);
+    for (const WierszSrodka& r : w.wiersze) {
+        WierszSrodka teksty;
+        for (std::size_t k = 0; k < WierszSrodka::size(); ++k) teksty[k] = r[k];
+        EXPECT_EQ(r, teksty);
+        // a cell changed leaves the others as they were
+        WierszSrodka zmieniony = r;
+        zmieniony[3] = QStringLiteral("x");
+        for (std::size_t k = 0; k < WierszSrodka::size(); ++k) EXPECT_EQ(zmieniony[k], k == 3 ? QStringLiteral("x") : r[k]) << k;
+    }
+    EXPECT_EQ(w.wiersze[0][1], QStringLiteral("Żuraw"));
+    EXPECT_EQ(w.wiersze[1][4], QString()) << "no year record";
+    EXPECT_EQ(w.wiersze[1][5], QStringLiteral("100"));
+}
+
 TEST(WczytajSrodki, WidokAmortyzowanychIWartosc) {
     const QString karty = KartaTestowa({{1, "1"}}) + KartaTestowa({{1, "2"}, {16, "\"4\""}, {7, "\"0\""}, {8, "\"0\""}}) +
                           KartaTestowa({{1, "3"}, {20, "\"31-12-2025\""}}) +

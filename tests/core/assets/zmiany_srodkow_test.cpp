@@ -7,6 +7,7 @@
 #include "support/srodowisko_testowe.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -252,4 +253,37 @@ TEST_F(Ksiegowanie, UkladKrotkiIBrakFolderu) {
     EXPECT_TRUE(dialogi.pokazano(QStringLiteral("Błąd 76 w lini 22")));
     EXPECT_FALSE(dialogi.pokazano(QStringLiteral("Wpisano")));
     EXPECT_FALSE(QDir(folder.sciezka() + "/FIRMA/ksiega").exists());
+}
+
+// Whatever form the file stands in, the removal writes what reading every card and writing the others back writes,
+// and the file of removed assets gets the card as the writer writes it.
+TEST_F(ZmianySrodkow, UsuniecieSrodkaJakZapisPozostalychKart) {
+    const QByteArray wzor = BajtyKart(Pierwsza() + KartaTestowa({{1, "2"}, {2, "\"Wybrany\""}}, {RokTestowy(), RokTestowy()}) + Ostatnia());
+    QByteArray lf = wzor, dwieLinie = wzor, dwieDwojki = wzor;
+    lf.replace("\r\n", "\n");
+    dwieLinie.replace(dwieLinie.indexOf("\r\n2,") + 3, 1, "\r\n");
+    dwieDwojki.replace("\r\n3,", "\r\n" + BajtyKart(KartaTestowa({{1, "2"}, {2, "\"Druga dwojka\""}})) + "3,");
+    const struct {
+        const char* opis;
+        QByteArray dane;
+    } przypadki[] = {
+        {"lines as the writer writes them", wzor},
+        {"LF line ends", lf},
+        {"a header over two lines", dwieLinie},
+        {"a second card of the number after it", dwieDwojki},
+        {"empty lines and an end mark after the last card", wzor + "\r\n\r\n\x1a"},
+    };
+    for (const auto& p : przypadki) {
+        folder.zapiszBajty(kT, p.dane);
+        QFile::remove(folder.plik(kU).pelna());
+        OdczytKartSrodkow karty = CzytajKartySrodkow(p.dane);
+        ASSERT_TRUE(karty.caly()) << p.opis;
+        QByteArray przeniesiona;
+        ZapiszKarteSrodka(przeniesiona, karty.karty.at(1));
+        karty.karty.erase(karty.karty.begin() + 1);
+        stan.srodki.NumerWybranejKarty = 2;
+        ASSERT_TRUE(UsunSrodek(stan, dialogi)) << p.opis;
+        EXPECT_EQ(folder.czytajBajty(kT), ZapiszKartySrodkow(karty.karty)) << p.opis;
+        EXPECT_EQ(folder.czytajBajty(kU), przeniesiona) << p.opis;
+    }
 }

@@ -1,10 +1,14 @@
 #include "core/records/karta_srodka.h"
 
+#include "core/formats/odczyt_pola.h"
+
 #include "support/folder_testowy.h"
 #include "support/karty_srodkow_testowe.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 QByteArray Zloty() {
@@ -67,4 +71,120 @@ TEST(KartaSrodka, KartaZTrzemaLatamiKonczySieNaTrzecimWierszu) {
         CzytajKartySrodkow(BajtyKart(t), [](const NaglowekKartySrodka& h) { return NumerKartySrodka(h) == 7; }, true);
     ASSERT_EQ(siodma.karty.size(), 1u);
     EXPECT_EQ(siodma.karty[0].naglowek.NazwaSrodka.tekst(), QStringLiteral("Druga"));
+}
+
+namespace {
+// The cards as a reading of one record after another takes them: what the readings that go by windows must give.
+OdczytKartSrodkow KartyRekordPoRekordzie(const QByteArray& dane) {
+    OdczytKartSrodkow wynik;
+    CzytnikPozycji c(dane);
+    int numer = 0;
+    const auto przerwij = [&](PrzerwanieKart p) {
+        wynik.kartaPrzerwania = numer;
+        wynik.przyczyna = p;
+    };
+    while (!c.koniec()) {
+        ++numer;
+        KartaSrodka k;
+        if (!RekordCaly<NaglowekKartySrodka>(CzytajRekord(c, k.naglowek), c)) {
+            przerwij(PrzerwanieKart::Urwana);
+            break;
+        }
+        const auto lata = LiczbaZPozycji(k.naglowek.LiczbaRokow, Pusty::JakNiepoprawny, std::nothrow);
+        if (!lata || *lata < 0 || *lata > 1000000 || std::floor(*lata) != *lata) {
+            przerwij(PrzerwanieKart::LiczbaRokow);
+            break;
+        }
+        bool cala = true;
+        for (int i = 0; i < static_cast<int>(*lata) && cala; ++i)
+            cala = RekordCaly<RokAmortyzacji>(CzytajRekord(c, k.lata.emplace_back()), c);
+        if (!cala) {
+            przerwij(PrzerwanieKart::Urwana);
+            break;
+        }
+        wynik.karty.push_back(std::move(k));
+    }
+    return wynik;
+}
+
+// Files of every shape the readers meet, each with the cards before and after the odd place.
+struct PlikKart {
+    const char* opis;
+    QByteArray dane;
+};
+std::vector<PlikKart> PlikiKart() {
+    const QString trzy = KartaTestowa({{1, "3"}}, {RokTestowy(), RokTestowy({{1, "\"2025\""}}), RokTestowy({{1, "\"2026\""}})});
+    const QByteArray wzor = BajtyKart(KartaTestowa() + trzy + KartaTestowa({{1, "4"}}));
+    const auto zamien = [&](QByteArray b, const char* co, const char* na) { return b.replace(co, na); };
+    QByteArray naglowekWDwochLiniach = wzor;
+    naglowekWDwochLiniach.replace(naglowekWDwochLiniach.indexOf("\r\n3,") + 3, 1, "\r\n");
+    std::vector<QString> lata(130, RokTestowy());
+    return {
+        {"the sample file", Zloty()},
+        {"lines as the writer writes them", wzor},
+        {"LF line ends", zamien(wzor, "\r\n", "\n")},
+        {"CR line ends", zamien(wzor, "\r\n", "\r")},
+        {"a header over two lines", naglowekWDwochLiniach},
+        {"blanks around items and a comma in a text", zamien(wzor, ",\"FV 1\",", ", \"FV, 1\" ,")},
+        {"empty lines and an end mark after the last card", wzor + "\r\n\r\n\x1a"},
+        {"an empty line between cards", zamien(wzor, "\r\n3,", "\r\n\r\n3,")},
+        {"a year whose last text is left open", zamien(wzor, "\"2000\"\r\n4,", "\"2000\r\n4,")},
+        {"a text left open inside a year", zamien(wzor, "\"rok 1\",\"9\",\"2000\"\r\n\"2025\"", "\"rok 1,\"9\",\"2000\"\r\n\"2025\"")},
+        {"a card of 130 years and one of none", BajtyKart(KartaTestowa({}, lata) + KartaTestowa({{1, "2"}}, {}) + trzy)},
+        {"cut inside a header", wzor.left(wzor.indexOf("\r\n3,") + 40)},
+        {"cut inside the last item", wzor.chopped(3)},
+        {"cut right after the last item", wzor.chopped(2)},
+        {"item 11 no number", zamien(wzor, "\r\n3,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\",\"20\",\"166,67\",\"15-03-2024\",\"\",3",
+                                     "\r\n3,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\",\"20\",\"166,67\",\"15-03-2024\",\"\",\"x\"")},
+        {"an empty file", {}},
+    };
+}
+}  // namespace
+
+TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
+    for (const PlikKart& p : PlikiKart()) {
+        const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
+        const OdczytKartSrodkow o = CzytajKartySrodkow(p.dane);
+        EXPECT_EQ(o.kartaPrzerwania, oczekiwany.kartaPrzerwania) << p.opis;
+        EXPECT_EQ(o.przyczyna, oczekiwany.przyczyna) << p.opis;
+        ASSERT_EQ(o.karty.size(), oczekiwany.karty.size()) << p.opis;
+        EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis;
+        // the short form of each card, as the register takes it
+        std::vector<QByteArray> skroty;
+        PrzejrzyjKartySrodkow(p.dane, [&](const SkrotKartySrodka& s) {
+            QByteArray b;
+            ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
+            b += s.pierwszy.WartoscPoczatkowa.surowe();
+            ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
+            b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
+            skroty.push_back(b);
+        });
+        ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << p.opis;
+        for (std::size_t i = 0; i < skroty.size(); ++i) {
+            const SkrotKartySrodka s = SkrotKarty(oczekiwany.karty[i]);
+            QByteArray b;
+            ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
+            b += s.pierwszy.WartoscPoczatkowa.surowe();
+            ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
+            b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
+            EXPECT_EQ(skroty[i], b) << p.opis << " card " << i;
+        }
+        // the map of a file that stands as the writer writes it holds each card's own bytes
+        const MapaKartSrodkow mapa = MapaKart(p.dane);
+        if (mapa.wFormiePisarza) {
+            ASSERT_TRUE(oczekiwany.caly()) << p.opis;
+            EXPECT_EQ(p.dane.first(mapa.koniec()), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis;
+            ASSERT_EQ(mapa.karty.size(), oczekiwany.karty.size()) << p.opis;
+            for (std::size_t i = 0; i < mapa.karty.size(); ++i) {
+                QByteArray b;
+                ZapiszKarteSrodka(b, oczekiwany.karty[i]);
+                const auto& m = mapa.karty[i];
+                EXPECT_EQ(p.dane.sliced(m.start, m.koniec - m.start), b) << p.opis << " card " << i;
+                EXPECT_EQ(m.numer, NumerKartySrodka(oczekiwany.karty[i].naglowek)) << p.opis << " card " << i;
+            }
+        }
+    }
+    EXPECT_TRUE(MapaKart(BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}))).wFormiePisarza);
+    QByteArray lf = BajtyKart(KartaTestowa());
+    EXPECT_FALSE(MapaKart(lf.replace("\r\n", "\n")).wFormiePisarza);
 }
