@@ -12,6 +12,7 @@
 #include "core/records/magazyn.h"
 #include "core/formats/tabela_numeracji.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przepisanie_obok.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
@@ -349,20 +350,7 @@ bool PrzyjmijPrzeladowanie(ModelKsiegi& model, ModelKsiegi nowy, const PlikiKsie
 
 ModelKsiegi PrzepiszIPrzeladuj(BlokadaZapisu& blokada, const QString& nazwaTymczasowa, const QByteArray& tresc,
                                const KontekstKsiegi& k, const PunktPrzepisania& przedZamiana) {
-    // The two pieces share nothing but the bytes, which neither changes: the write on one thread, the rows on
-    // another, the write's failure the one passed on when both fail.
     ModelKsiegi nowy;
-    NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t i = od; i < do_; ++i) {
-            if (i == 0) blokada.przygotuj(nazwaTymczasowa, tresc);
-            else nowy = PrzeladowanaKsiega(k, tresc);
-        }
-    });
-    try {
-        blokada.zamien(przedZamiana);
-    } catch (...) {
-        blokada.porzuc();
-        throw;
-    }
+    PrzepiszObok(blokada, nazwaTymczasowa, tresc, przedZamiana, [&] { nowy = PrzeladowanaKsiega(k, tresc); });
     return nowy;
 }

@@ -10,6 +10,7 @@
 #include "core/common/teksty.h"
 #include "core/documents/dziennik_fk.h"
 #include "core/documents/ksiega_miesieczna.h"
+#include "core/formats/przepisanie_obok.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
@@ -108,25 +109,13 @@ ModelDziennikaFK PrzepiszIWypelnij(BlokadaZapisu& blokada, const QString& nazwaT
                                    const MiesiacFK& m, const PunktPrzepisania& przedZamiana,
                                    std::exception_ptr& bladWypelnienia) {
     ModelDziennikaFK nowy;
-    NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t i = od; i < do_; ++i) {
-            if (i == 0) {
-                blokada.przygotuj(nazwaTymczasowa, tresc);
-                continue;
-            }
-            try {
-                WypelnijDziennikFK(nowy, tresc, m.dziennik.liczbaPol, m.kontekst);
-            } catch (...) {
-                bladWypelnienia = std::current_exception();
-            }
+    PrzepiszObok(blokada, nazwaTymczasowa, tresc, przedZamiana, [&] {
+        try {
+            WypelnijDziennikFK(nowy, tresc, m.dziennik.liczbaPol, m.kontekst);
+        } catch (...) {
+            bladWypelnienia = std::current_exception();
         }
     });
-    try {
-        blokada.zamien(przedZamiana);
-    } catch (...) {
-        blokada.porzuc();
-        throw;
-    }
     return nowy;
 }
 
