@@ -671,3 +671,101 @@ TEST(KwotaWydruku, PoleJakLiczbaCzytnika) {
         }
     }
 }
+
+TEST(WydrukiRejestrowVat, CalyWydrukMalegoMiesiaca) {
+    // A month of a sale, a fiscal report, a purchase of goods received on another day, a car's cost at half VAT
+    // and a cost with a long remark, the car's goods at half VAT: every line of both registers, the heads, the rulings
+    // and the summaries.
+    const std::vector<WpisKsiegi> wpisy = {
+        WpisTestowy(1, {{2, "04"}, {3, "FV/1/2024/bardzo/dlugi"}, {4, "Hurtownia Polna Spółka Akcyjna w Radomiu"}, {5, "26-600 Radom"},
+                        {6, "Sprzedaż towarów i usług"}, {7, "200,00"}, {8, "0,50"}, {17, "525-000-00-00-123"}, {22, "100,00"}, {19, "100,00"},
+                        {18, "0,50"}}),
+        WpisTestowy(2, {{2, "31"}, {3, "RF"}, {4, "Kasa"}, {6, "raport fiskalny"}, {7, "10,00"}, {14, "01.04"}, {20, "10,00"}}),
+        WpisTestowy(3, {{2, "06"}, {3, "FZ/7"}, {4, "Sklep"}, {6, "Zakup"}, {9, "300,00"}, {22, "100,00"}, {20, "100,00"}, {19, "50,00"},
+                        {18, "50,00"}, {23, "0,00"}, {14, "02-03-2024"}, {15, "uwaga"}}),
+        WpisTestowy(4, {{2, "10"}, {3, "P/7"}, {4, "Auto"}, {6, "Paliwo"}, {13, "200,00"}, {28, "200,00"}, {33, "50"}}),
+        WpisTestowy(5, {{2, "12"}, {3, "K/2"}, {4, "Biuro"}, {6, "Koszt"}, {10, "50,00"}, {11, "1,00"}, {26, "51,00"},
+                        {15, "remont dachu"}}),
+        WpisTestowy(6, {{2, "15"}, {3, "FZ/9"}, {4, "Salon"}, {6, "Zakup"}, {9, "100,00"}, {22, "100,00"}, {33, "50"}}),
+    };
+    const struct {
+        Rejestr rejestr;
+        QStringList linie;
+    } przypadki[] = {
+        {Rejestr::Sprzedaz,
+         {
+             "",
+             "  SKLEP Nowak Jan Nip 5250000000",
+             "  EWIDENCJA Sprzedaży VAT  za miesiąc Marzec 2024r.",
+             "                                                       Zapisy strona  1",
+             " Wersja " + TekstWersji(),
+             " !-----!-----!-----!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+             " ! L.p !Wysta!Otrzy!  Numer Faktury     !  Imie i nazwisko (Skrot Firmy)!Kwo0%Zw+Np!BruttoSprz! Netto 23%!  Netto 8%!Netto   5%!",
+             " ! NIP             !PrzedmiotOpodatkowan!  Adres                        !BSprzBrutt!VATnalezny! VAT 23%  !  VAT 8%  !Vat    5% !",
+             " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+             " !    1!04.03!04.03!FV/1/2024/bardzo/dlu!Hurtownia Polna Spółka Akcyjna !      0,50!    228,50!    100,00!      -   !    100,00!",
+             " !525-000-00-00-123!Sprzedaż towarów i u!26-600 Radom                   !      -   !     28,00!     23,00!      -   !      5,00!",
+             " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+             " !    2!31.03!01.04!RF                  !Kasa                           !      -   !     10,80!      -   !     10,00!     -    !",
+             " !                 !raport fiskalny     !                               !     10,80!      0,80!      -   !      0,80!     -    !",
+             " !-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!",
+             " ! Wersja " + TekstWersji(),
+             " !=================!====================!====================!==========!==========!==========!==========!==========!==========!",
+             "                                        !                    !RazemSprze!Kwota0%iZw!WartSprzeB! Netto 23%!  Netto 8%!Netto   5%!",
+             "                                        !Posumowanie miesiaca!  Netto   !BSprzBrutt!VATnalezny! VAT 23%  !  VAT 8%  ! Vat  5%  !",
+             "                                        !--------------------!----------!----------!----------!----------!----------!----------!",
+             "                                        !RAZEM pozycji=    2!     210,00!      0,50!    239,30!    100,00!     10,00!    100,00!",
+             "                                        !Marzec        2024r.!          !     10,80!     28,80!     23,00!      0,80!      5,00!",
+             "                                        !-------------------------------!----------!----------!----------!----------!----------!",
+             "",
+             "",
+             "",
+             "  Kwota podatku należnego  =      28,80 PLN",
+             "",
+             "  Sporządził :Kowalska Ewa",
+         }},
+        {Rejestr::Zakupy,
+         {
+             "",
+             " SKLEP Nowak Jan Nip 5250000000",
+             " EWIDENCJA ZAKUPOW VAT  za miesiąc Marzec 2024r.",
+             "                                                       Zapisy strona  1",
+             QStringLiteral("Wersja ") + TekstWersji(),
+             "!-----!-----!-----!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+             "! L.p !Wysta!Otrzy!Numer Faktury! Imie i Nazwisko (Firma Nazwa!WartZakBru!Netto  23%!Netto  8%!Netto 5% !Netto  0%!KosztOpod!KosztNieO!",
+             "! NIP             !PrzedmiOpodat! Adres                       !VATdoOdlic!VAT 23%   !VAT 8%   !Vat 5%   !NettoZwNp!VatK.Opod! Uwagi   !",
+             "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+             "!    1!06.03!02-03!FZ/7         !Sklep                        !    333,50!    100,00!   100,00!    50,00!    50,00!     -   !    -    !",
+             "!                 !Zakup        !                             !     33,50!     23,00!     8,00!     2,50!    -    !     -   !uwaga    !",
+             "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+             "!    2!10.03!10.03!P/7          !Auto                         !    190,25!       -  !      -  !      -  !     -   !   167,25!    -    !",
+             "!                 !Paliwo       !                             !     23,00!       -  !      -  !     -   !    -    !    23,00!50%VAT*75!",
+             "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+             "!    3!12.03!12.03!K/2          !Biuro                        !     55,08!       -  !      -  !      -  !     -   !    51,00!    -    !",
+             "!                 !Koszt        !                             !      4,08!       -  !      -  !     -   !    -    !     4,08!remont da!",
+             "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+             "!    4!15.03!15.03!FZ/9         !Salon                        !    111,50!    100,00!      -  !      -  !     -   !     -   !    -    !",
+             "!                 !Zakup        !                             !     11,50!     11,50!      -  !     -   !    -    !     -   !-50% Vat !",
+             "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!",
+             "                  !============================!=============!===========!==========!=========!=========!=========!=========!=========!",
+             "                  !                            !WarZakupuNett!OpodZakuNet!Netto 23 %!Netto 8% !Netto  5%!Netto 0% !KosztOpod!KosztyNiO!",
+             "                  ! Podsumowanie miesiąca      !RazemBruttoZa!VATdoOdlicz!VAT  23%  !VAT  8%  ! Vat   5%!NettoZwNp!Vat Opod !    -    !",
+             "                  !----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!",
+             "                  ! RAZEM pozycji zakupu     4 !       618,25!     618,25!    200,00!   100,00!    50,00!    50,00!   218,25!     0,00!",
+             "                  !         Marzec  2024r.     !       690,33!      72,08!     34,50!     8,00!     2,50!     0,00!    27,08!   -     !",
+             "                  !----------------------------!-------------!-----------!----------!---------!---------!---------!---------!---------!",
+             "",
+             "",
+             " Kwota VAT podatku naliczonego do odliczenia =  72,08 ",
+             " W tym kwota - Vat 50% do odliczenia =  11,5 ",
+             "",
+             " Sporządził :Kowalska Ewa",
+         }},
+    };
+    for (const auto& p : przypadki) {
+        Druk s;
+        const QStringList l = Wydruk(s, p.rejestr, wpisy);
+        PorownajWydruk(l, p.linie);
+        EXPECT_TRUE(s.wydruk.zaSzerokie.isEmpty()) << Nazwa(p.rejestr);
+    }
+}
