@@ -1,5 +1,6 @@
 #include "core/books/wydruki_rejestrow.h"
 
+#include "core/books/kolumny_rejestrow.h"
 #include "core/books/miesiac_ksiegi.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
@@ -32,13 +33,6 @@ StawkiWydruku Stawki(const AppState& stan, const OkresWydruku& o) {
     const KontekstKsiegi k = KontekstKsiegiOkresu(stan, o.okres());
     return {k.A, k.B, k.C};
 }
-// The issue date of a row: the day's first two characters, "." and the printed month.
-QString DataWystawienia(const WpisKsiegi& w, const OkresWydruku& o) { return T(w, 2).left(2) + u'.' + o.mm; }
-// The date received: item 14, the issue date when it is empty or "0".
-QString DataOtrzymania(const WpisKsiegi& w, const OkresWydruku& o) {
-    const QString d = T(w, 14);
-    return d.isEmpty() || d == u"0" ? DataWystawienia(w, o) : d;
-}
 
 // ---- the tax book ----
 
@@ -52,14 +46,6 @@ RokWydrukuKsiegi CzytajRokKsiazki(const AppState& stan, const OkresWydruku& o) {
     return r;
 }
 
-// The amounts of a tax book entry as it prints and sums.
-struct KwotyKsiazki {
-    K s7, s8, zakup, s10, s11, s12, s13;
-    QString uwagi;
-    bool korektaTaxFree = false;
-    K przychod() const { return s7 + s8; }
-    K wydatki() const { return s10 + s11 + s12 + s13; }
-};
 KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok) {
     KwotyKsiazki k;
     k.korektaTaxFree = Rowne(w, 6, "KorTAXFREE");
@@ -72,7 +58,6 @@ KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok
     k.s11 = P(w, 11);
     k.s12 = P(w, 12);
     k.s13 = P(w, 13);
-    k.uwagi = T(w, 15);
     if (Rowne(w, 33, "50")) {
         const K n22 = P(w, 22), n28 = P(w, 28);
         if (!n22.zero()) {
@@ -88,73 +73,28 @@ KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok
             }
         }
     }
+    k.przychod = k.s7 + k.s8;
+    k.wydatki = k.s10 + k.s11 + k.s12 + k.s13;
     return k;
 }
 
-const QString kKreska13 = QStringLiteral("!        -   ");
-const QString kKreska14 = QStringLiteral("!         -   ");
-const QString kKreska11 = QStringLiteral("!      -   ");
-const QString kLiniaKsiazki = QStringLiteral(
-    "!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!");
-
-void GlowkaKsiazki(Printer& p, const QString& m) {
-    p.Linia(m + QStringLiteral("!------!-----!------------!-------------------------------------------!------------!------------!-------------!----------!------------!"));
-    p.Linia(m + QStringLiteral("! L.p  !Dzien!NumerDowodu !  Imie i nazwisko  - Nazwa firmy           !Sprzedaz tow!PrzychodRaze! Zakup towaru!    x     !PozostaleWyd!"));
-    p.Linia(m + QStringLiteral("!Opis zdarze!  N I P      !  Adres - ulica - nr domu                  !   Uwagi    !PozostałeSpr!KosztyUboczne!Wynagrodze!RazemWydatki!"));
-    p.Linia(m + kLiniaKsiazki);
-}
-
-// `kreska` the ruling under the entry, with the margin.
-void WpisKsiazki(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, long long lp, const OkresWydruku& o,
-                 double A, Wydrukowane<KwotyKsiazki>& wydrukowane, const QString& kreska) {
-    const KwotyKsiazki k = KwotyWpisuKsiazki(w, A, o.rrrr);
-    wydrukowane.zapamietaj(porzadkowy, k);
-    LiniaWydruku l1(m);
-    (l1 << u"! ").liczba(FormatLiczby5, lp) << u'!';
-    {
-        // The day, "." and the month, cut to five characters together.
-        const QByteArrayView dzien = w.pole(2).wartoscBajty();
-        QChar bufor[16];
-        if (dzien.size() + 1 + o.mm.size() <= qsizetype(std::size(bufor))) {
-            ZWindows1250Do(dzien, bufor);
-            qsizetype n = dzien.size();
-            bufor[n++] = u'.';
-            for (const QChar c : o.mm) bufor[n++] = c;
-            l1.doLewej(QStringView(bufor, n), 5);
-        } else {
-            l1.doLewej(T(w, 2) + u'.' + o.mm, 5);
-        }
-    }
-    l1 << u'!';
-    l1.doLewej(w.pole(3), 12) << u'!';
-    l1.doLewej(w.pole(4), 43);
-    if (k.korektaTaxFree)
-        l1 << u"!        0   ";
-    else
-        l1.kwota(u"! ", FormatKwoty11, k.s7, kKreska13);
-    l1.kwota(u"! ", FormatKwoty11, k.przychod(), kKreska13).kwota(u"!", FormatKwoty13, k.zakup, kKreska14);
-    if (k.korektaTaxFree)
-        l1 << u"!KorektaVAT";
-    else
-        l1.kwota(u"!", FormatKwoty10, k.s11, kKreska11);
-    l1.kwota(u"! ", FormatKwoty11, k.s13, kKreska13) << u'!';
-    p.Linia(l1.zabierz());
-    LiniaWydruku l2(m);
-    l2 << u'!';
-    l2.doLewej(w.pole(6), 11) << u'!';
-    l2.doLewej(w.pole(17), 13) << u'!';
-    l2.doLewej(w.pole(5), 43);
-    if (k.uwagi.isEmpty())
-        l2 << u"!            ";
-    else
-        (l2 << u'!').doLewej(k.uwagi, 12);
-    l2.kwota(u"! ", FormatKwoty11, k.s8, kKreska13)
-        .kwota(u"!", FormatKwoty13, k.s10, kKreska14)
-        .kwota(u"!", FormatKwoty10, k.s12, kKreska11)
-        .kwota(u"! ", FormatKwoty11, k.wydatki(), kKreska13)
-        << u'!';
-    p.Linia(l2.zabierz());
-    p.Linia(kreska);
+// The tax book's own columns: the wages of line 1 and line 2 in ten characters, the remark before the other
+// revenue; a TAX FREE correction prints "0" and "KorektaVAT" in place of its revenue and its wages.
+using Ksiazki = Kolumny<KwotyKsiazki>;
+const KolumnaRejestru<KwotyKsiazki> kWynagrodzeniaKsiazki1[] = {
+    Ksiazki::Kwota(u"!", FormatKwoty10, &KwotyKsiazki::s11, u"!      -   ", u"    x     ", &KwotyKsiazki::korektaTaxFree, u"!KorektaVAT"),
+};
+const KolumnaRejestru<KwotyKsiazki> kUwagiKsiazki2[] = {Ksiazki::Uwagi(12, u"!            ", u"   Uwagi    ")};
+const KolumnaRejestru<KwotyKsiazki> kWynagrodzeniaKsiazki2[] = {
+    Ksiazki::Kwota(u"!", FormatKwoty10, &KwotyKsiazki::s12, u"!      -   ", u"Wynagrodze"),
+};
+UkladRejestru<KwotyKsiazki> UkladKsiazki() {
+    UkladRejestru<KwotyKsiazki> u;
+    u.linia1 = Polacz<KwotyKsiazki>({kKsiazkaPoczatek1, kWynagrodzeniaKsiazki1, kKsiazkaKoniec1});
+    u.linia2 = Polacz<KwotyKsiazki>(
+        {kKsiazkaPoczatek2, kUwagiKsiazki2, kKsiazkaPrzychod2, kKsiazkaKoszty2, kWynagrodzeniaKsiazki2, kKsiazkaKoniec2});
+    u.kreska = u"!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!";
+    return u;
 }
 
 void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
@@ -171,6 +111,8 @@ void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std:
         s.s12 += k.s12;
         s.s13 += k.s13;
     }
+    s.przychod = s.s7 + s.s8;
+    s.wydatki = s.s10 + s.s11 + s.s12 + s.s13;
     const QString lewa = QString(26, u' ') + u'!';
     const QString kreski = lewa + QStringLiteral("-------------------------------------------!------------!------------!-------------!----------!------------!");
     p.Linia(m + QStringLiteral("!=========================!===========================================!============!============!=============!==========!============!"));
@@ -179,11 +121,11 @@ void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std:
     p.Linia(m + lewa + QStringLiteral("                                           !            !PozostałeSpr!KosztyUbo(11)!Wyplaty(13!RazemWydatki!"));
     p.Linia(m + kreski);
     p.Linia(m + lewa + QStringLiteral("                  RAZEM pozycji ") + F5(porzadkowy) + QString(6, u' ') + QStringLiteral("! ") +
-            FormatKwoty11(s.s7.zl()) + QStringLiteral("! ") + FormatKwoty11(s.przychod().zl()) + u'!' +
+            FormatKwoty11(s.s7.zl()) + QStringLiteral("! ") + FormatKwoty11(s.przychod.zl()) + u'!' +
             FormatKwoty13(s.zakup.zl()) + u'!' + FormatKwoty10(s.s11.zl()) + QStringLiteral("! ") + FormatKwoty11(s.s13.zl()) + u'!');
     p.Linia(m + lewa + QString(17, u' ') + DoLewej(NazwaMiesiaca(o.miesiac), 15) + o.rrrr + QStringLiteral("r.     !") +
             QString(12, u' ') + QStringLiteral("! ") + FormatKwoty11(s.s8.zl()) + u'!' + FormatKwoty13(s.s10.zl()) + u'!' +
-            FormatKwoty10(s.s12.zl()) + QStringLiteral("! ") + FormatKwoty11(s.wydatki().zl()) + u'!');
+            FormatKwoty10(s.s12.zl()) + QStringLiteral("! ") + FormatKwoty11(s.wydatki.zl()) + u'!');
     p.Linia(m + kreski);
     p.Linia(QString());
     p.Linia(QString());
@@ -191,9 +133,6 @@ void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std:
 
 // ---- the sales register ----
 
-struct KwotySprzedazy {
-    K nettoRazem, nettoA, nettoB, nettoC, netto22, zeroZwNp, vatA, vatB, vatC, vat22, vatRazem, brutto, bruttoRaportu;
-};
 bool RaportFiskalny(const WpisKsiegi& w) {
     // The kind's first eleven characters in capitals; a letter of the code page outside ASCII has no ASCII capital.
     const QByteArrayView b = w.pole(6).wartoscBajty().first(std::min<qsizetype>(w.pole(6).wartoscBajty().size(), 11));
@@ -208,19 +147,19 @@ bool RaportFiskalny(const WpisKsiegi& w) {
 
 KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s) {
     KwotySprzedazy k;
-    k.nettoRazem = P(w, 7) + P(w, 8);
+    const K nettoRazem = P(w, 7) + P(w, 8);
     k.nettoA = P(w, 22) + P(w, 28);
     k.nettoB = P(w, 20) + P(w, 26);
     k.nettoC = P(w, 19) + P(w, 25);
-    k.netto22 = P(w, 21) + P(w, 27);
+    const K netto22 = P(w, 21) + P(w, 27);
     k.zeroZwNp = P(w, 18) + P(w, 24) + P(w, 23) + P(w, 29) + P(w, 31) + P(w, 34);
     k.vatA = k.nettoA.vat(s.A);
     k.vatB = k.nettoB.vat(s.B);
     k.vatC = k.nettoC.vat(s.C);
-    k.vat22 = k.netto22.vat(0.22);
-    k.vatRazem = k.vatA + k.vatB + k.vatC + k.vat22;
-    k.brutto = (k.nettoRazem + k.vatRazem).zaokraglona();
-    if (RaportFiskalny(w)) k.bruttoRaportu = k.nettoRazem + k.vatRazem;
+    k.vat22 = netto22.vat(0.22);
+    k.vat = k.vatA + k.vatB + k.vatC + k.vat22;
+    k.brutto = (nettoRazem + k.vat).zaokraglona();
+    if (RaportFiskalny(w)) k.bruttoRaportu = nettoRazem + k.vat;
     return k;
 }
 
@@ -231,49 +170,22 @@ const QString kKreskaSC = QStringLiteral("!     -    ");
 QString KS(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaS); }
 QString KSC(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaSC); }
 
-void GlowkaSprzedazy(Printer& p, const QString& m, const AppState& stan) {
-    const auto& s = stan.parametry.StawkiVat;
-    p.Linia(m + QStringLiteral("!-----!-----!-----!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
-    p.Linia(m + QStringLiteral("! L.p !Wysta!Otrzy!  Numer Faktury     !  Imie i nazwisko (Skrot Firmy)!Kwo0%Zw+Np!BruttoSprz! Netto ") +
-            s[VatA] + QStringLiteral("%!  Netto ") + s[VatB] + QStringLiteral("%!Netto   ") + s[VatC] + QStringLiteral("%!"));
-    p.Linia(m + QStringLiteral("! NIP             !PrzedmiotOpodatkowan!  Adres                        !BSprzBrutt!VATnalezny! VAT ") +
-            s[VatA] + QStringLiteral("%  !  VAT ") + s[VatB] + QStringLiteral("%  !Vat    ") + s[VatC] + QStringLiteral("% !"));
-    p.Linia(m + QStringLiteral("!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!"));
-}
-
-const QString kLiniaSprzedazy = QStringLiteral(
-    "!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!");
-
-// `kreska` the ruling under the entry, with the margin.
-void WpisSprzedazyLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
-                        const StawkiWydruku& s, const QString& kreska) {
-    const KwotySprzedazy k = KwotyWierszaSprzedazy(w, s);
-    LiniaWydruku l1(m);
-    (l1 << u'!').liczba(FormatLiczby5, porzadkowy) << u'!';
-    l1.doLewej(DataWystawienia(w, o), 5) << u'!';
-    l1.doLewej(DataOtrzymania(w, o), 5) << u'!';
-    l1.doLewej(w.pole(3), 20) << u'!';
-    l1.doLewej(w.pole(4), 31);
-    l1.kwota(u"!", FormatKwoty10, k.zeroZwNp, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.brutto, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.nettoA, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.nettoB, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.nettoC, kKreskaSC)
-        << u'!';
-    p.Linia(l1.zabierz());
-    LiniaWydruku l2(m);
-    l2 << u'!';
-    l2.doLewej(w.pole(17), 17) << u'!';
-    l2.doLewej(w.pole(6), 20) << u'!';
-    l2.doLewej(w.pole(5), 31);
-    l2.kwota(u"!", FormatKwoty10, k.bruttoRaportu, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.vatRazem, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.vatA, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.vatB, kKreskaS)
-        .kwota(u"!", FormatKwoty10, k.vatC, kKreskaSC)
-        << u'!';
-    p.Linia(l2.zabierz());
-    p.Linia(kreska);
+// The sales register's own columns: the headings of its first two amounts and the dash of the rate-C VAT.
+using Sprzedazy = Kolumny<KwotySprzedazy>;
+const KolumnaRejestru<KwotySprzedazy> kPierwszeKwotySprzedazy1[] = {
+    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::zeroZwNp, u"!      -   ", u"Kwo0%Zw+Np"),
+    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::brutto, u"!      -   ", u"BruttoSprz"),
+};
+const KolumnaRejestru<KwotySprzedazy> kVatCSprzedazy2[] = {
+    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatC, u"!     -    ", u"Vat    {C}% "),
+};
+UkladRejestru<KwotySprzedazy> UkladSprzedazy() {
+    UkladRejestru<KwotySprzedazy> u;
+    u.linia1 = Polacz<KwotySprzedazy>({kSprzedazPoczatek1, kPierwszeKwotySprzedazy1, kSprzedazNetto1});
+    u.linia2 = Polacz<KwotySprzedazy>({kSprzedaz2, kVatCSprzedazy2});
+    u.kreska = u"!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!";
+    u.znakowDnia = 2;
+    return u;
 }
 
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const OkresWydruku& o,
@@ -324,61 +236,24 @@ void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKs
 
 // ---- the purchase register ----
 
-const QString kLiniaZakupow = QStringLiteral(
-    "!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!");
-
-void GlowkaZakupow(Printer& p, const QString& m, const AppState& stan) {
-    const auto& s = stan.parametry.StawkiVat;
-    p.Linia(m + QStringLiteral("!-----!-----!-----!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!"));
-    p.Linia(m + QStringLiteral("! L.p !Wysta!Otrzy!Numer Faktury! Imie i Nazwisko (Firma Nazwa!WartZakBru!Netto  ") + s[VatA] +
-            QStringLiteral("%!Netto  ") + s[VatB] + QStringLiteral("%!Netto ") + s[VatC] +
-            QStringLiteral("% !Netto  0%!KosztOpod!KosztNieO!"));
-    p.Linia(m + QStringLiteral("! NIP             !PrzedmiOpodat! Adres                       !VATdoOdlic!VAT ") + s[VatA] +
-            QStringLiteral("%   !VAT ") + s[VatB] + QStringLiteral("%   !Vat ") + s[VatC] + QStringLiteral("%   !NettoZwNp!VatK.Opod! Uwagi   !"));
-    p.Linia(m + kLiniaZakupow);
-}
-
-QString K10(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, QString::fromLatin1(kreska)); }
-QString K9(K k, const char* kreska) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty9, k, QString::fromLatin1(kreska)); }
-
-
-void WpisZakupuLinie(Printer& p, const QString& m, const WpisKsiegi& w, int porzadkowy, const OkresWydruku& o,
-                     const StawkiWydruku& s, Wydrukowane<WartosciZakupu>& wydrukowane, const QString& kreska) {
-    const WartosciZakupu z = WartosciWpisuZakupu(w, s, o.rrrr);
-    wydrukowane.zapamietaj(porzadkowy, z);
-    const QString otrzymano = DataOtrzymania(w, o).left(5);
-    LiniaWydruku l1(m);
-    (l1 << u'!').liczba(FormatLiczby5, porzadkowy) << u'!' << DataWystawienia(w, o) << u'!';
-    l1.doPrawej(otrzymano, 5) << u'!';
-    l1.doLewej(w.pole(3), 13) << u'!';
-    l1.doLewej(w.pole(4), 29);
-    l1.kwota(u"!", FormatKwoty10, z.brutto, u"!       -  ")
-        .kwota(u"!", FormatKwoty10, z.nettoA, u"!       -  ")
-        .kwota(u"!", FormatKwoty9, z.nettoB, u"!      -  ")
-        .kwota(u"!", FormatKwoty9, z.nettoC, u"!      -  ")
-        .kwota(u"!", FormatKwoty9, z.netto0, u"!     -   ")
-        .kwota(u"!", FormatKwoty9, z.kosztOpodatkowany, u"!     -   ")
-        .kwota(u"!", FormatKwoty9, z.kosztNieopodatkowany, u"!    -    ")
-        << u'!';
-    p.Linia(l1.zabierz());
-    LiniaWydruku l2(m);
-    l2 << u'!';
-    l2.doLewej(w.pole(17), 17) << u'!';
-    l2.doLewej(w.pole(6), 13) << u'!';
-    l2.doLewej(w.pole(5), 29);
-    l2.kwota(u"!", FormatKwoty10, z.doOdliczenia, u"!       -  ")
-        .kwota(u"!", FormatKwoty10, z.vatA, u"!       -  ")
-        .kwota(u"!", FormatKwoty9, z.vatB, u"!      -  ")
-        .kwota(u"!", FormatKwoty9, z.vatC, u"!     -   ")
-        .kwota(u"!", FormatKwoty9, z.zwolnione + z.niepodlegajace, u"!    -    ")
-        .kwota(u"!", FormatKwoty9, z.vatKosztow, u"!     -   ");
-    if (z.uwagi.isEmpty())
-        l2 << u"!     -   ";
-    else
-        (l2 << u'!').doLewej(z.uwagi, 9);
-    l2 << u'!';
-    p.Linia(l2.zabierz());
-    p.Linia(kreska);
+// The purchase register's own columns: the issue date as it stands, the date received to the right, the exempt
+// and untaxed net headed "NettoZwNp".
+using Zakupow = Kolumny<WartosciZakupu>;
+const KolumnaRejestru<WartosciZakupu> kDatyZakupow1[] = {
+    Zakupow::Numer(u"!", u" L.p "),
+    Zakupow::Dzien(Wyrownanie::Bez, u"Wysta"),
+    Zakupow::Otrzymano(Wyrownanie::PoczatekDoPrawej, Wyrownanie::PoczatekDoPrawej, u"Otrzy"),
+};
+const KolumnaRejestru<WartosciZakupu> kZwolnioneZakupow2[] = {
+    Zakupow::Kwota(u"!", FormatKwoty9, &WartosciZakupu::zwolnione, u"!    -    ", u"NettoZwNp"),
+};
+UkladRejestru<WartosciZakupu> UkladZakupow() {
+    UkladRejestru<WartosciZakupu> u;
+    u.linia1 = Polacz<WartosciZakupu>({kDatyZakupow1, kZakupyKoniec1});
+    u.linia2 = Polacz<WartosciZakupu>({kZakupyPoczatek2, kZwolnioneZakupow2, kZakupyKoniec2});
+    u.kreska = u"!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!";
+    u.znakowDnia = 2;
+    return u;
 }
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
@@ -390,12 +265,13 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
     PodsumowanieKsiegi podsumowanie;
     int kolejny = 0;
     for (const WpisKsiegi& w : wpisy) {
-        PodsumujWpis(w, kontekst, podsumowanie);
+        // Only an entry with the car mark has a halved VAT to add; the summary of any other adds nothing to it.
+        if (Rowne(w, 33, "50")) PodsumujWpis(w, kontekst, podsumowanie);
         if (!WpisZakupu(w)) continue;
         const WartosciZakupu z = wydrukowane.wartosci(++kolejny, [&] { return WartosciWpisuZakupu(w, s, o.rrrr); });
         sum.netto += z.netto;
         sum.nettoA += z.nettoA, sum.nettoB += z.nettoB, sum.nettoC += z.nettoC, sum.netto0 += z.netto0;
-        sum.zwolnione += z.zwolnione, sum.niepodlegajace += z.niepodlegajace;
+        sum.zwolnione += z.zwolnione;
         sum.vatA += z.vatA, sum.vatB += z.vatB, sum.vatC += z.vatC, sum.vat22 += z.vat22;
         sum.kosztOpodatkowany += z.kosztOpodatkowany, sum.kosztNieopodatkowany += z.kosztNieopodatkowany;
         sum.vatKosztow += z.vatKosztow;
@@ -406,7 +282,7 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
     DrukujStopkeZakupow(p, m, porzadkowy, o.miesiac, o.rrrr, stan,
                         {sum.netto, opodatkowane, sum.nettoA, sum.nettoB, sum.nettoC, sum.netto0, sum.kosztOpodatkowany,
                          sum.kosztNieopodatkowany, brutto, doOdliczenia, sum.vatA, sum.vatB, sum.vatC,
-                         sum.zwolnione + sum.niepodlegajace, sum.vatKosztow},
+                         sum.zwolnione, sum.vatKosztow},
                         QStringLiteral("NettoZwNp"));
     p.Linia(m + QStringLiteral(" Kwota VAT podatku naliczonego do odliczenia =  ") + TekstLiczby(doOdliczenia.zaokraglona().zl()) + u' ');
     const double polowa = podsumowanie.polowaVatSamochodu;
@@ -422,14 +298,13 @@ bool WpisZakupu(const WpisKsiegi& w) {
 
 WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, const QString& rok) {
     WartosciZakupu z;
-    z.uwagi = T(w, 15);
     const bool samochod = Rowne(w, 33, "50");
     // The amounts the values are made of, each read once.
     const K p9 = P(w, 9), p10 = P(w, 10), p11 = P(w, 11);
     z.czescTowarowa = !p9.zero() || Rowne(w, 6, "KorZakupVAT") || Rowne(w, 6, "KorPozZakVAT");
     if (z.czescTowarowa) {
         z.nettoA = P(w, 22), z.nettoB = P(w, 20), z.nettoC = P(w, 19), z.netto0 = P(w, 18);
-        z.zwolnione = P(w, 23), z.niepodlegajace = P(w, 31);
+        z.zwolnione = P(w, 23) + P(w, 31);
         z.vatA = z.nettoA.vat(s.A);
         if (!z.vatA.zero() && samochod) {
             z.vatA = z.vatA.polowa();
@@ -441,8 +316,7 @@ WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, 
     }
     K pole13 = P(w, 13);
     K vatKosztuA;
-    z.czescKosztowa = !(p10 + p11 + pole13).zero();
-    if (z.czescKosztowa) {
+    if (!(p10 + p11 + pole13).zero()) {
         const K n28 = P(w, 28);
         if (!n28.zero() && samochod) {
             vatKosztuA = n28.vat(s.A).polowa();
@@ -496,12 +370,11 @@ WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const O
     r.nazwisko = rok.nazwisko;
     r.imie = rok.imie;
     r.drukuje = [](const WpisKsiegi&) { return true; };
-    r.glowka = GlowkaKsiazki;
+    const UkladRejestru<KwotyKsiazki> uklad = UkladKsiazki();
     Wydrukowane<KwotyKsiazki> wydrukowane;
-    const QString kreska = r.margines + kLiniaKsiazki;
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
-        WpisKsiazki(p, m, w, n, rok.przedMiesiacem + n, *o, A, wydrukowane, kreska);
-    };
+    WpisyZUkladu(
+        r, uklad, stan, o->mm, &wydrukowane, [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); },
+        rok.przedMiesiacem);
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieKsiazki(p, m, n, wpisy, *o, A, wydrukowane);
     };
@@ -514,9 +387,8 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
     if (!o) return {};
     const StawkiWydruku s = Stawki(stan, *o);
     r.drukuje = WpisSprzedazy;
-    r.glowka = [&](Printer& p, const QString& m) { GlowkaSprzedazy(p, m, stan); };
-    const QString kreska = r.margines + kLiniaSprzedazy;
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) { WpisSprzedazyLinie(p, m, w, n, *o, s, kreska); };
+    const UkladRejestru<KwotySprzedazy> uklad = UkladSprzedazy();
+    WpisyZUkladu(r, uklad, stan, o->mm, nullptr, [&](const WpisKsiegi& w) { return KwotyWierszaSprzedazy(w, s); });
     r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
     };
@@ -531,12 +403,9 @@ WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const
     if (!o) return {};
     const StawkiWydruku s = Stawki(stan, *o);
     r.drukuje = WpisZakupu;
-    r.glowka = [&](Printer& p, const QString& m) { GlowkaZakupow(p, m, stan); };
+    const UkladRejestru<WartosciZakupu> uklad = UkladZakupow();
     Wydrukowane<WartosciZakupu> wydrukowane;
-    const QString kreska = r.margines + kLiniaZakupow;
-    r.wpis = [&](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
-        WpisZakupuLinie(p, m, w, n, *o, s, wydrukowane, kreska);
-    };
+    WpisyZUkladu(r, uklad, stan, o->mm, &wydrukowane, [&](const WpisKsiegi& w) { return WartosciWpisuZakupu(w, s, o->rrrr); });
     r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
         ZakonczenieZakupow(p, m, n, wpisy, *o, s, stan, wydrukowane);
     };

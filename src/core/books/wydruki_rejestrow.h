@@ -2,7 +2,7 @@
 // The printouts of the tax book window's menu "&Operacje": the tax book of revenue and expenses, the sales VAT
 // register and the purchase VAT register of the month in the window's boxes, each in the register frame, and
 // what each computes for an entry and for its month summary.
-#include "core/books/ramka_rejestru.h"
+#include "core/books/kolumny_rejestrow.h"
 
 struct AppState;
 struct Uslugi;
@@ -21,15 +21,6 @@ struct RokWydrukuKsiegi {
     long long przedMiesiacem = 0;  // start number + the entries of the earlier months
 };
 
-// The values the purchase register works out for one entry, the rows and the summary alike.
-struct WartosciZakupu {
-    bool czescTowarowa = false, czescKosztowa = false;
-    KwotaWydruku nettoA, nettoB, nettoC, netto0, zwolnione, niepodlegajace;
-    KwotaWydruku vatA, vatB, vatC, vat22;  // of the goods
-    KwotaWydruku kosztOpodatkowany, kosztNieopodatkowany, vatKosztow;
-    KwotaWydruku doOdliczenia, netto, brutto;
-    QString uwagi;
-};
 struct StawkiWydruku {
     double A = 0.23, B = 0.08, C = 0.05;
 };

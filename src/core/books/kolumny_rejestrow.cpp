@@ -1,0 +1,180 @@
+#include "core/books/kolumny_rejestrow.h"
+
+#include "core/common/app_state.h"
+#include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
+
+#include <iterator>
+
+namespace {
+// The day and the month of a date cell, as its text stands before it takes its width.
+void TekstDnia(LiniaWydruku& l, const WpisKsiegi& w, const QString& mm, int znakow, Wyrownanie wyrownanie) {
+    QByteArrayView dzien = w.pole(2).wartoscBajty();
+    if (znakow >= 0 && dzien.size() > znakow) dzien = dzien.first(znakow);
+    // A byte of the code page is one character of the text.
+    QChar bufor[16];
+    QString dlugi;
+    QStringView t;
+    if (dzien.size() + 1 + mm.size() <= qsizetype(std::size(bufor))) {
+        ZWindows1250Do(dzien, bufor);
+        qsizetype n = dzien.size();
+        bufor[n++] = u'.';
+        for (const QChar c : mm) bufor[n++] = c;
+        t = QStringView(bufor, n);
+    } else {
+        dlugi = ZWindows1250(dzien) + u'.' + mm;
+        t = dlugi;
+    }
+    switch (wyrownanie) {
+    case Wyrownanie::DoLewej: l.doLewej(t, 5); break;
+    case Wyrownanie::DoPrawej: l.doPrawej(t, 5); break;
+    case Wyrownanie::PoczatekDoPrawej: l.doPrawej(t.first(std::min<qsizetype>(t.size(), 5)), 5); break;
+    case Wyrownanie::Bez: l << t; break;
+    }
+}
+}  // namespace
+
+void KomorkaDnia(LiniaWydruku& l, const WpisKsiegi& w, const QString& mm, int znakow, Wyrownanie wyrownanie) {
+    TekstDnia(l, w, mm, znakow, wyrownanie);
+}
+
+void KomorkaOtrzymania(LiniaWydruku& l, const WpisKsiegi& w, const QString& mm, int znakow, Wyrownanie dnia,
+                       Wyrownanie wyrownanie14) {
+    const Item& p = w.pole(14);
+    const QByteArrayView b = p.wartoscBajty();
+    if (b.isEmpty() || b == "0") {
+        TekstDnia(l, w, mm, znakow, dnia);
+        return;
+    }
+    switch (wyrownanie14) {
+    case Wyrownanie::DoLewej: l.doLewej(p, 5); break;
+    case Wyrownanie::DoPrawej: l.doPrawej(p.tekst(), 5); break;
+    case Wyrownanie::PoczatekDoPrawej: l.doPrawej(p.tekst().left(5), 5); break;
+    case Wyrownanie::Bez: l << p.tekst(); break;
+    }
+}
+
+void KomorkaUwag(LiniaWydruku& l, const QString& uwagi, const Item& pole15, int szerokosc, QStringView kreska) {
+    if (!uwagi.isEmpty())
+        (l << u'!').doLewej(uwagi, szerokosc);
+    else if (pole15.wartoscBajty().isEmpty())
+        l << kreska;
+    else
+        (l << u'!').doLewej(pole15, szerokosc);
+}
+
+std::function<void(Printer&, const QString&)> GlowkaZLinii(QStringList linie) {
+    return [linie = std::move(linie)](Printer& p, const QString&) {
+        for (const QString& l : linie) p.Linia(l);
+    };
+}
+
+QStringList StawkiGlowki(const AppState& stan) {
+    const auto& s = stan.parametry.StawkiVat;
+    return {s[VatA], s[VatB], s[VatC]};
+}
+
+QString LiniaGlowki(std::span<const QStringView> naglowki, std::span<const int> szerokosci, bool kreski,
+                    const QStringList& stawki) {
+    QString l(u'!');
+    for (std::size_t i = 0; i < naglowki.size(); ++i) {
+        if (kreski) {
+            l += QString(szerokosci[i], u'-');
+        } else {
+            // "{A}", "{B}", "{C}": the rate's text.
+            const QStringView n = naglowki[i];
+            for (qsizetype j = 0; j < n.size(); ++j) {
+                if (n[j] == u'{' && j + 2 < n.size() && n[j + 2] == u'}' && n[j + 1] >= u'A' && n[j + 1] <= u'C') {
+                    l += stawki[n[j + 1].unicode() - u'A'];
+                    j += 2;
+                } else {
+                    l += n[j];
+                }
+            }
+        }
+        l += u'!';
+    }
+    return l;
+}
+
+namespace {
+using KK = Kolumny<KwotyKsiazki>;
+using KS = Kolumny<KwotySprzedazy>;
+using KZ = Kolumny<WartosciZakupu>;
+using Z = WartosciZakupu;
+}  // namespace
+
+const KolumnaRejestru<KwotyKsiazki> kKsiazkaPoczatek1[7] = {
+    KK::Numer(u"! ", u" L.p  "),
+    KK::Dzien(Wyrownanie::DoLewej, u"Dzien"),
+    KK::Pole(3, 12, u"NumerDowodu "),
+    KK::Pole(4, 43, u"  Imie i nazwisko  - Nazwa firmy           "),
+    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s7, u"!        -   ", u"Sprzedaz tow", &KwotyKsiazki::korektaTaxFree,
+              u"!        0   "),
+    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::przychod, u"!        -   ", u"PrzychodRaze"),
+    KK::Kwota(u"!", FormatKwoty13, &KwotyKsiazki::zakup, u"!         -   ", u" Zakup towaru"),
+};
+const KolumnaRejestru<KwotyKsiazki> kKsiazkaKoniec1[1] = {
+    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s13, u"!        -   ", u"PozostaleWyd"),
+};
+const KolumnaRejestru<KwotyKsiazki> kKsiazkaPoczatek2[3] = {
+    KK::Pole(6, 11, u"Opis zdarze"),
+    KK::Pole(17, 13, u"  N I P      "),
+    KK::Pole(5, 43, u"  Adres - ulica - nr domu                  "),
+};
+const KolumnaRejestru<KwotyKsiazki> kKsiazkaPrzychod2[1] = {
+    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s8, u"!        -   ", u"PozostałeSpr"),
+};
+const KolumnaRejestru<KwotyKsiazki> kKsiazkaKoszty2[1] = {
+    KK::Kwota(u"!", FormatKwoty13, &KwotyKsiazki::s10, u"!         -   ", u"KosztyUboczne"),
+};
+const KolumnaRejestru<KwotyKsiazki> kKsiazkaKoniec2[1] = {
+    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::wydatki, u"!        -   ", u"RazemWydatki"),
+};
+
+const KolumnaRejestru<KwotySprzedazy> kSprzedazPoczatek1[5] = {
+    KS::Numer(u"!", u" L.p "),
+    KS::Dzien(Wyrownanie::DoLewej, u"Wysta"),
+    KS::Otrzymano(Wyrownanie::DoLewej, Wyrownanie::DoLewej, u"Otrzy"),
+    KS::Pole(3, 20, u"  Numer Faktury     "),
+    KS::Pole(4, 31, u"  Imie i nazwisko (Skrot Firmy)"),
+};
+const KolumnaRejestru<KwotySprzedazy> kSprzedazNetto1[3] = {
+    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoA, u"!      -   ", u" Netto {A}%"),
+    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoB, u"!      -   ", u"  Netto {B}%"),
+    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoC, u"!     -    ", u"Netto   {C}%"),
+};
+const KolumnaRejestru<KwotySprzedazy> kSprzedaz2[7] = {
+    KS::Pole(17, 17, u" NIP             "),
+    KS::Pole(6, 20, u"PrzedmiotOpodatkowan"),
+    KS::Pole(5, 31, u"  Adres                        "),
+    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::bruttoRaportu, u"!      -   ", u"BSprzBrutt"),
+    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vat, u"!      -   ", u"VATnalezny"),
+    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatA, u"!      -   ", u" VAT {A}%  "),
+    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatB, u"!      -   ", u"  VAT {B}%  "),
+};
+
+const KolumnaRejestru<WartosciZakupu> kZakupyKoniec1[9] = {
+    KZ::Pole(3, 13, u"Numer Faktury"),
+    KZ::Pole(4, 29, u" Imie i Nazwisko (Firma Nazwa"),
+    KZ::Kwota(u"!", FormatKwoty10, &Z::brutto, u"!       -  ", u"WartZakBru"),
+    KZ::Kwota(u"!", FormatKwoty10, &Z::nettoA, u"!       -  ", u"Netto  {A}%"),
+    KZ::Kwota(u"!", FormatKwoty9, &Z::nettoB, u"!      -  ", u"Netto  {B}%"),
+    KZ::Kwota(u"!", FormatKwoty9, &Z::nettoC, u"!      -  ", u"Netto {C}% "),
+    KZ::Kwota(u"!", FormatKwoty9, &Z::netto0, u"!     -   ", u"Netto  0%"),
+    KZ::Kwota(u"!", FormatKwoty9, &Z::kosztOpodatkowany, u"!     -   ", u"KosztOpod"),
+    KZ::Kwota(u"!", FormatKwoty9, &Z::kosztNieopodatkowany, u"!    -    ", u"KosztNieO"),
+};
+const KolumnaRejestru<WartosciZakupu> kZakupyPoczatek2[7] = {
+    KZ::Pole(17, 17, u" NIP             "),
+    KZ::Pole(6, 13, u"PrzedmiOpodat"),
+    KZ::Pole(5, 29, u" Adres                       "),
+    KZ::Kwota(u"!", FormatKwoty10, &Z::doOdliczenia, u"!       -  ", u"VATdoOdlic"),
+    KZ::Kwota(u"!", FormatKwoty10, &Z::vatA, u"!       -  ", u"VAT {A}%   "),
+    KZ::Kwota(u"!", FormatKwoty9, &Z::vatB, u"!      -  ", u"VAT {B}%   "),
+    KZ::Kwota(u"!", FormatKwoty9, &Z::vatC, u"!     -   ", u"Vat {C}%   "),
+};
+const KolumnaRejestru<WartosciZakupu> kZakupyKoniec2[2] = {
+    KZ::Kwota(u"!", FormatKwoty9, &Z::vatKosztow, u"!     -   ", u"VatK.Opod"),
+    KZ::Uwagi(9, u"!     -   ", u" Uwagi   "),
+};
