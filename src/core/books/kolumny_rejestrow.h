@@ -204,6 +204,8 @@ struct KwotyKsiazki {
 struct KwotySprzedazy {
     KwotaWydruku zeroZwNp, brutto, nettoA, nettoB, nettoC;    // line 1
     KwotaWydruku bruttoRaportu, vat, vatA, vatB, vatC, vat22;  // line 2
+    KwotaWydruku s7, przychod;                                 // item 7; 7 + 8, as the summaries add them
+    bool raport = false;                                       // a fiscal report
     QString uwagi;                                             // (no remark column)
 };
 // The values a purchase register works out for an entry, its lines and its summary alike.

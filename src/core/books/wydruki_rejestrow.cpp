@@ -147,7 +147,9 @@ bool RaportFiskalny(const WpisKsiegi& w) {
 
 KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s) {
     KwotySprzedazy k;
-    const K nettoRazem = P(w, 7) + P(w, 8);
+    k.s7 = P(w, 7);
+    k.przychod = k.s7 + P(w, 8);
+    const K nettoRazem = k.przychod;
     k.nettoA = P(w, 22) + P(w, 28);
     k.nettoB = P(w, 20) + P(w, 26);
     k.nettoC = P(w, 19) + P(w, 25);
@@ -159,7 +161,8 @@ KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s
     k.vat22 = netto22.vat(0.22);
     k.vat = k.vatA + k.vatB + k.vatC + k.vat22;
     k.brutto = (nettoRazem + k.vat).zaokraglona();
-    if (RaportFiskalny(w)) k.bruttoRaportu = nettoRazem + k.vat;
+    k.raport = RaportFiskalny(w);
+    if (k.raport) k.bruttoRaportu = nettoRazem + k.vat;
     return k;
 }
 
