@@ -7,24 +7,8 @@
 #include <iterator>
 
 namespace {
-// The day and the month of a date cell, as its text stands before it takes its width.
-void TekstDnia(LiniaWydruku& l, const WpisKsiegi& w, const QString& mm, int znakow, Wyrownanie wyrownanie) {
-    QByteArrayView dzien = w.pole(2).wartoscBajty();
-    if (znakow >= 0 && dzien.size() > znakow) dzien = dzien.first(znakow);
-    // A byte of the code page is one character of the text.
-    QChar bufor[16];
-    QString dlugi;
-    QStringView t;
-    if (dzien.size() + 1 + mm.size() <= qsizetype(std::size(bufor))) {
-        ZWindows1250Do(dzien, bufor);
-        qsizetype n = dzien.size();
-        bufor[n++] = u'.';
-        for (const QChar c : mm) bufor[n++] = c;
-        t = QStringView(bufor, n);
-    } else {
-        dlugi = ZWindows1250(dzien) + u'.' + mm;
-        t = dlugi;
-    }
+// `t` in a cell of five characters as `wyrownanie` puts it.
+void PiecZnakow(LiniaWydruku& l, QStringView t, Wyrownanie wyrownanie) {
     switch (wyrownanie) {
     case Wyrownanie::DoLewej: l.doLewej(t, 5); break;
     case Wyrownanie::DoPrawej: l.doPrawej(t, 5); break;
@@ -35,23 +19,38 @@ void TekstDnia(LiniaWydruku& l, const WpisKsiegi& w, const QString& mm, int znak
 }  // namespace
 
 void KomorkaDnia(LiniaWydruku& l, const WpisKsiegi& w, const QString& mm, int znakow, Wyrownanie wyrownanie) {
-    TekstDnia(l, w, mm, znakow, wyrownanie);
+    QByteArrayView dzien = w.pole(2).wartoscBajty();
+    if (znakow >= 0 && dzien.size() > znakow) dzien = dzien.first(znakow);
+    // A byte of the code page is one character of the text.
+    QChar bufor[16];
+    if (dzien.size() + 1 + mm.size() > qsizetype(std::size(bufor))) {
+        PiecZnakow(l, ZWindows1250(dzien) + u'.' + mm, wyrownanie);
+        return;
+    }
+    ZWindows1250Do(dzien, bufor);
+    qsizetype n = dzien.size();
+    bufor[n++] = u'.';
+    for (const QChar c : mm) bufor[n++] = c;
+    PiecZnakow(l, QStringView(bufor, n), wyrownanie);
 }
 
 void KomorkaOtrzymania(LiniaWydruku& l, const WpisKsiegi& w, const QString& mm, int znakow, Wyrownanie dnia,
                        Wyrownanie wyrownanie14) {
     const Item& p = w.pole(14);
-    const QByteArrayView b = p.wartoscBajty();
+    QByteArrayView b = p.wartoscBajty();
     if (b.isEmpty() || b == "0") {
-        TekstDnia(l, w, mm, znakow, dnia);
+        KomorkaDnia(l, w, mm, znakow, dnia);
         return;
     }
-    switch (wyrownanie14) {
-    case Wyrownanie::DoLewej: l.doLewej(p, 5); break;
-    case Wyrownanie::DoPrawej: l.doPrawej(p.tekst(), 5); break;
-    case Wyrownanie::PoczatekDoPrawej: l.doPrawej(p.tekst().left(5), 5); break;
-    case Wyrownanie::Bez: l << p.tekst(); break;
+    if (wyrownanie14 == Wyrownanie::Bez) {
+        l << p.tekst();
+        return;
     }
+    // Five characters at most of the item: its last for DoPrawej, else its first.
+    if (b.size() > 5) b = wyrownanie14 == Wyrownanie::DoPrawej ? b.last(5) : b.first(5);
+    QChar bufor[5];
+    ZWindows1250Do(b, bufor);
+    PiecZnakow(l, QStringView(bufor, b.size()), wyrownanie14);
 }
 
 void KomorkaUwag(LiniaWydruku& l, const QString& uwagi, const Item& pole15, int szerokosc, QStringView kreska) {

@@ -42,17 +42,17 @@ struct KolumnaRejestru {
     Wypelnienie co;
     // The heading on the head line of the column's line; "{A}", "{B}" and "{C}" stand for the texts of the firm's
     // rates A, B and C. Null: a cell beyond the headings, outside the head and the rulings.
-    const char16_t* naglowek;
-    const char16_t* przedrostek;  // the cell's start: "!", or "! " before a number or an amount
+    QStringView naglowek;
+    QStringView przedrostek;      // the cell's start: "!", or "! " before a number or an amount
     int szerokosc;                // the characters between this cell's "!" and the next
     Wyrownanie wyrownanie;        // of a text; Otrzymano: of the day
     Wyrownanie wyrownanie14 = Wyrownanie::DoLewej;  // Otrzymano: of item 14
     int pole = 0;                                   // Pole: the item
     QString (*format)(double) = nullptr;            // Kwota: the column format
     KwotaWydruku W::*kwota = nullptr;               // Kwota: the amount
-    const char16_t* kreska = nullptr;               // Kwota: the cell of 0; Uwagi: the cell of no remark
+    QStringView kreska = {};                        // Kwota: the cell of 0; Uwagi: the cell of no remark
     bool W::*zamiast = nullptr;                     // Kwota: when it holds, `tekstZamiast` is the cell
-    const char16_t* tekstZamiast = nullptr;
+    QStringView tekstZamiast = {};
 };
 
 // The columns of one kind of values, made the one way each kind of cell is described.
@@ -60,26 +60,27 @@ template <class W>
 struct Kolumny {
     using K = KolumnaRejestru<W>;
     static constexpr int Dlugosc(const char16_t* t) { return static_cast<int>(std::char_traits<char16_t>::length(t)); }
+    static constexpr QStringView Tekst(const char16_t* t) { return t ? QStringView(t, Dlugosc(t)) : QStringView(); }
     static constexpr K Numer(const char16_t* przedrostek, const char16_t* naglowek) {
-        return {Wypelnienie::Numer, naglowek, przedrostek, Dlugosc(przedrostek) - 1 + 5, Wyrownanie::DoPrawej};
+        return {Wypelnienie::Numer, Tekst(naglowek), Tekst(przedrostek), Dlugosc(przedrostek) - 1 + 5, Wyrownanie::DoPrawej};
     }
-    static constexpr K Dzien(Wyrownanie w, const char16_t* naglowek) { return {Wypelnienie::Dzien, naglowek, u"!", 5, w}; }
+    static constexpr K Dzien(Wyrownanie w, const char16_t* naglowek) { return {Wypelnienie::Dzien, Tekst(naglowek), u"!", 5, w}; }
     static constexpr K Otrzymano(Wyrownanie dnia, Wyrownanie pola14, const char16_t* naglowek) {
-        return {Wypelnienie::Otrzymano, naglowek, u"!", 5, dnia, pola14};
+        return {Wypelnienie::Otrzymano, Tekst(naglowek), u"!", 5, dnia, pola14};
     }
     static constexpr K Pole(int pole, int szerokosc, const char16_t* naglowek) {
-        return {Wypelnienie::Pole, naglowek, u"!", szerokosc, Wyrownanie::DoLewej, Wyrownanie::DoLewej, pole};
+        return {Wypelnienie::Pole, Tekst(naglowek), u"!", szerokosc, Wyrownanie::DoLewej, Wyrownanie::DoLewej, pole};
     }
     // `kreska` the whole cell of 0, its width the cell's.
     static constexpr K Kwota(const char16_t* przedrostek, QString (*format)(double), KwotaWydruku W::*kwota,
                              const char16_t* kreska, const char16_t* naglowek, bool W::*zamiast = nullptr,
                              const char16_t* tekstZamiast = nullptr) {
-        return {Wypelnienie::Kwota, naglowek, przedrostek, Dlugosc(kreska) - 1,
-                Wyrownanie::DoPrawej, Wyrownanie::DoLewej, 0, format, kwota, kreska, zamiast, tekstZamiast};
+        return {Wypelnienie::Kwota, Tekst(naglowek), Tekst(przedrostek), Dlugosc(kreska) - 1, Wyrownanie::DoPrawej,
+                Wyrownanie::DoLewej, 0, format, kwota, Tekst(kreska), zamiast, Tekst(tekstZamiast)};
     }
     static constexpr K Uwagi(int szerokosc, const char16_t* kreska, const char16_t* naglowek) {
-        return {Wypelnienie::Uwagi, naglowek, u"!", szerokosc, Wyrownanie::DoLewej, Wyrownanie::DoLewej, 15, nullptr,
-                nullptr, kreska};
+        return {Wypelnienie::Uwagi, Tekst(naglowek), u"!", szerokosc, Wyrownanie::DoLewej, Wyrownanie::DoLewej, 15, nullptr,
+                nullptr, Tekst(kreska)};
     }
 };
 
@@ -128,8 +129,8 @@ QStringList GlowkaRejestru(const UkladRejestru<W>& u, const QString& m, const Ap
         std::vector<QStringView> naglowki;
         std::vector<int> szerokosci;
         for (const KolumnaRejestru<W>& k : kolumny) {
-            if (!k.naglowek) continue;
-            naglowki.push_back(QStringView(k.naglowek));
+            if (k.naglowek.isNull()) continue;
+            naglowki.push_back(k.naglowek);
             szerokosci.push_back(k.szerokosc);
         }
         return m + LiniaGlowki(naglowki, szerokosci, kreski, stawki);
@@ -147,7 +148,7 @@ void WpisRejestru(Printer& p, const UkladRejestru<W>& u, const QString& m, const
         LiniaWydruku l(m);
         for (const KolumnaRejestru<W>& k : *kolumny) {
             switch (k.co) {
-            case Wypelnienie::Numer: (l << QStringView(k.przedrostek)).liczba(FormatLiczby5, numer); break;
+            case Wypelnienie::Numer: (l << k.przedrostek).liczba(FormatLiczby5, numer); break;
             case Wypelnienie::Dzien:
                 l << u'!';
                 KomorkaDnia(l, w, mm, u.znakowDnia, k.wyrownanie);
@@ -159,11 +160,11 @@ void WpisRejestru(Printer& p, const UkladRejestru<W>& u, const QString& m, const
             case Wypelnienie::Pole: (l << u'!').doLewej(w.pole(k.pole), k.szerokosc); break;
             case Wypelnienie::Kwota:
                 if (k.zamiast && wartosci.*k.zamiast)
-                    l << QStringView(k.tekstZamiast);
+                    l << k.tekstZamiast;
                 else
-                    l.kwota(QStringView(k.przedrostek), k.format, wartosci.*k.kwota, QStringView(k.kreska));
+                    l.kwota(k.przedrostek, k.format, wartosci.*k.kwota, k.kreska);
                 break;
-            case Wypelnienie::Uwagi: KomorkaUwag(l, wartosci.uwagi, w.pole(k.pole), k.szerokosc, QStringView(k.kreska)); break;
+            case Wypelnienie::Uwagi: KomorkaUwag(l, wartosci.uwagi, w.pole(k.pole), k.szerokosc, k.kreska); break;
             }
         }
         l << u'!';

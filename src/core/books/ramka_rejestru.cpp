@@ -283,7 +283,7 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
     try {
         // [1] the month read once; the counting pass
         const std::vector<WpisKsiegi> wpisy = r.miesiac ? r.miesiac() : CzytajMiesiacWydruku(stan, okres);
-        // Which entries the register prints, decided once for both passes.
+        // Which entries the register prints, decided once for both passes and the ending.
         std::vector<char> drukowane(wpisy.size());
         int liczba = 0;
         for (std::size_t i = 0; i < wpisy.size(); ++i)
@@ -355,7 +355,7 @@ WynikWydrukuRejestru DrukujRejestr(const AppState& stan, Uslugi& uslugi, const O
         // [5] the ending
         krok = kZakonczenie;
         if (d.Komunikat(r.pytanie, Przyciski::TakNie, Ikona::Informacja, r.tytulPytania) != Odpowiedz::Nie) {
-            r.zakonczenie(*p, m, porzadkowy, wpisy);
+            r.zakonczenie(*p, m, porzadkowy, wpisy, drukowane);
             krok = kZamkniecie;
             LiniaSporzadzil(*p, stan, m);
         }

@@ -91,7 +91,9 @@ struct RejestrWydruku {
     std::function<void(Printer&, const QString& margines, const WpisKsiegi&, int porzadkowy)> wpis;
     // After Yes to the ending question: the summary of the whole month, right below the last printed line, and
     // the blank lines before the closing line; `porzadkowy` the ordinal the printing pass reached.
-    std::function<void(Printer&, const QString& margines, int porzadkowy, const std::vector<WpisKsiegi>& miesiac)>
+    // `drukowane` tells for each entry of the month whether the register prints it.
+    std::function<void(Printer&, const QString& margines, int porzadkowy, const std::vector<WpisKsiegi>& miesiac,
+                       const std::vector<char>& drukowane)>
         zakonczenie;
     // A printer error raised while the first page header prints shows this message (critical, titled) instead
     // of the general one; empty: the general one.

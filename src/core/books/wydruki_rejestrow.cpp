@@ -260,6 +260,7 @@ UkladRejestru<WartosciZakupu> UkladZakupow() {
 }
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
+                        const std::vector<char>& drukowane,
                         const OkresWydruku& o, const StawkiWydruku& s, const AppState& stan,
                         const Wydrukowane<WartosciZakupu>& wydrukowane) {
     WartosciZakupu sum;
@@ -267,10 +268,11 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
     const KontekstKsiegi kontekst = KontekstKsiegiOkresu(stan, o.okres());
     PodsumowanieKsiegi podsumowanie;
     int kolejny = 0;
-    for (const WpisKsiegi& w : wpisy) {
+    for (std::size_t i = 0; i < wpisy.size(); ++i) {
+        const WpisKsiegi& w = wpisy[i];
         // Only an entry with the car mark has a halved VAT to add; the summary of any other adds nothing to it.
         if (Rowne(w, 33, "50")) PodsumujWpis(w, kontekst, podsumowanie);
-        if (!WpisZakupu(w)) continue;
+        if (!drukowane[i]) continue;
         const WartosciZakupu z = wydrukowane.wartosci(++kolejny, [&] { return WartosciWpisuZakupu(w, s, o.rrrr); });
         sum.netto += z.netto;
         sum.nettoA += z.nettoA, sum.nettoB += z.nettoB, sum.nettoC += z.nettoC, sum.netto0 += z.netto0;
@@ -378,7 +380,7 @@ WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const O
     WpisyZUkladu(
         r, uklad, stan, o->mm, &wydrukowane, [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); },
         rok.przedMiesiacem);
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>&) {
         ZakonczenieKsiazki(p, m, n, wpisy, *o, A, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
@@ -392,7 +394,7 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
     r.drukuje = WpisSprzedazy;
     const UkladRejestru<KwotySprzedazy> uklad = UkladSprzedazy();
     WpisyZUkladu(r, uklad, stan, o->mm, nullptr, [&](const WpisKsiegi& w) { return KwotyWierszaSprzedazy(w, s); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
+    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>&) {
         ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
@@ -409,8 +411,8 @@ WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const
     const UkladRejestru<WartosciZakupu> uklad = UkladZakupow();
     Wydrukowane<WartosciZakupu> wydrukowane;
     WpisyZUkladu(r, uklad, stan, o->mm, &wydrukowane, [&](const WpisKsiegi& w) { return WartosciWpisuZakupu(w, s, o->rrrr); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
-        ZakonczenieZakupow(p, m, n, wpisy, *o, s, stan, wydrukowane);
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>& drukowane) {
+        ZakonczenieZakupow(p, m, n, wpisy, drukowane, *o, s, stan, wydrukowane);
     };
     r.bladPierwszejGlowki = QStringLiteral(" Błąd - druarka nie jest podłączona do komputera lub nie przydzielona");
     r.tytulBleduPierwszejGlowki = QStringLiteral(" Włącz Drukarkę");

@@ -151,7 +151,8 @@ UkladRejestru<KwotySprzedazy> UkladSprzedazy() {
     return u;
 }
 
-void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const StawkiFK& s,
+void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy,
+                          const std::vector<char>& drukowane, const StawkiFK& s,
                           const AppState& stan, const OkresWydruku& o, const QString& txtRRRR,
                           const Wydrukowane<KwotySprzedazy>& wydrukowane) {
     // January and February of 2013 and before take each net from the first group alone.
@@ -159,8 +160,9 @@ void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKs
     NettoSprzedazy n;
     K vA, vB, vC, v22, vat, brutto, raport;
     int liczba = 0;
-    for (const WpisKsiegi& w : wpisy) {
-        if (!WpisSprzedazyFK(w)) continue;
+    for (std::size_t i = 0; i < wpisy.size(); ++i) {
+        if (!drukowane[i]) continue;
+        const WpisKsiegi& w = wpisy[i];
         ++liczba;
         const auto wylicz = [&] { return KwotySprzedazyFK(w, pierwszaGrupa ? NettoPierwszejGrupy(w) : NettoWpisu(w), s); };
         // A printed entry's values are those of its nets as printed, which an early month's are not.
@@ -249,12 +251,14 @@ UkladRejestru<WartosciZakupu> UkladZakupow() {
 }
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
+                        const std::vector<char>& drukowane,
                         const StawkiFK& s, const AppState& stan, const OkresWydruku& o, const QString& txtRRRR,
                         const Wydrukowane<WartosciZakupu>& wydrukowane) {
     WartosciZakupu z;
     int kolejny = 0;
-    for (const WpisKsiegi& w : wpisy) {
-        if (!WpisZakupuFK(w)) continue;
+    for (std::size_t i = 0; i < wpisy.size(); ++i) {
+        if (!drukowane[i]) continue;
+        const WpisKsiegi& w = wpisy[i];
         const WartosciZakupu k = wydrukowane.wartosci(++kolejny, [&] { return KwotyZakupu(w, s); });
         z.nettoA += k.nettoA, z.nettoB += k.nettoB, z.nettoC += k.nettoC, z.netto0 += k.netto0, z.zwolnione += k.zwolnione;
         z.vatA += k.vatA, z.vatB += k.vatB, z.vatC += k.vatC, z.vat22 += k.vat22;
@@ -321,7 +325,7 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
     const UkladRejestru<KwotyKsiazki> uklad = UkladDziennika();
     Wydrukowane<KwotyKsiazki> wydrukowane;
     WpisyZUkladu(r, uklad, stan, okno.txtMM, &wydrukowane, KwotyWpisuDziennika, przedMiesiacem);
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>&) {
         Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
@@ -338,8 +342,8 @@ WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, cons
     const UkladRejestru<KwotySprzedazy> uklad = UkladSprzedazy();
     Wydrukowane<KwotySprzedazy> wydrukowane;
     WpisyZUkladu(r, uklad, stan, okno.txtMM, &wydrukowane, [&](const WpisKsiegi& w) { return KwotySprzedazyFK(w, NettoWpisu(w), s); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy) {
-        ZakonczenieSprzedazy(p, m, wpisy, s, stan, *o, okno.txtRRRR, wydrukowane);
+    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>& drukowane) {
+        ZakonczenieSprzedazy(p, m, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
 }
@@ -357,8 +361,8 @@ WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const 
     const UkladRejestru<WartosciZakupu> uklad = UkladZakupow();
     Wydrukowane<WartosciZakupu> wydrukowane;
     WpisyZUkladu(r, uklad, stan, okno.txtMM, &wydrukowane, [&](const WpisKsiegi& w) { return KwotyZakupu(w, s); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy) {
-        ZakonczenieZakupow(p, m, n, wpisy, s, stan, *o, okno.txtRRRR, wydrukowane);
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>& drukowane) {
+        ZakonczenieZakupow(p, m, n, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
     };
     return DrukujRejestr(stan, uslugi, *o, r);
 }
