@@ -103,77 +103,98 @@ using KZ = Kolumny<WartosciZakupu>;
 using Z = WartosciZakupu;
 }  // namespace
 
-const KolumnaRejestru<KwotyKsiazki> kKsiazkaPoczatek1[7] = {
-    KK::Numer(u"! ", u" L.p  "),
-    KK::Dzien(Wyrownanie::DoLewej, u"Dzien"),
-    KK::Pole(3, 12, u"NumerDowodu "),
-    KK::Pole(4, 43, u"  Imie i nazwisko  - Nazwa firmy           "),
-    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s7, u"!        -   ", u"Sprzedaz tow", &KwotyKsiazki::korektaTaxFree,
-              u"!        0   "),
-    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::przychod, u"!        -   ", u"PrzychodRaze"),
-    KK::Kwota(u"!", FormatKwoty13, &KwotyKsiazki::zakup, u"!         -   ", u" Zakup towaru"),
-};
-const KolumnaRejestru<KwotyKsiazki> kKsiazkaKoniec1[1] = {
-    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s13, u"!        -   ", u"PozostaleWyd"),
-};
-const KolumnaRejestru<KwotyKsiazki> kKsiazkaPoczatek2[3] = {
-    KK::Pole(6, 11, u"Opis zdarze"),
-    KK::Pole(17, 13, u"  N I P      "),
-    KK::Pole(5, 43, u"  Adres - ulica - nr domu                  "),
-};
-const KolumnaRejestru<KwotyKsiazki> kKsiazkaPrzychod2[1] = {
-    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s8, u"!        -   ", u"PozostałeSpr"),
-};
-const KolumnaRejestru<KwotyKsiazki> kKsiazkaKoszty2[1] = {
-    KK::Kwota(u"!", FormatKwoty13, &KwotyKsiazki::s10, u"!         -   ", u"KosztyUboczne"),
-};
-const KolumnaRejestru<KwotyKsiazki> kKsiazkaKoniec2[1] = {
-    KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::wydatki, u"!        -   ", u"RazemWydatki"),
-};
+UkladRejestru<KwotyKsiazki> UkladKsiazki(const OdmianaKsiazki& o) {
+    const auto uwagi = KK::Uwagi(12, u"!            ", o.naglowekUwag);
+    const auto przychod = KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s8, u"!        -   ", u"PozostałeSpr");
+    UkladRejestru<KwotyKsiazki> u;
+    u.linia1 = {
+        KK::Numer(u"! ", u" L.p  "),
+        KK::Dzien(Wyrownanie::DoLewej, u"Dzien"),
+        KK::Pole(3, 12, u"NumerDowodu "),
+        KK::Pole(4, 43, u"  Imie i nazwisko  - Nazwa firmy           "),
+        KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s7, u"!        -   ", u"Sprzedaz tow", &KwotyKsiazki::korektaTaxFree,
+                  u"!        0   "),
+        KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::przychod, u"!        -   ", u"PrzychodRaze"),
+        KK::Kwota(u"!", FormatKwoty13, &KwotyKsiazki::zakup, u"!         -   ", u" Zakup towaru"),
+        KK::Kwota(u"!", o.formatWynagrodzen, &KwotyKsiazki::s11, o.kreskaWynagrodzen, o.naglowekWynagrodzen1,
+                  &KwotyKsiazki::korektaTaxFree, u"!KorektaVAT"),
+        KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::s13, u"!        -   ", u"PozostaleWyd"),
+    };
+    u.linia2 = {
+        KK::Pole(6, 11, u"Opis zdarze"),
+        KK::Pole(17, 13, u"  N I P      "),
+        KK::Pole(5, 43, u"  Adres - ulica - nr domu                  "),
+        o.uwagiPrzedPrzychodem ? uwagi : przychod,
+        o.uwagiPrzedPrzychodem ? przychod : uwagi,
+        KK::Kwota(u"!", FormatKwoty13, &KwotyKsiazki::s10, u"!         -   ", u"KosztyUboczne"),
+        KK::Kwota(u"!", o.formatWynagrodzen, &KwotyKsiazki::s12, o.kreskaWynagrodzen, o.naglowekWynagrodzen2),
+        KK::Kwota(u"! ", FormatKwoty11, &KwotyKsiazki::wydatki, u"!        -   ", u"RazemWydatki"),
+    };
+    u.kreska = o.kreska;
+    return u;
+}
 
-const KolumnaRejestru<KwotySprzedazy> kSprzedazPoczatek1[5] = {
-    KS::Numer(u"!", u" L.p "),
-    KS::Dzien(Wyrownanie::DoLewej, u"Wysta"),
-    KS::Otrzymano(Wyrownanie::DoLewej, Wyrownanie::DoLewej, u"Otrzy"),
-    KS::Pole(3, 20, u"  Numer Faktury     "),
-    KS::Pole(4, 31, u"  Imie i nazwisko (Skrot Firmy)"),
-};
-const KolumnaRejestru<KwotySprzedazy> kSprzedazNetto1[3] = {
-    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoA, u"!      -   ", u" Netto {A}%"),
-    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoB, u"!      -   ", u"  Netto {B}%"),
-    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoC, u"!     -    ", u"Netto   {C}%"),
-};
-const KolumnaRejestru<KwotySprzedazy> kSprzedaz2[7] = {
-    KS::Pole(17, 17, u" NIP             "),
-    KS::Pole(6, 20, u"PrzedmiotOpodatkowan"),
-    KS::Pole(5, 31, u"  Adres                        "),
-    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::bruttoRaportu, u"!      -   ", u"BSprzBrutt"),
-    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vat, u"!      -   ", u"VATnalezny"),
-    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatA, u"!      -   ", u" VAT {A}%  "),
-    KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatB, u"!      -   ", u"  VAT {B}%  "),
-};
+UkladRejestru<KwotySprzedazy> UkladSprzedazy(const OdmianaSprzedazy& o) {
+    UkladRejestru<KwotySprzedazy> u;
+    u.linia1 = {
+        KS::Numer(u"!", u" L.p "),
+        KS::Dzien(Wyrownanie::DoLewej, u"Wysta"),
+        KS::Otrzymano(Wyrownanie::DoLewej, Wyrownanie::DoLewej, u"Otrzy"),
+        KS::Pole(3, 20, u"  Numer Faktury     "),
+        KS::Pole(4, 31, u"  Imie i nazwisko (Skrot Firmy)"),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::zeroZwNp, u"!      -   ", o.naglowekZwolnionych),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::brutto, u"!      -   ", o.naglowekBrutto),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoA, u"!      -   ", u" Netto {A}%"),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoB, u"!      -   ", u"  Netto {B}%"),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::nettoC, u"!     -    ", u"Netto   {C}%"),
+    };
+    u.linia2 = {
+        KS::Pole(17, 17, u" NIP             "),
+        KS::Pole(6, 20, u"PrzedmiotOpodatkowan"),
+        KS::Pole(5, 31, u"  Adres                        "),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::bruttoRaportu, u"!      -   ", u"BSprzBrutt"),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vat, u"!      -   ", u"VATnalezny"),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatA, u"!      -   ", u" VAT {A}%  "),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatB, u"!      -   ", u"  VAT {B}%  "),
+        KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatC, o.kreskaVatC, u"Vat    {C}% "),
+    };
+    // The last cell of 0 is a dash one place further left.
+    if (o.vat22) u.linia2.push_back(KS::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vat22, u"!     -    ", nullptr));
+    u.kreska = u"!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!";
+    u.znakowDnia = o.znakowDnia;
+    return u;
+}
 
-const KolumnaRejestru<WartosciZakupu> kZakupyKoniec1[9] = {
-    KZ::Pole(3, 13, u"Numer Faktury"),
-    KZ::Pole(4, 29, u" Imie i Nazwisko (Firma Nazwa"),
-    KZ::Kwota(u"!", FormatKwoty10, &Z::brutto, u"!       -  ", u"WartZakBru"),
-    KZ::Kwota(u"!", FormatKwoty10, &Z::nettoA, u"!       -  ", u"Netto  {A}%"),
-    KZ::Kwota(u"!", FormatKwoty9, &Z::nettoB, u"!      -  ", u"Netto  {B}%"),
-    KZ::Kwota(u"!", FormatKwoty9, &Z::nettoC, u"!      -  ", u"Netto {C}% "),
-    KZ::Kwota(u"!", FormatKwoty9, &Z::netto0, u"!     -   ", u"Netto  0%"),
-    KZ::Kwota(u"!", FormatKwoty9, &Z::kosztOpodatkowany, u"!     -   ", u"KosztOpod"),
-    KZ::Kwota(u"!", FormatKwoty9, &Z::kosztNieopodatkowany, u"!    -    ", u"KosztNieO"),
-};
-const KolumnaRejestru<WartosciZakupu> kZakupyPoczatek2[7] = {
-    KZ::Pole(17, 17, u" NIP             "),
-    KZ::Pole(6, 13, u"PrzedmiOpodat"),
-    KZ::Pole(5, 29, u" Adres                       "),
-    KZ::Kwota(u"!", FormatKwoty10, &Z::doOdliczenia, u"!       -  ", u"VATdoOdlic"),
-    KZ::Kwota(u"!", FormatKwoty10, &Z::vatA, u"!       -  ", u"VAT {A}%   "),
-    KZ::Kwota(u"!", FormatKwoty9, &Z::vatB, u"!      -  ", u"VAT {B}%   "),
-    KZ::Kwota(u"!", FormatKwoty9, &Z::vatC, u"!     -   ", u"Vat {C}%   "),
-};
-const KolumnaRejestru<WartosciZakupu> kZakupyKoniec2[2] = {
-    KZ::Kwota(u"!", FormatKwoty9, &Z::vatKosztow, u"!     -   ", u"VatK.Opod"),
-    KZ::Uwagi(9, u"!     -   ", u" Uwagi   "),
-};
+UkladRejestru<WartosciZakupu> UkladZakupow(const OdmianaZakupow& o) {
+    UkladRejestru<WartosciZakupu> u;
+    u.linia1 = {
+        KZ::Numer(u"!", u" L.p "),
+        KZ::Dzien(o.dnia, u"Wysta"),
+        KZ::Otrzymano(o.otrzymania, o.pola14, u"Otrzy"),
+        KZ::Pole(3, 13, u"Numer Faktury"),
+        KZ::Pole(4, 29, u" Imie i Nazwisko (Firma Nazwa"),
+        KZ::Kwota(u"!", FormatKwoty10, &Z::brutto, u"!       -  ", u"WartZakBru"),
+        KZ::Kwota(u"!", FormatKwoty10, &Z::nettoA, u"!       -  ", u"Netto  {A}%"),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::nettoB, u"!      -  ", u"Netto  {B}%"),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::nettoC, u"!      -  ", u"Netto {C}% "),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::netto0, u"!     -   ", u"Netto  0%"),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::kosztOpodatkowany, u"!     -   ", u"KosztOpod"),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::kosztNieopodatkowany, u"!    -    ", u"KosztNieO"),
+    };
+    u.linia2 = {
+        KZ::Pole(17, 17, u" NIP             "),
+        KZ::Pole(6, 13, u"PrzedmiOpodat"),
+        KZ::Pole(5, 29, u" Adres                       "),
+        KZ::Kwota(u"!", FormatKwoty10, &Z::doOdliczenia, u"!       -  ", u"VATdoOdlic"),
+        KZ::Kwota(u"!", FormatKwoty10, &Z::vatA, u"!       -  ", u"VAT {A}%   "),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::vatB, u"!      -  ", u"VAT {B}%   "),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::vatC, u"!     -   ", u"Vat {C}%   "),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::zwolnione, u"!    -    ", o.naglowekZwolnionych),
+        KZ::Kwota(u"!", FormatKwoty9, &Z::vatKosztow, u"!     -   ", u"VatK.Opod"),
+        KZ::Uwagi(9, u"!     -   ", u" Uwagi   "),
+    };
+    u.kreska = u"!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!";
+    u.znakowDnia = 2;
+    u.pustaPrzedGlowka = o.pustaPrzedGlowka;
+    return u;
+}

@@ -2,8 +2,8 @@
 // The columns of the register printouts of the tax book and of the ledger: the tax book and the journal, and the
 // sales and the purchase VAT registers of both. A printout is a table of the columns of an entry's two lines,
 // each column with its heading, its width, its alignment and what fills it; the table head, the rulings and the
-// lines of every entry are made from that table by one builder. The columns two printouts print alike are
-// defined once here, each printout lists its own table of them and of the few columns it alone has.
+// lines of every entry are made from that table by one builder. The table of each kind of register (the book,
+// the sales, the purchases) is made here once; a printout gives only what its table prints differently.
 #include "core/books/ramka_rejestru.h"
 #include "core/common/formaty.h"
 #include "core/ports/printer.h"
@@ -11,10 +11,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 struct AppState;
@@ -93,14 +91,6 @@ struct UkladRejestru {
     int znakowDnia = -1;
     bool pustaPrzedGlowka = false;
 };
-// The columns of several lists, one after another.
-template <class W>
-std::vector<KolumnaRejestru<W>> Polacz(std::initializer_list<std::span<const KolumnaRejestru<W>>> czesci) {
-    std::vector<KolumnaRejestru<W>> k;
-    for (const auto& c : czesci) k.insert(k.end(), c.begin(), c.end());
-    return k;
-}
-
 // ---- the cells, the same for every kind of values ----
 
 // The date cell: the first `znakow` characters of the day (all with -1), "." and `mm`, to five characters.
@@ -176,20 +166,24 @@ void WpisRejestru(Printer& p, const UkladRejestru<W>& u, const QString& m, const
 // The table head of a register's frame: `linie` printed after the common lines of every page.
 std::function<void(Printer&, const QString&)> GlowkaZLinii(QStringList linie);
 
-// Gives the frame the register's head and entry lines from its table `u`: the head made once for every page, each
-// printed entry in the values `wylicz` works out for it, kept in `wydrukowane` (when given) for the summary. An
-// entry prints `przedPierwszym` + its ordinal as its number and `mm` as the month of its dates. `u` outlives the
-// printout.
-template <class W, class Wylicz>
-void WpisyZUkladu(RejestrWydruku& r, const UkladRejestru<W>& u, const AppState& stan, const QString& mm,
-                  std::type_identity_t<Wydrukowane<W>>* wydrukowane, Wylicz wylicz, long long przedPierwszym = 0) {
+// Prints the register `r` through the frame from its table `u` (which outlives the printout): the head made once
+// for every page, each printed entry in the values `wylicz` works out for it, numbered `przedPierwszym` + its
+// ordinal with `mm` the month of its dates, and after Yes to the ending question the summary
+// `zakonczenie(printer, margin, ordinal reached, month, printed entries, values of the printed entries)`.
+template <class W, class Wylicz, class Zakoncz>
+WynikWydrukuRejestru DrukujZUkladu(const AppState& stan, Uslugi& uslugi, const OkresWydruku& okres, RejestrWydruku& r,
+                                   const UkladRejestru<W>& u, const QString& mm, Wylicz wylicz, Zakoncz zakonczenie,
+                                   long long przedPierwszym = 0) {
+    Wydrukowane<W> wydrukowane;
     r.glowka = GlowkaZLinii(GlowkaRejestru(u, r.margines, stan));
-    r.wpis = [&u, mm, wydrukowane, wylicz, przedPierwszym, kreska = r.margines + QString::fromUtf16(u.kreska)](
-                 Printer& p, const QString& m, const WpisKsiegi& w, int n) {
+    r.wpis = [&, kreska = r.margines + QString::fromUtf16(u.kreska)](Printer& p, const QString& m, const WpisKsiegi& w, int n) {
         const W k = wylicz(w);
-        if (wydrukowane) wydrukowane->zapamietaj(n, k);
+        wydrukowane.zapamietaj(n, k);
         WpisRejestru(p, u, m, mm, kreska, w, przedPierwszym + n, k);
     };
+    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy,
+                        const std::vector<char>& drukowane) { zakonczenie(p, m, n, wpisy, drukowane, wydrukowane); };
+    return DrukujRejestr(stan, uslugi, okres, r);
 }
 
 // ---- the values and the columns the tax book and the ledger share ----
@@ -200,6 +194,12 @@ struct KwotyKsiazki {
     KwotaWydruku przychod, wydatki;  // 7 + 8; 10 + 11 + 12 + 13
     QString uwagi;                   // the remark in place of item 15's; null: item 15
     bool korektaTaxFree = false;     // a TAX FREE correction, printed without its revenue
+    // The two totals of the amounts as they stand.
+    KwotyKsiazki& zRazem() {
+        przychod = s7 + s8;
+        wydatki = s10 + s11 + s12 + s13;
+        return *this;
+    }
 };
 // The cells of a sales register entry.
 struct KwotySprzedazy {
@@ -219,12 +219,32 @@ struct WartosciZakupu {
     QString uwagi;  // the remark in place of item 15's; null: item 15
 };
 
-// The tax book's and the journal's columns alike: line 1 from the number to the purchase and the last; line 2 to
-// the address, the other revenue, the side costs and the last.
-extern const KolumnaRejestru<KwotyKsiazki> kKsiazkaPoczatek1[7], kKsiazkaKoniec1[1];
-extern const KolumnaRejestru<KwotyKsiazki> kKsiazkaPoczatek2[3], kKsiazkaPrzychod2[1], kKsiazkaKoszty2[1], kKsiazkaKoniec2[1];
-// The sales registers' columns alike: line 1 to the name and the nets, line 2 to its VAT at rate B.
-extern const KolumnaRejestru<KwotySprzedazy> kSprzedazPoczatek1[5], kSprzedazNetto1[3], kSprzedaz2[7];
-// The purchase registers' columns alike: line 1 from the document number on, line 2 to the VAT at rate C and
-// from the cost VAT on.
-extern const KolumnaRejestru<WartosciZakupu> kZakupyKoniec1[9], kZakupyPoczatek2[7], kZakupyKoniec2[2];
+// The tables of the tax book and of the journal, alike but for these.
+struct OdmianaKsiazki {
+    QString (*formatWynagrodzen)(double);  // the wages of lines 1 and 2
+    const char16_t* kreskaWynagrodzen;
+    const char16_t* naglowekWynagrodzen1;
+    const char16_t* naglowekWynagrodzen2;
+    const char16_t* naglowekUwag;
+    bool uwagiPrzedPrzychodem;  // the remark before the other revenue on line 2
+    const char16_t* kreska;
+};
+UkladRejestru<KwotyKsiazki> UkladKsiazki(const OdmianaKsiazki& o);
+
+// The tables of the sales registers, alike but for these.
+struct OdmianaSprzedazy {
+    const char16_t* naglowekZwolnionych;  // the first two amounts of line 1
+    const char16_t* naglowekBrutto;
+    const char16_t* kreskaVatC;  // the rate-C VAT's cell of 0
+    bool vat22;                  // line 2 ends in the former 22 % VAT, beyond the headings
+    int znakowDnia;
+};
+UkladRejestru<KwotySprzedazy> UkladSprzedazy(const OdmianaSprzedazy& o);
+
+// The tables of the purchase registers, alike but for these.
+struct OdmianaZakupow {
+    Wyrownanie dnia, otrzymania, pola14;   // the issue date, the date received from the day and from item 14
+    const char16_t* naglowekZwolnionych;  // the exempt net's heading
+    bool pustaPrzedGlowka;
+};
+UkladRejestru<WartosciZakupu> UkladZakupow(const OdmianaZakupow& o);

@@ -73,29 +73,12 @@ KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok
             }
         }
     }
-    k.przychod = k.s7 + k.s8;
-    k.wydatki = k.s10 + k.s11 + k.s12 + k.s13;
-    return k;
+    return k.zRazem();
 }
 
-// The tax book's own columns: the wages of line 1 and line 2 in ten characters, the remark before the other
-// revenue; a TAX FREE correction prints "0" and "KorektaVAT" in place of its revenue and its wages.
-using Ksiazki = Kolumny<KwotyKsiazki>;
-const KolumnaRejestru<KwotyKsiazki> kWynagrodzeniaKsiazki1[] = {
-    Ksiazki::Kwota(u"!", FormatKwoty10, &KwotyKsiazki::s11, u"!      -   ", u"    x     ", &KwotyKsiazki::korektaTaxFree, u"!KorektaVAT"),
-};
-const KolumnaRejestru<KwotyKsiazki> kUwagiKsiazki2[] = {Ksiazki::Uwagi(12, u"!            ", u"   Uwagi    ")};
-const KolumnaRejestru<KwotyKsiazki> kWynagrodzeniaKsiazki2[] = {
-    Ksiazki::Kwota(u"!", FormatKwoty10, &KwotyKsiazki::s12, u"!      -   ", u"Wynagrodze"),
-};
-UkladRejestru<KwotyKsiazki> UkladKsiazki() {
-    UkladRejestru<KwotyKsiazki> u;
-    u.linia1 = Polacz<KwotyKsiazki>({kKsiazkaPoczatek1, kWynagrodzeniaKsiazki1, kKsiazkaKoniec1});
-    u.linia2 = Polacz<KwotyKsiazki>(
-        {kKsiazkaPoczatek2, kUwagiKsiazki2, kKsiazkaPrzychod2, kKsiazkaKoszty2, kWynagrodzeniaKsiazki2, kKsiazkaKoniec2});
-    u.kreska = u"!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!";
-    return u;
-}
+// The tax book's table: the wages in ten characters, the remark before the other revenue.
+const OdmianaKsiazki kKsiazka{FormatKwoty10, u"!      -   ", u"    x     ", u"Wynagrodze", u"   Uwagi    ", true,
+                              u"!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!"};
 
 void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
                         const OkresWydruku& o, double A, const Wydrukowane<KwotyKsiazki>& wydrukowane) {
@@ -111,8 +94,7 @@ void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std:
         s.s12 += k.s12;
         s.s13 += k.s13;
     }
-    s.przychod = s.s7 + s.s8;
-    s.wydatki = s.s10 + s.s11 + s.s12 + s.s13;
+    s.zRazem();
     const QString lewa = QString(26, u' ') + u'!';
     const QString kreski = lewa + QStringLiteral("-------------------------------------------!------------!------------!-------------!----------!------------!");
     p.Linia(m + QStringLiteral("!=========================!===========================================!============!============!=============!==========!============!"));
@@ -173,23 +155,8 @@ const QString kKreskaSC = QStringLiteral("!     -    ");
 QString KS(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaS); }
 QString KSC(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaSC); }
 
-// The sales register's own columns: the headings of its first two amounts and the dash of the rate-C VAT.
-using Sprzedazy = Kolumny<KwotySprzedazy>;
-const KolumnaRejestru<KwotySprzedazy> kPierwszeKwotySprzedazy1[] = {
-    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::zeroZwNp, u"!      -   ", u"Kwo0%Zw+Np"),
-    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::brutto, u"!      -   ", u"BruttoSprz"),
-};
-const KolumnaRejestru<KwotySprzedazy> kVatCSprzedazy2[] = {
-    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatC, u"!     -    ", u"Vat    {C}% "),
-};
-UkladRejestru<KwotySprzedazy> UkladSprzedazy() {
-    UkladRejestru<KwotySprzedazy> u;
-    u.linia1 = Polacz<KwotySprzedazy>({kSprzedazPoczatek1, kPierwszeKwotySprzedazy1, kSprzedazNetto1});
-    u.linia2 = Polacz<KwotySprzedazy>({kSprzedaz2, kVatCSprzedazy2});
-    u.kreska = u"!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!";
-    u.znakowDnia = 2;
-    return u;
-}
+// The sales register's table: the issue date of the day's first two characters.
+const OdmianaSprzedazy kSprzedaz{u"Kwo0%Zw+Np", u"BruttoSprz", u"!     -    ", false, 2};
 
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy, const OkresWydruku& o,
                           const StawkiWydruku& s, const AppState& stan) {
@@ -239,25 +206,9 @@ void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKs
 
 // ---- the purchase register ----
 
-// The purchase register's own columns: the issue date as it stands, the date received to the right, the exempt
-// and untaxed net headed "NettoZwNp".
-using Zakupow = Kolumny<WartosciZakupu>;
-const KolumnaRejestru<WartosciZakupu> kDatyZakupow1[] = {
-    Zakupow::Numer(u"!", u" L.p "),
-    Zakupow::Dzien(Wyrownanie::Bez, u"Wysta"),
-    Zakupow::Otrzymano(Wyrownanie::PoczatekDoPrawej, Wyrownanie::PoczatekDoPrawej, u"Otrzy"),
-};
-const KolumnaRejestru<WartosciZakupu> kZwolnioneZakupow2[] = {
-    Zakupow::Kwota(u"!", FormatKwoty9, &WartosciZakupu::zwolnione, u"!    -    ", u"NettoZwNp"),
-};
-UkladRejestru<WartosciZakupu> UkladZakupow() {
-    UkladRejestru<WartosciZakupu> u;
-    u.linia1 = Polacz<WartosciZakupu>({kDatyZakupow1, kZakupyKoniec1});
-    u.linia2 = Polacz<WartosciZakupu>({kZakupyPoczatek2, kZwolnioneZakupow2, kZakupyKoniec2});
-    u.kreska = u"!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!";
-    u.znakowDnia = 2;
-    return u;
-}
+// The purchase register's table: the issue date as it stands, the date received to the right, the exempt and
+// untaxed net headed "NettoZwNp".
+const OdmianaZakupow kZakupy{Wyrownanie::Bez, Wyrownanie::PoczatekDoPrawej, Wyrownanie::PoczatekDoPrawej, u"NettoZwNp", false};
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
                         const std::vector<char>& drukowane,
@@ -375,15 +326,12 @@ WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const O
     r.nazwisko = rok.nazwisko;
     r.imie = rok.imie;
     r.drukuje = [](const WpisKsiegi&) { return true; };
-    const UkladRejestru<KwotyKsiazki> uklad = UkladKsiazki();
-    Wydrukowane<KwotyKsiazki> wydrukowane;
-    WpisyZUkladu(
-        r, uklad, stan, o->mm, &wydrukowane, [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); },
+    return DrukujZUkladu(
+        stan, uslugi, *o, r, UkladKsiazki(kKsiazka), o->mm, [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); },
+        [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto&, const auto& wydrukowane) {
+            ZakonczenieKsiazki(p, m, n, wpisy, *o, A, wydrukowane);
+        },
         rok.przedMiesiacem);
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>&) {
-        ZakonczenieKsiazki(p, m, n, wpisy, *o, A, wydrukowane);
-    };
-    return DrukujRejestr(stan, uslugi, *o, r);
 }
 
 WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
@@ -392,12 +340,12 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
     if (!o) return {};
     const StawkiWydruku s = Stawki(stan, *o);
     r.drukuje = WpisSprzedazy;
-    const UkladRejestru<KwotySprzedazy> uklad = UkladSprzedazy();
-    WpisyZUkladu(r, uklad, stan, o->mm, nullptr, [&](const WpisKsiegi& w) { return KwotyWierszaSprzedazy(w, s); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>&) {
-        ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
-    };
-    return DrukujRejestr(stan, uslugi, *o, r);
+    // (the summary works out every entry of the month afresh)
+    return DrukujZUkladu(stan, uslugi, *o, r, UkladSprzedazy(kSprzedaz), o->mm,
+                         [&](const WpisKsiegi& w) { return KwotyWierszaSprzedazy(w, s); },
+                         [&](Printer& p, const QString& m, int, const auto& wpisy, const auto&, const auto&) {
+                             ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
+                         });
 }
 
 WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
@@ -408,13 +356,11 @@ WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const
     if (!o) return {};
     const StawkiWydruku s = Stawki(stan, *o);
     r.drukuje = WpisZakupu;
-    const UkladRejestru<WartosciZakupu> uklad = UkladZakupow();
-    Wydrukowane<WartosciZakupu> wydrukowane;
-    WpisyZUkladu(r, uklad, stan, o->mm, &wydrukowane, [&](const WpisKsiegi& w) { return WartosciWpisuZakupu(w, s, o->rrrr); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>& drukowane) {
-        ZakonczenieZakupow(p, m, n, wpisy, drukowane, *o, s, stan, wydrukowane);
-    };
     r.bladPierwszejGlowki = QStringLiteral(" Błąd - druarka nie jest podłączona do komputera lub nie przydzielona");
     r.tytulBleduPierwszejGlowki = QStringLiteral(" Włącz Drukarkę");
-    return DrukujRejestr(stan, uslugi, *o, r);
+    return DrukujZUkladu(stan, uslugi, *o, r, UkladZakupow(kZakupy), o->mm,
+                         [&](const WpisKsiegi& w) { return WartosciWpisuZakupu(w, s, o->rrrr); },
+                         [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto& drukowane, const auto& wydrukowane) {
+                             ZakonczenieZakupow(p, m, n, wpisy, drukowane, *o, s, stan, wydrukowane);
+                         });
 }

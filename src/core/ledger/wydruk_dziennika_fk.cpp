@@ -31,28 +31,12 @@ constexpr int kKrokRoku = 7;
 KwotyKsiazki KwotyWpisuDziennika(const WpisKsiegi& w) {
     KwotyKsiazki k;
     k.s7 = P(w, 7), k.s8 = P(w, 8), k.zakup = P(w, 9), k.s10 = P(w, 10), k.s11 = P(w, 11), k.s12 = P(w, 12), k.s13 = P(w, 13);
-    k.przychod = k.s7 + k.s8;
-    k.wydatki = k.s10 + k.s11 + k.s12 + k.s13;
-    return k;
+    return k.zRazem();
 }
 
-// The journal's own columns: the wages of line 1 and line 2 in eleven characters, the other revenue before the
-// remark.
-using Ksiazki = Kolumny<KwotyKsiazki>;
-const KolumnaRejestru<KwotyKsiazki> kWynagrodzenia1[] = {
-    Ksiazki::Kwota(u"!", FormatKwoty11, &KwotyKsiazki::s11, u"!       -   ", u"    x      "),
-};
-const KolumnaRejestru<KwotyKsiazki> kUwagi2[] = {Ksiazki::Uwagi(12, u"!            ", u" Uwagi      ")};
-const KolumnaRejestru<KwotyKsiazki> kWynagrodzenia2[] = {
-    Ksiazki::Kwota(u"!", FormatKwoty11, &KwotyKsiazki::s12, u"!       -   ", u"Wynagrodzen"),
-};
-UkladRejestru<KwotyKsiazki> UkladDziennika() {
-    UkladRejestru<KwotyKsiazki> u;
-    u.linia1 = Polacz<KwotyKsiazki>({kKsiazkaPoczatek1, kWynagrodzenia1, kKsiazkaKoniec1});
-    u.linia2 = Polacz<KwotyKsiazki>({kKsiazkaPoczatek2, kKsiazkaPrzychod2, kUwagi2, kKsiazkaKoszty2, kWynagrodzenia2, kKsiazkaKoniec2});
-    u.kreska = u"!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!";
-    return u;
-}
+// The journal's table: the wages in eleven characters, the other revenue before the remark.
+const OdmianaKsiazki kDziennik{FormatKwoty11, u"!       -   ", u"    x      ", u"Wynagrodzen", u" Uwagi      ", false,
+                               u"!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!"};
 
 void Zakonczenie(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
                  const OkresWydruku& o, const QString& txtRRRR, const Wydrukowane<KwotyKsiazki>& wydrukowane) {
@@ -132,24 +116,8 @@ const QString kKreskaSC = QStringLiteral("!     -    ");
 QString KS(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaS); }
 QString KSC(K k) { return KomorkaKwoty(QStringLiteral("!"), FormatKwoty10, k, kKreskaSC); }
 
-// The sales register's own columns: the headings of its first two amounts, and line 2's one cell beyond the
-// headings, the former 22 % VAT.
-using Sprzedazy = Kolumny<KwotySprzedazy>;
-const KolumnaRejestru<KwotySprzedazy> kPierwszeKwotySprzedazy1[] = {
-    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::zeroZwNp, u"!      -   ", u"Kwota0%izw"),
-    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::brutto, u"!      -   ", u"WartSprzeB"),
-};
-const KolumnaRejestru<KwotySprzedazy> kVatCSprzedazy2[] = {
-    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vatC, u"!      -   ", u"Vat    {C}% "),
-    Sprzedazy::Kwota(u"!", FormatKwoty10, &KwotySprzedazy::vat22, u"!     -    ", nullptr),
-};
-UkladRejestru<KwotySprzedazy> UkladSprzedazy() {
-    UkladRejestru<KwotySprzedazy> u;
-    u.linia1 = Polacz<KwotySprzedazy>({kSprzedazPoczatek1, kPierwszeKwotySprzedazy1, kSprzedazNetto1});
-    u.linia2 = Polacz<KwotySprzedazy>({kSprzedaz2, kVatCSprzedazy2});
-    u.kreska = u"!-----------------!--------------------!-------------------------------!----------!----------!----------!----------!----------!";
-    return u;
-}
+// The sales register's table: the whole day in its dates; line 2's one cell beyond the headings, the former 22 % VAT.
+const OdmianaSprzedazy kSprzedaz{u"Kwota0%izw", u"WartSprzeB", u"!      -   ", true, -1};
 
 void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKsiegi>& wpisy,
                           const std::vector<char>& drukowane, const StawkiFK& s,
@@ -229,26 +197,9 @@ WartosciZakupu KwotyZakupu(const WpisKsiegi& w, const StawkiFK& s) {
     return k;
 }
 
-// The purchase register's own columns: both dates left, item 14's last five characters to the right, the exempt
-// net headed "NettoZwol"; an empty line before the head.
-using Zakupow = Kolumny<WartosciZakupu>;
-const KolumnaRejestru<WartosciZakupu> kDatyZakupow1[] = {
-    Zakupow::Numer(u"!", u" L.p "),
-    Zakupow::Dzien(Wyrownanie::DoLewej, u"Wysta"),
-    Zakupow::Otrzymano(Wyrownanie::DoLewej, Wyrownanie::DoPrawej, u"Otrzy"),
-};
-const KolumnaRejestru<WartosciZakupu> kZwolnioneZakupow2[] = {
-    Zakupow::Kwota(u"!", FormatKwoty9, &WartosciZakupu::zwolnione, u"!    -    ", u"NettoZwol"),
-};
-UkladRejestru<WartosciZakupu> UkladZakupow() {
-    UkladRejestru<WartosciZakupu> u;
-    u.linia1 = Polacz<WartosciZakupu>({kDatyZakupow1, kZakupyKoniec1});
-    u.linia2 = Polacz<WartosciZakupu>({kZakupyPoczatek2, kZwolnioneZakupow2, kZakupyKoniec2});
-    u.kreska = u"!-----------------!-------------!-----------------------------!----------!----------!---------!---------!---------!---------!---------!";
-    u.znakowDnia = 2;
-    u.pustaPrzedGlowka = true;
-    return u;
-}
+// The purchase register's table: both dates to the left but item 14's last five characters to the right, the
+// exempt net headed "NettoZwol", an empty line before the head.
+const OdmianaZakupow kZakupy{Wyrownanie::DoLewej, Wyrownanie::DoLewej, Wyrownanie::DoPrawej, u"NettoZwol", true};
 
 void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
                         const std::vector<char>& drukowane,
@@ -278,16 +229,14 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
 int StronyDziennikaFK(int wpisy) { return std::max(1, StronyRejestru(wpisy)); }
 
 namespace {
-// The journal file of the printout's month.
-PlikiKsiegiMiesiecznej DziennikWydruku(const AppState& stan, const OkresWydruku& o) {
+// The register reads its entries from the journal file of the printout's month and counts its pages.
+void CzytajDziennikWydruku(RejestrWydruku& r, const AppState& stan, const OkresWydruku& o) {
     OkresMiesiaca okres;
     okres.miesiac = o.miesiac;
     okres.rok = LiczbaCalkowita(o.rrrr).value_or(0);
-    return DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu);
-}
-// The register reads its entries and counts its pages from `dziennik`, which outlives the printout.
-void CzytajDziennikWydruku(RejestrWydruku& r, const PlikiKsiegiMiesiecznej& dziennik) {
-    r.miesiac = [&dziennik] { return CzytajMiesiacWydruku(dziennik); };
+    r.miesiac = [dziennik = DziennikFKOkresu(KatalogFirmy(stan), okres, stan.parametry.OkresZmianyUkladu)] {
+        return CzytajMiesiacWydruku(dziennik);
+    };
     r.strony = StronyDziennikaFK;
 }
 }  // namespace
@@ -310,7 +259,6 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
         PokazBladRejestru(d, b, kKrokRoku);
         return {};
     }
-    const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     RejestrWydruku r;
     r.tytulWyboru = tytulWyboru;
     r.tytul = QStringLiteral(" Ksiega przychodow i rozchodow ");
@@ -319,33 +267,29 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
     r.nazwaFirmy = naglowek.NazwaPodatnika.tekst();
     r.nazwisko = naglowek.NazwiskoPodatnika.tekst();
     r.imie = naglowek.ImiePodatnika.tekst();
-    CzytajDziennikWydruku(r, dziennik);
+    CzytajDziennikWydruku(r, stan, *o);
     r.wierszWersji = false;
     r.drukuje = [](const WpisKsiegi&) { return true; };
-    const UkladRejestru<KwotyKsiazki> uklad = UkladDziennika();
-    Wydrukowane<KwotyKsiazki> wydrukowane;
-    WpisyZUkladu(r, uklad, stan, okno.txtMM, &wydrukowane, KwotyWpisuDziennika, przedMiesiacem);
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>&) {
-        Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR, wydrukowane);
-    };
-    return DrukujRejestr(stan, uslugi, *o, r);
+    return DrukujZUkladu(
+        stan, uslugi, *o, r, UkladKsiazki(kDziennik), okno.txtMM, KwotyWpisuDziennika,
+        [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto&, const auto& wydrukowane) {
+            Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR, wydrukowane);
+        },
+        przedMiesiacem);
 }
 
 WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
     RejestrWydruku r = RejestrSprzedazyVat(stan, QStringLiteral("Czy chcesz drukowac zakończenie VAT sprzedaży ?"));
     const std::optional<OkresWydruku> o = OkresZOkna(okno, uslugi.dialogs, r.tytulWyboru);
     if (!o) return {};
-    const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     const StawkiFK s = StawkiStanu(stan);
-    CzytajDziennikWydruku(r, dziennik);
+    CzytajDziennikWydruku(r, stan, *o);
     r.drukuje = WpisSprzedazyFK;
-    const UkladRejestru<KwotySprzedazy> uklad = UkladSprzedazy();
-    Wydrukowane<KwotySprzedazy> wydrukowane;
-    WpisyZUkladu(r, uklad, stan, okno.txtMM, &wydrukowane, [&](const WpisKsiegi& w) { return KwotySprzedazyFK(w, NettoWpisu(w), s); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>& drukowane) {
-        ZakonczenieSprzedazy(p, m, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
-    };
-    return DrukujRejestr(stan, uslugi, *o, r);
+    return DrukujZUkladu(stan, uslugi, *o, r, UkladSprzedazy(kSprzedaz), okno.txtMM,
+                         [&](const WpisKsiegi& w) { return KwotySprzedazyFK(w, NettoWpisu(w), s); },
+                         [&](Printer& p, const QString& m, int, const auto& wpisy, const auto& drukowane, const auto& wydrukowane) {
+                             ZakonczenieSprzedazy(p, m, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
+                         });
 }
 
 WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
@@ -354,15 +298,11 @@ WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const 
     RejestrWydruku r = RejestrZakupowVat(stan);
     const std::optional<OkresWydruku> o = OkresZOkna(okno, d, r.tytulWyboru);
     if (!o) return {};
-    const PlikiKsiegiMiesiecznej dziennik = DziennikWydruku(stan, *o);
     const StawkiFK s = StawkiStanu(stan);
-    CzytajDziennikWydruku(r, dziennik);
+    CzytajDziennikWydruku(r, stan, *o);
     r.drukuje = WpisZakupuFK;
-    const UkladRejestru<WartosciZakupu> uklad = UkladZakupow();
-    Wydrukowane<WartosciZakupu> wydrukowane;
-    WpisyZUkladu(r, uklad, stan, okno.txtMM, &wydrukowane, [&](const WpisKsiegi& w) { return KwotyZakupu(w, s); });
-    r.zakonczenie = [&](Printer& p, const QString& m, int n, const std::vector<WpisKsiegi>& wpisy, const std::vector<char>& drukowane) {
-        ZakonczenieZakupow(p, m, n, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
-    };
-    return DrukujRejestr(stan, uslugi, *o, r);
+    return DrukujZUkladu(stan, uslugi, *o, r, UkladZakupow(kZakupy), okno.txtMM, [&](const WpisKsiegi& w) { return KwotyZakupu(w, s); },
+                         [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto& drukowane, const auto& wydrukowane) {
+                             ZakonczenieZakupow(p, m, n, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
+                         });
 }
