@@ -1,6 +1,7 @@
 #include "core/books/kolumny_rejestrow.h"
 
 #include "core/common/app_state.h"
+#include "core/common/daty.h"
 #include "core/common/formaty.h"
 #include "core/common/kodowanie.h"
 
@@ -132,6 +133,42 @@ UkladRejestru<KwotyKsiazki> UkladKsiazki(const OdmianaKsiazki& o) {
     };
     u.kreska = o.kreska;
     return u;
+}
+
+void PodsumowanieKsiazki(Printer& p, const QString& m, const OdmianaKsiazki& o, const KwotyKsiazki& s, int porzadkowy,
+                         int miesiac, const QString& rrrr) {
+    const UkladRejestru<KwotyKsiazki> u = UkladKsiazki(o);
+    // The ruling's first two cells span the number, the day, the document and the name: 26 and 43 characters.
+    const QString kreska = QString::fromUtf16(u.kreska);
+    const QString lewa = QString(26, u' ') + u'!';
+    const QString kwoty = kreska.mid(lewa.size() + 43);
+    QString rowne = kreska;
+    rowne.replace(u'-', u'=');
+    p.Linia(m + rowne);
+    p.Linia(m + lewa + QString(43, u' ') + kwoty);
+    p.Linia(m + lewa + QStringLiteral("     PODSUMOWANIE MIESIACA                 ") + QString::fromUtf16(o.naglowekPodsumowania1));
+    p.Linia(m + lewa + QString(43, u' ') + QString::fromUtf16(o.naglowekPodsumowania2));
+    p.Linia(m + lewa + kreska.mid(lewa.size()));
+    // Every sum in its column's format, 0 too; the remark's place blank.
+    const auto komorki = [&](LiniaWydruku& l, const std::vector<KolumnaRejestru<KwotyKsiazki>>& kolumny) {
+        for (const KolumnaRejestru<KwotyKsiazki>& k : kolumny) {
+            if (k.co == Wypelnienie::Kwota)
+                (l << k.przedrostek).kwota(k.format, s.*k.kwota);
+            else if (k.co == Wypelnienie::Uwagi)
+                l << u'!' << QString(k.szerokosc, u' ');
+        }
+        l << u'!';
+        p.Linia(l.zabierz());
+    };
+    LiniaWydruku l1(m);
+    (l1 << lewa << u"                  RAZEM pozycji ").liczba(FormatLiczby5, porzadkowy) << QString(6, u' ');
+    komorki(l1, u.linia1);
+    LiniaWydruku l2(m);
+    (l2 << lewa << QString(17, u' ')).doLewej(NazwaMiesiaca(miesiac), 15) << rrrr << u"r.     ";
+    komorki(l2, u.linia2);
+    p.Linia(m + lewa + kreska.mid(lewa.size()));
+    p.Linia(QString());
+    p.Linia(QString());
 }
 
 UkladRejestru<KwotySprzedazy> UkladSprzedazy(const OdmianaSprzedazy& o) {

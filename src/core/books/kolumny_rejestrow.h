@@ -194,6 +194,10 @@ struct KwotyKsiazki {
     KwotaWydruku przychod, wydatki;  // 7 + 8; 10 + 11 + 12 + 13
     QString uwagi;                   // the remark in place of item 15's; null: item 15
     bool korektaTaxFree = false;     // a TAX FREE correction, printed without its revenue
+    // The amounts of another entry added to these (the totals apart).
+    void dodaj(const KwotyKsiazki& k) {
+        s7 += k.s7, s8 += k.s8, zakup += k.zakup, s10 += k.s10, s11 += k.s11, s12 += k.s12, s13 += k.s13;
+    }
     // The two totals of the amounts as they stand.
     KwotyKsiazki& zRazem() {
         przychod = s7 + s8;
@@ -228,8 +232,14 @@ struct OdmianaKsiazki {
     const char16_t* naglowekUwag;
     bool uwagiPrzedPrzychodem;  // the remark before the other revenue on line 2
     const char16_t* kreska;
+    const char16_t* naglowekPodsumowania1;  // the month summary's head lines over its amounts
+    const char16_t* naglowekPodsumowania2;
 };
 UkladRejestru<KwotyKsiazki> UkladKsiazki(const OdmianaKsiazki& o);
+// The month summary that closes the tax book and the journal: the sums `s` of the month in the columns of the
+// table from the revenue on, `porzadkowy` the entries printed, the month and the year named; two empty lines.
+void PodsumowanieKsiazki(Printer& p, const QString& m, const OdmianaKsiazki& o, const KwotyKsiazki& s, int porzadkowy,
+                         int miesiac, const QString& rrrr);
 
 // The tables of the sales registers, alike but for these.
 struct OdmianaSprzedazy {

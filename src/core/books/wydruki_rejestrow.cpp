@@ -78,39 +78,18 @@ KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok
 
 // The tax book's table: the wages in ten characters, the remark before the other revenue.
 const OdmianaKsiazki kKsiazka{FormatKwoty10, u"!      -   ", u"    x     ", u"Wynagrodze", u"   Uwagi    ", true,
-                              u"!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!"};
+                              u"!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!",
+                              u"!Sprzedaz(7) !PrzychodRaze!  Zakup (10) !    x     !Pozostale(14!",
+                              u"!            !PozostałeSpr!KosztyUbo(11)!Wyplaty(13!RazemWydatki!"};
 
 void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
                         const OkresWydruku& o, double A, const Wydrukowane<KwotyKsiazki>& wydrukowane) {
     KwotyKsiazki s;
     int kolejny = 0;  // the book prints every entry
     for (const WpisKsiegi& w : wpisy) {
-        const KwotyKsiazki k = wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuKsiazki(w, A, o.rrrr); });
-        s.s7 += k.s7;
-        s.s8 += k.s8;
-        s.zakup += k.zakup;
-        s.s10 += k.s10;
-        s.s11 += k.s11;
-        s.s12 += k.s12;
-        s.s13 += k.s13;
+        s.dodaj(wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuKsiazki(w, A, o.rrrr); }));
     }
-    s.zRazem();
-    const QString lewa = QString(26, u' ') + u'!';
-    const QString kreski = lewa + QStringLiteral("-------------------------------------------!------------!------------!-------------!----------!------------!");
-    p.Linia(m + QStringLiteral("!=========================!===========================================!============!============!=============!==========!============!"));
-    p.Linia(m + lewa + QStringLiteral("                                           !------------!------------!-------------!----------!------------!"));
-    p.Linia(m + lewa + QStringLiteral("     PODSUMOWANIE MIESIACA                 !Sprzedaz(7) !PrzychodRaze!  Zakup (10) !    x     !Pozostale(14!"));
-    p.Linia(m + lewa + QStringLiteral("                                           !            !PozostałeSpr!KosztyUbo(11)!Wyplaty(13!RazemWydatki!"));
-    p.Linia(m + kreski);
-    p.Linia(m + lewa + QStringLiteral("                  RAZEM pozycji ") + F5(porzadkowy) + QString(6, u' ') + QStringLiteral("! ") +
-            FormatKwoty11(s.s7.zl()) + QStringLiteral("! ") + FormatKwoty11(s.przychod.zl()) + u'!' +
-            FormatKwoty13(s.zakup.zl()) + u'!' + FormatKwoty10(s.s11.zl()) + QStringLiteral("! ") + FormatKwoty11(s.s13.zl()) + u'!');
-    p.Linia(m + lewa + QString(17, u' ') + DoLewej(NazwaMiesiaca(o.miesiac), 15) + o.rrrr + QStringLiteral("r.     !") +
-            QString(12, u' ') + QStringLiteral("! ") + FormatKwoty11(s.s8.zl()) + u'!' + FormatKwoty13(s.s10.zl()) + u'!' +
-            FormatKwoty10(s.s12.zl()) + QStringLiteral("! ") + FormatKwoty11(s.wydatki.zl()) + u'!');
-    p.Linia(m + kreski);
-    p.Linia(QString());
-    p.Linia(QString());
+    PodsumowanieKsiazki(p, m, kKsiazka, s.zRazem(), porzadkowy, o.miesiac, o.rrrr);
 }
 
 // ---- the sales register ----

@@ -36,35 +36,18 @@ KwotyKsiazki KwotyWpisuDziennika(const WpisKsiegi& w) {
 
 // The journal's table: the wages in eleven characters, the other revenue before the remark.
 const OdmianaKsiazki kDziennik{FormatKwoty11, u"!       -   ", u"    x      ", u"Wynagrodzen", u" Uwagi      ", false,
-                               u"!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!"};
+                               u"!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!",
+                               u"!Sprzedaz(7) !  Przychod  !  Zakup (10) !     x     !Pozostale(14!",
+                               u"!Pozostale(8)!  Razem(9)  !KosztyUbo(11)!Wyplaty(13)!RazemWydatki!"};
 
 void Zakonczenie(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
                  const OkresWydruku& o, const QString& txtRRRR, const Wydrukowane<KwotyKsiazki>& wydrukowane) {
-    K s[14];
+    KwotyKsiazki s;
     int kolejny = 0;  // the journal prints every entry
     for (const WpisKsiegi& w : wpisy) {
-        const KwotyKsiazki k = wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuDziennika(w); });
-        s[7] += k.s7, s[8] += k.s8, s[9] += k.zakup, s[10] += k.s10, s[11] += k.s11, s[12] += k.s12, s[13] += k.s13;
+        s.dodaj(wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuDziennika(w); }));
     }
-    const K wydatki = s[10] + s[11] + s[12] + s[13];
-    const auto F11 = [](K k) { return FormatKwoty11(k.zl()); };
-    const auto F13 = [](K k) { return FormatKwoty13(k.zl()); };
-    const QString lewa = QString(26, u' ') + u'!';
-    const QString kreski = lewa + QStringLiteral("-------------------------------------------!------------!------------!-------------!-----------!------------!");
-    p.Linia(m + QStringLiteral("!=========================!===========================================!============!============!=============!===========!============!"));
-    p.Linia(m + lewa + QStringLiteral("                                           !------------!------------!-------------!-----------!------------!"));
-    p.Linia(m + lewa + QStringLiteral("     PODSUMOWANIE MIESIACA                 !Sprzedaz(7) !  Przychod  !  Zakup (10) !     x     !Pozostale(14!"));
-    p.Linia(m + lewa + QStringLiteral("                                           !Pozostale(8)!  Razem(9)  !KosztyUbo(11)!Wyplaty(13)!RazemWydatki!"));
-    p.Linia(m + kreski);
-    p.Linia(m + lewa + QStringLiteral("                  RAZEM pozycji ") + FormatLiczby5(porzadkowy) + QString(6, u' ') +
-            QStringLiteral("! ") + F11(s[7]) + QStringLiteral("! ") + F11(s[7] + s[8]) + u'!' + F13(s[9]) + u'!' + F11(s[11]) +
-            QStringLiteral("! ") + F11(s[13]) + u'!');
-    p.Linia(m + lewa + QString(17, u' ') + DoLewej(NazwaMiesiaca(o.miesiac), 15) + txtRRRR + QStringLiteral("r.     ! ") +
-            F11(s[8]) + u'!' + QString(12, u' ') + u'!' + F13(s[10]) + u'!' + F11(s[12]) + QStringLiteral("! ") + F11(wydatki) +
-            u'!');
-    p.Linia(m + kreski);
-    p.Linia(QString());
-    p.Linia(QString());
+    PodsumowanieKsiazki(p, m, kDziennik, s.zRazem(), porzadkowy, o.miesiac, txtRRRR);
 }
 
 // ---- the sales register ----
