@@ -187,24 +187,20 @@ LiniaWydruku& LiniaWydruku::liczba(QString (*format)(double), std::int64_t n) {
     using Format = QString (*)(double);
     const int szerokosc = format == Format(FormatLiczby5) ? 5 : format == Format(FormatLiczby3) ? 3 : 0;
     // Fifteen digits hold the number exactly; zero prints no digit.
-    if (szerokosc == 0 || n <= -1'000'000'000'000'000 || n >= 1'000'000'000'000'000) {
-        t_.append(format(static_cast<double>(n)));
-        return *this;
-    }
+    if (szerokosc == 0 || n <= -1'000'000'000'000'000 || n >= 1'000'000'000'000'000) return *this << format(static_cast<double>(n));
     char16_t bufor[24];
     char16_t* const koniec = bufor + std::size(bufor);
     const char16_t* p = n == 0 ? koniec : CyfryZnakiem(koniec, static_cast<std::uint64_t>(n < 0 ? -n : n), n < 0);
     const qsizetype dl = koniec - p;
-    if (dl < szerokosc) t_.resize(t_.size() + szerokosc - dl, u' ');
-    t_.append(QStringView(p, dl));
+    if (dl < szerokosc) blanki(szerokosc - dl);
+    dopisz(QStringView(p, dl));
     return *this;
 }
 
 LiniaWydruku& LiniaWydruku::doLewej(QStringView s, int szerokosc) {
-    const qsizetype od = t_.size();
     const qsizetype n = std::min<qsizetype>(s.size(), szerokosc);
-    t_.append(s.first(n));
-    if (n < szerokosc) t_.resize(od + szerokosc, u' ');
+    dopisz(s.first(n));
+    if (n < szerokosc) blanki(szerokosc - n);
     return *this;
 }
 
@@ -212,35 +208,29 @@ LiniaWydruku& LiniaWydruku::doLewej(const Item& pole, int szerokosc) {
     // A byte of the code page is one character of the text.
     const QByteArrayView b = pole.wartoscBajty();
     const qsizetype n = std::min<qsizetype>(b.size(), szerokosc);
-    const qsizetype od = t_.size();
-    t_.resize(od + szerokosc, u' ');
-    ZWindows1250Do(b.first(n), t_.data() + od);
+    QChar* d = miejsce(szerokosc);
+    ZWindows1250Do(b.first(n), d);
+    std::fill(d + n, d + szerokosc, QChar(u' '));
+    n_ += szerokosc;
     return *this;
 }
 
 LiniaWydruku& LiniaWydruku::doPrawej(QStringView s, int szerokosc) {
-    if (s.size() >= szerokosc) {
-        t_.append(s.last(szerokosc));
-        return *this;
-    }
-    t_.resize(t_.size() + szerokosc - s.size(), u' ');
-    t_.append(s);
-    return *this;
+    if (s.size() >= szerokosc) return *this << s.last(szerokosc);
+    blanki(szerokosc - s.size());
+    return *this << s;
 }
 
 LiniaWydruku& LiniaWydruku::kwota(QStringView przedrostek, QString (*format)(double), KwotaWydruku k, QStringView kreska) {
     if (k.zero()) return *this << kreska;
-    t_.append(przedrostek);
+    dopisz(przedrostek);
     return kwota(format, k);
 }
 
 LiniaWydruku& LiniaWydruku::kwota(QString (*format)(double), KwotaWydruku k) {
     const int szerokosc = SzerokoscKwoty(format);
     std::int64_t grosze = 0;
-    if (szerokosc == 0 || !k.groszeDoDruku(grosze)) {
-        t_.append(format(k.zl()));
-        return *this;
-    }
+    if (szerokosc == 0 || !k.groszeDoDruku(grosze)) return *this << format(k.zl());
     // "-" before the whole złote (at least one digit), the comma and two digits, blanks in front to the width.
     char16_t bufor[32];
     char16_t* const koniec = bufor + std::size(bufor);
@@ -253,8 +243,8 @@ LiniaWydruku& LiniaWydruku::kwota(QString (*format)(double), KwotaWydruku k) {
     *--p = u',';
     p = CyfryZnakiem(p, g, grosze < 0);
     const qsizetype n = koniec - p;
-    if (n < szerokosc) t_.resize(t_.size() + szerokosc - n, u' ');
-    t_.append(QStringView(p, n));
+    if (n < szerokosc) blanki(szerokosc - n);
+    dopisz(QStringView(p, n));
     return *this;
 }
 

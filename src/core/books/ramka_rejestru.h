@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -162,19 +163,18 @@ private:
 
 // A printed line put together in one text: the pieces appended in place, the book's stored texts decoded straight
 // into it and the amounts of the column formats (FormatKwoty7 to FormatKwoty13) written from their units, so
-// that a line costs one text, not one for every piece.
+// that a line costs one text, not one for every piece. The pieces are written straight into the text's characters,
+// its length kept apart and set when the line is taken.
 class LiniaWydruku {
 public:
-    explicit LiniaWydruku(QStringView margines) {
-        t_.reserve(192);
-        t_.append(margines);
-    }
+    explicit LiniaWydruku(QStringView margines) : t_(192, Qt::Uninitialized) { dopisz(margines); }
     LiniaWydruku& operator<<(QStringView s) {
-        t_.append(s);
+        dopisz(s);
         return *this;
     }
     LiniaWydruku& operator<<(QChar c) {
-        t_.append(c);
+        *miejsce(1) = c;
+        ++n_;
         return *this;
     }
     // As DoLewej: the text cut or padded with blanks to `szerokosc` characters.
@@ -188,10 +188,28 @@ public:
     LiniaWydruku& kwota(QString (*format)(double), KwotaWydruku k);
     // A whole number in a format of whole numbers (FormatLiczby3, FormatLiczby5), as format(n) gives it.
     LiniaWydruku& liczba(QString (*format)(double), std::int64_t n);
-    QString zabierz() { return std::move(t_); }
+    QString zabierz() {
+        t_.truncate(n_);
+        n_ = 0;
+        return std::move(t_);
+    }
 
 private:
+    // Room for `k` more characters after the line's end.
+    QChar* miejsce(qsizetype k) {
+        if (n_ + k > t_.size()) t_.resize(std::max(2 * t_.size(), n_ + k));
+        return t_.data() + n_;
+    }
+    void dopisz(QStringView s) {
+        std::copy_n(s.data(), s.size(), miejsce(s.size()));
+        n_ += s.size();
+    }
+    void blanki(qsizetype k) {
+        std::fill_n(miejsce(k), k, QChar(u' '));
+        n_ += k;
+    }
     QString t_;
+    qsizetype n_ = 0;  // the characters of the line so far
 };
 
 // The month summary that closes a purchase register: its figures, and the ruled block of them under the
