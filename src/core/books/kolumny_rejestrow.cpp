@@ -171,6 +171,14 @@ void PodsumowanieKsiazki(Printer& p, const QString& m, const OdmianaKsiazki& o, 
     p.Linia(QString());
 }
 
+KwotyKsiazki SumyKsiazki(const std::vector<WpisKsiegi>& miesiac, const Wydrukowane<KwotyKsiazki>& wydrukowane,
+                         const std::function<KwotyKsiazki(const WpisKsiegi&)>& wylicz) {
+    KwotyKsiazki s;
+    int kolejny = 0;  // the book and the journal print every entry
+    for (const WpisKsiegi& w : miesiac) s.dodaj(wydrukowane.wartosci(++kolejny, [&] { return wylicz(w); }));
+    return s.zRazem();
+}
+
 UkladRejestru<KwotySprzedazy> UkladSprzedazy(const OdmianaSprzedazy& o) {
     UkladRejestru<KwotySprzedazy> u;
     u.linia1 = {

@@ -240,6 +240,9 @@ UkladRejestru<KwotyKsiazki> UkladKsiazki(const OdmianaKsiazki& o);
 // table from the revenue on, `porzadkowy` the entries printed, the month and the year named; two empty lines.
 void PodsumowanieKsiazki(Printer& p, const QString& m, const OdmianaKsiazki& o, const KwotyKsiazki& s, int porzadkowy,
                          int miesiac, const QString& rrrr);
+// The sums of every entry of the month, each in its values as printed or as `wylicz` works them out.
+KwotyKsiazki SumyKsiazki(const std::vector<WpisKsiegi>& miesiac, const Wydrukowane<KwotyKsiazki>& wydrukowane,
+                         const std::function<KwotyKsiazki(const WpisKsiegi&)>& wylicz);
 
 // The tables of the sales registers, alike but for these.
 struct OdmianaSprzedazy {

@@ -40,6 +40,7 @@ RokWydrukuKsiegi CzytajRokKsiazki(const AppState& stan, const OkresWydruku& o) {
     const Sciezka plik = PlikKsiegiRocznej(KatalogFirmy(stan), o.rrrr);
     const KsiegaRoczna rok = CzytajKsiegeRoczna(plik);
     RokWydrukuKsiegi r;
+    r.nazwaFirmy = rok.naglowek.NazwaPodatnika.tekst();
     r.nazwisko = rok.naglowek.NazwiskoPodatnika.tekst();
     r.imie = rok.naglowek.ImiePodatnika.tekst();
     r.przedMiesiacem = PierwszyNumerMiesiaca(rok, o.miesiac, plik.pelna()) - 1;
@@ -81,16 +82,6 @@ const OdmianaKsiazki kKsiazka{FormatKwoty10, u"!      -   ", u"    x     ", u"Wy
                               u"!-------------------------!-------------------------------------------!------------!------------!-------------!----------!------------!",
                               u"!Sprzedaz(7) !PrzychodRaze!  Zakup (10) !    x     !Pozostale(14!",
                               u"!            !PozostałeSpr!KosztyUbo(11)!Wyplaty(13!RazemWydatki!"};
-
-void ZakonczenieKsiazki(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
-                        const OkresWydruku& o, double A, const Wydrukowane<KwotyKsiazki>& wydrukowane) {
-    KwotyKsiazki s;
-    int kolejny = 0;  // the book prints every entry
-    for (const WpisKsiegi& w : wpisy) {
-        s.dodaj(wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuKsiazki(w, A, o.rrrr); }));
-    }
-    PodsumowanieKsiazki(p, m, kKsiazka, s.zRazem(), porzadkowy, o.miesiac, o.rrrr);
-}
 
 // ---- the sales register ----
 
@@ -283,34 +274,41 @@ WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, 
     return z;
 }
 
-WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    Dialogs& d = uslugi.dialogs;
+std::optional<PoczatekKsiazki> ZacznijKsiazke(const AppState& stan, Dialogs& d, const OknoWydrukuKsiegi& okno, int krokRoku) {
     if (!SprawdzDrukarke(d)) return {};
-    const QString tytulWyboru = QStringLiteral("Drukowanie stron ksiegi przychodów-rozchodów");
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
+    PoczatekKsiazki p;
+    RejestrWydruku& r = p.rejestr;
+    r.tytulWyboru = QStringLiteral("Drukowanie stron ksiegi przychodów-rozchodów");
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, r.tytulWyboru);
     if (!o) return {};
-    RokWydrukuKsiegi rok;
+    p.okres = *o;
     try {
-        rok = CzytajRokKsiazki(stan, *o);
+        p.rok = CzytajRokKsiazki(stan, *o);
     } catch (const Blad& b) {
-        PokazBladRejestru(d, b, 10);
+        PokazBladRejestru(d, b, krokRoku);
         return {};
     }
-    const double A = Stawki(stan, *o).A;
-    RejestrWydruku r;
-    r.tytulWyboru = tytulWyboru;
     r.tytul = QStringLiteral(" Ksiega przychodow i rozchodow ");
     r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie Ksiegi Przychodów-Rozchodów ?");
     r.tytulPytania = QStringLiteral("Druk Ksiegi Przychodów-Rozchodów");
-    r.nazwisko = rok.nazwisko;
-    r.imie = rok.imie;
+    r.nazwisko = p.rok.nazwisko;
+    r.imie = p.rok.imie;
     r.drukuje = [](const WpisKsiegi&) { return true; };
+    return p;
+}
+
+WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
+    std::optional<PoczatekKsiazki> poczatek = ZacznijKsiazke(stan, uslugi.dialogs, okno, 10);
+    if (!poczatek) return {};
+    const OkresWydruku* const o = &poczatek->okres;
+    const double A = Stawki(stan, *o).A;
+    const auto wylicz = [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); };
     return DrukujZUkladu(
-        stan, uslugi, *o, r, UkladKsiazki(kKsiazka), o->mm, [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); },
+        stan, uslugi, *o, poczatek->rejestr, UkladKsiazki(kKsiazka), o->mm, wylicz,
         [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto&, const auto& wydrukowane) {
-            ZakonczenieKsiazki(p, m, n, wpisy, *o, A, wydrukowane);
+            PodsumowanieKsiazki(p, m, kKsiazka, SumyKsiazki(wpisy, wydrukowane, wylicz), n, o->miesiac, o->rrrr);
         },
-        rok.przedMiesiacem);
+        poczatek->rok.przedMiesiacem);
 }
 
 WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {

@@ -4,6 +4,8 @@
 // what each computes for an entry and for its month summary.
 #include "core/books/kolumny_rejestrow.h"
 
+#include <optional>
+
 struct AppState;
 struct Uslugi;
 
@@ -15,11 +17,22 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
 // The purchase VAT register with its month summary, after the printer-ready question.
 WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
 
-// What the tax book needs of the year file: the owner and the number before the month's first entry.
+// What the tax book and the journal need of the year file: the firm, the owner and the number before the month's
+// first entry.
 struct RokWydrukuKsiegi {
-    QString nazwisko, imie;
+    QString nazwaFirmy, nazwisko, imie;
     long long przedMiesiacem = 0;  // start number + the entries of the earlier months
 };
+// The tax book's printout and the journal's up to their entries: the printer question, the period of the window's
+// boxes, the year file of the printed year (a failure to read it shown as step `krokRoku`) and the register's
+// head, its titles, ending question and the year file's owner on the firm line. Nothing when a step stops it.
+struct PoczatekKsiazki {
+    OkresWydruku okres;
+    RokWydrukuKsiegi rok;
+    RejestrWydruku rejestr;
+};
+std::optional<PoczatekKsiazki> ZacznijKsiazke(const AppState& stan, Dialogs& dialogs, const OknoWydrukuKsiegi& okno,
+                                              int krokRoku);
 
 struct StawkiWydruku {
     double A = 0.23, B = 0.08, C = 0.05;

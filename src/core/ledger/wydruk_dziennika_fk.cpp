@@ -3,6 +3,7 @@
 
 #include "core/books/kolumny_rejestrow.h"
 #include "core/books/podzial_vat.h"
+#include "core/books/wydruki_rejestrow.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
@@ -39,16 +40,6 @@ const OdmianaKsiazki kDziennik{FormatKwoty11, u"!       -   ", u"    x      ", u
                                u"!-------------------------!-------------------------------------------!------------!------------!-------------!-----------!------------!",
                                u"!Sprzedaz(7) !  Przychod  !  Zakup (10) !     x     !Pozostale(14!",
                                u"!Pozostale(8)!  Razem(9)  !KosztyUbo(11)!Wyplaty(13)!RazemWydatki!"};
-
-void Zakonczenie(Printer& p, const QString& m, int porzadkowy, const std::vector<WpisKsiegi>& wpisy,
-                 const OkresWydruku& o, const QString& txtRRRR, const Wydrukowane<KwotyKsiazki>& wydrukowane) {
-    KwotyKsiazki s;
-    int kolejny = 0;  // the journal prints every entry
-    for (const WpisKsiegi& w : wpisy) {
-        s.dodaj(wydrukowane.wartosci(++kolejny, [&] { return KwotyWpisuDziennika(w); }));
-    }
-    PodsumowanieKsiazki(p, m, kDziennik, s.zRazem(), porzadkowy, o.miesiac, txtRRRR);
-}
 
 // ---- the sales register ----
 
@@ -225,40 +216,19 @@ void CzytajDziennikWydruku(RejestrWydruku& r, const AppState& stan, const OkresW
 }  // namespace
 
 WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    Dialogs& d = uslugi.dialogs;
-    if (!SprawdzDrukarke(d)) return {};
-    const QString tytulWyboru = QStringLiteral("Drukowanie stron ksiegi przychodów-rozchodów");
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, tytulWyboru);
-    if (!o) return {};
-    // The year file of the printed year: the heading's firm and owner and the numbering before the month.
-    long long przedMiesiacem = 0;
-    NaglowekKsiegiRocznej naglowek;
-    try {
-        const Sciezka plik = PlikKsiegiRocznej(KatalogFirmy(stan), o->rrrr);
-        const KsiegaRoczna rok = CzytajKsiegeRoczna(plik);
-        naglowek = rok.naglowek;
-        przedMiesiacem = PierwszyNumerMiesiaca(rok, o->miesiac, plik.pelna()) - 1;
-    } catch (const Blad& b) {
-        PokazBladRejestru(d, b, kKrokRoku);
-        return {};
-    }
-    RejestrWydruku r;
-    r.tytulWyboru = tytulWyboru;
-    r.tytul = QStringLiteral(" Ksiega przychodow i rozchodow ");
-    r.pytanie = QStringLiteral("Czy chcesz drukowac zakończenie Ksiegi Przychodów-Rozchodów ?");
-    r.tytulPytania = QStringLiteral("Druk Ksiegi Przychodów-Rozchodów");
-    r.nazwaFirmy = naglowek.NazwaPodatnika.tekst();
-    r.nazwisko = naglowek.NazwiskoPodatnika.tekst();
-    r.imie = naglowek.ImiePodatnika.tekst();
+    std::optional<PoczatekKsiazki> poczatek = ZacznijKsiazke(stan, uslugi.dialogs, okno, kKrokRoku);
+    if (!poczatek) return {};
+    const OkresWydruku* const o = &poczatek->okres;
+    RejestrWydruku& r = poczatek->rejestr;
+    r.nazwaFirmy = poczatek->rok.nazwaFirmy;
     CzytajDziennikWydruku(r, stan, *o);
     r.wierszWersji = false;
-    r.drukuje = [](const WpisKsiegi&) { return true; };
     return DrukujZUkladu(
         stan, uslugi, *o, r, UkladKsiazki(kDziennik), okno.txtMM, KwotyWpisuDziennika,
         [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto&, const auto& wydrukowane) {
-            Zakonczenie(p, m, n, wpisy, *o, okno.txtRRRR, wydrukowane);
+            PodsumowanieKsiazki(p, m, kDziennik, SumyKsiazki(wpisy, wydrukowane, KwotyWpisuDziennika), n, o->miesiac, okno.txtRRRR);
         },
-        przedMiesiacem);
+        poczatek->rok.przedMiesiacem);
 }
 
 WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
