@@ -297,6 +297,13 @@ void KoniecSum(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* sumy, QLabel* L
     uklad->addWidget(Label20);
 }
 
+QGridLayout* SiatkaPrzyciskow(const std::vector<QPushButton*>& przyciski, int wRzedzie) {
+    auto* siatka = new QGridLayout;
+    for (int i = 0; i < static_cast<int>(przyciski.size()); ++i)
+        siatka->addWidget(przyciski[static_cast<std::size_t>(i)], i / wRzedzie, i % wRzedzie);
+    return siatka;
+}
+
 void SzukanieEdytora(QWidget* rodzic, const QString& napis, QPushButton*& CmdSzukajT, QLineEdit*& txtSzukaj) {
     CmdSzukajT = Kontrolka<QPushButton>(rodzic, "CmdSzukajT", napis);
     txtSzukaj = Kontrolka<QLineEdit>(rodzic, "txtSzukaj");
