@@ -78,8 +78,6 @@ private:
     std::function<bool()> klawiszPola(QWidget* o, int k) override;
     bool klawiszStawki(PoleKwoty& p, int k) override;
     void zbuduj();
-    // Enables and connects the four printout entries of the menu "&Operacje".
-    void podlaczWydruki();
     // The entry form's frame "Pozycja nr" with its boxes and frames.
     QGroupBox* zbudujFormularz();
     // The boxes of the two rate columns and the VAT labels of the amounts frame in `ramka`, named after the
