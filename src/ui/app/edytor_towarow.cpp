@@ -34,7 +34,12 @@ EdytorTowarow::EdytorTowarow(AppState& stan, Uslugi& uslugi, std::vector<WierszP
                              Operacje operacje, QWidget* rodzic)
     : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), modelListy_(new ModelTowarow(this, uklad.lista)),
       modelPozycji_(new ModelPozycjiFaktury(pozycje, uklad.naglowkiPozycji, kTloNaglowkaPozycji, this)), pozycje_(pozycje),
-      uklad_(std::move(uklad)), operacje_(std::move(operacje)) {}
+      uklad_(std::move(uklad)), operacje_(std::move(operacje)) {
+    setObjectName(uklad_.nazwaOkna);
+    setWindowTitle(uklad_.tytul);
+    // Room for the goods list and the lines; a smaller screen gets the window fitted to it.
+    resize(1240, 860);
+}
 
 QHBoxLayout* EdytorTowarow::zbudujTowary(QVBoxLayout* uklad) {
     auto* panel = new QHBoxLayout;

@@ -32,6 +32,8 @@ public:
 
     // What one window's goods list, panel and lines look like; the defaults are the delivery note's.
     struct Uklad {
+        QString nazwaOkna;  // the window's form name, its objectName
+        QString tytul;      // the window's title before its document is read
         const UkladSiatkiTowarow& lista;
         const QStringList& naglowkiPozycji;
         int (*szerokoscListy)(int kolumna);

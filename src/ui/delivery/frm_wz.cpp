@@ -47,18 +47,15 @@ ZmienioneWiersze PobierzDoLiniiWz(AppState& stan, WzNaEkranie& wz, std::vector<W
 
 frmWZ::frmWZ(AppState& stan, Uslugi& uslugi, OknaWz okna, QWidget* rodzic)
     : EdytorTowarow(stan, uslugi, wz_.pozycje,
-                    {.lista = UkladListyWz(), .naglowkiPozycji = NaglowkiPozycjiWz(),
+                    {.nazwaOkna = QStringLiteral("frmWZ"), .tytul = QStringLiteral("Wydanie zewnętrzne lub Proforma dla"),
+                     .lista = UkladListyWz(), .naglowkiPozycji = NaglowkiPozycjiWz(),
                      .szerokoscListy = &SzerokoscKolumnyListyWz, .szerokoscPozycji = &SzerokoscKolumnyPozycjiWz,
                      .nazwaPozycji = QStringLiteral("Pozycje WZ")},
                     OperacjeDokumentu(stan, uslugi.dialogs, wz_, wz_, &PobierzDoLiniiWz, &PoprawPozycjeWz, &UsunPozycjeWz),
                     rodzic),
       okna_(std::move(okna)) {
-    setObjectName(QStringLiteral("frmWZ"));
-    setWindowTitle(QStringLiteral("Wydanie zewnętrzne lub Proforma dla"));
     zbuduj();
     polacz();
-    // Room for the goods list and the lines; a smaller screen gets the window fitted to it.
-    resize(1240, 860);
     Form_Load();
 }
 

@@ -26,6 +26,8 @@ using OknoFaktury::Pole;
 // moves, no VAT total.
 EdytorTowarow::Uklad UkladKorektyMM() {
     EdytorTowarow::Uklad u = UkladEdytoraMM();
+    u.nazwaOkna = QStringLiteral("frmKorektaMM");
+    u.tytul = {};
     u.tekstSzukaj = QStringLiteral("&Szukaj towaru");
     u.tekstTylkoGrupa = QStringLiteral("Tylko grupa");
     u.grupa = QStringLiteral("OGÓLNA");
@@ -39,10 +41,8 @@ frmKorektaMM::frmKorektaMM(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
                     OperacjeDokumentu(stan, uslugi.dialogs, k_, k_.mm, &PobierzTowarDoKorektyMM, &PoprawPozycjeKorektyMM,
                                       &UsunPozycjeKorektyMM),
                     rodzic) {
-    setObjectName(QStringLiteral("frmKorektaMM"));
     zbuduj();
     polacz();
-    resize(1240, 860);
     k_ = OtworzKorekteMM(stan_, uslugi_.dialogs);
     setWindowTitle(k_.tytul);
     ListaTowarow lista;

@@ -38,7 +38,8 @@ ZmienioneWiersze PobierzDoLiniiMM(AppState& stan, MMNaEkranie& mm, std::vector<W
 
 EdytorTowarow::Uklad UkladEdytoraMM() {
     static const UkladSiatkiTowarow lista{&NaglowkiListyWz, &KomorkaListyMM, &SortujListeZamowienia, L::Liczba};
-    return {.lista = lista, .naglowkiPozycji = NaglowkiPozycjiMM(), .szerokoscListy = &SzerokoscKolumnyListyMM,
+    return {.nazwaOkna = QStringLiteral("frmMM"), .tytul = QStringLiteral("Przesuniecie miedzymagazynowe"), .lista = lista,
+            .naglowkiPozycji = NaglowkiPozycjiMM(), .szerokoscListy = &SzerokoscKolumnyListyMM,
             .szerokoscPozycji = &SzerokoscKolumnyPozycjiMM, .nazwaPozycji = QStringLiteral("Pozycje MM"), .sortowanie = true};
 }
 
@@ -47,11 +48,8 @@ frmMM::frmMM(AppState& stan, Uslugi& uslugi, OknaMM okna, QWidget* rodzic)
                     OperacjeDokumentu(stan, uslugi.dialogs, mm_, mm_, &PobierzDoLiniiMM, &PoprawPozycjeMM, &UsunPozycjeMM),
                     rodzic),
       okna_(std::move(okna)) {
-    setObjectName(QStringLiteral("frmMM"));
-    setWindowTitle(QStringLiteral("Przesuniecie miedzymagazynowe"));
     zbuduj();
     polacz();
-    resize(1240, 860);
     Form_Load();
 }
 

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-// The goods list, panel and lines of the MM; its correction starts from them: the delivery note's 21 columns,
-// the order's sort.
+// The MM window's name and title, its goods list, panel and lines; its correction starts from them. The goods
+// list has the delivery note's 21 columns and the order's sort.
 EdytorTowarow::Uklad UkladEdytoraMM();
 
 // What the MM window may ask of the windows around it.
