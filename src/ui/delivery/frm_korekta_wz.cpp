@@ -103,10 +103,7 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     // The customer.
     auto* klient = new QGridLayout;
     const auto pole = [&](int w, int k, const char* nazwa, const char* napis) {
-        auto* p = Kontrolka<QLineEdit>(this, nazwa);
-        klient->addWidget(Napis(this, QString::fromUtf8(napis), p), w, k);
-        klient->addWidget(p, w, k + 1);
-        return p;
+        return OknoFaktury::PolePodpisane(this, klient, w, k, nazwa, napis);
     };
     txtNazwisko = pole(0, 0, "txtNazwisko", "Nazwisko(Firma)");
     txtImie = pole(1, 0, "txtImie", "Imie(cd Nazwa)");

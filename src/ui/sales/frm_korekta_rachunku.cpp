@@ -103,11 +103,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     // The buyer, the recipient, the codes, the type, the payment and the currency.
     auto* srodek = new QHBoxLayout;
     auto* klient = new QGridLayout;
-    const auto pole = [&](QGridLayout* g, int w, int k, const char* nazwa, const char* napis) {
-        auto* p = Kontrolka<QLineEdit>(this, nazwa);
-        g->addWidget(Napis(this, QString::fromUtf8(napis), p), w, k);
-        g->addWidget(p, w, k + 1);
-        return p;
+    const auto pole = [this](QGridLayout* g, int w, int k, const char* nazwa, const char* napis) {
+        return OknoFaktury::PolePodpisane(this, g, w, k, nazwa, napis);
     };
     txtNazwisko = pole(klient, 0, 0, "txtNazwisko", "Nazwisko(Firma)");
     txtImie = pole(klient, 1, 0, "txtImie", "Imie(cd Nazwa)");
