@@ -1,10 +1,10 @@
 #include "ui/app/edytor_magazynowy.h"
 
+#include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
@@ -43,18 +43,13 @@ void EdytorDokumentu::closeEvent(QCloseEvent* e) {
 }
 
 bool EdytorDokumentu::eventFilter(QObject* obiekt, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            if (obiekt == MSFlexGrid18) {
-                enterWLiniach();
-                return true;
-            }
-            if (obiekt == MSFlexGrid11) {
-                enterWTowarach();
-                return true;
-            }
-        }
+    if (KlawiszEnter(e) && obiekt == MSFlexGrid18) {
+        enterWLiniach();
+        return true;
+    }
+    if (KlawiszEnter(e) && obiekt == MSFlexGrid11) {
+        enterWTowarach();
+        return true;
     }
     return EdytorMagazynowy::eventFilter(obiekt, e);
 }

@@ -30,6 +30,18 @@ class EdytorTowarow : public EdytorMagazynowy {
 public:
     ModelTowarow* modelListy() const { return modelListy_; }
 
+    // The goods list's click on a cell (row 0 the first goods row) and Enter on its current row.
+    void MSFlexGrid11_Click(int wiersz, int kolumna);
+    void MSFlexGrid11_Enter();
+    // The lines grid's click on a cell (row 0 the first line).
+    void MSFlexGrid18_Click(int wiersz, int kolumna);
+    void cmdUsunPozycje_Click();
+    void CmdSzukajT_Click();
+    void cmdSzukajWgKOdu_Click();
+    void CmdTylkoGrupa_Click();
+    void cmdTylkoKod_Click();
+    void cmdSortuj_Click();
+
     // What one window's goods list, panel and lines look like; the defaults are the delivery note's.
     struct Uklad {
         QString nazwaOkna;  // the window's form name, its objectName
@@ -76,18 +88,6 @@ public:
                 .usun = [&stan, &dialogs, &d, usun](std::vector<WierszTowaru>& l) { return usun(stan, d, l, dialogs); },
                 .sumy = [&sumy] { return std::array<QString, 3>{sumy.lbNetto(), sumy.lbVAT(), sumy.LbWartoscBrSprz()}; }};
     }
-
-    // The goods list's click on a cell (row 0 the first goods row) and Enter on its current row.
-    void MSFlexGrid11_Click(int wiersz, int kolumna);
-    void MSFlexGrid11_Enter();
-    // The lines grid's click on a cell (row 0 the first line).
-    void MSFlexGrid18_Click(int wiersz, int kolumna);
-    void cmdUsunPozycje_Click();
-    void CmdSzukajT_Click();
-    void cmdSzukajWgKOdu_Click();
-    void CmdTylkoGrupa_Click();
-    void cmdTylkoKod_Click();
-    void cmdSortuj_Click();
 
 protected:
     EdytorTowarow(AppState& stan, Uslugi& uslugi, std::vector<WierszPozycji>& pozycje, Uklad uklad, Operacje operacje,
