@@ -48,10 +48,11 @@ const std::vector<EtykietaSumy<EtykietyPodsumowania>>& EtykietySumKsiegi() {
          {"LbKwotaZmniejszeniaVAT", "ZmniejszenieVatWsp", &E::LbKwotaZmniejszeniaVAT}});
     return pola;
 }
-}  // namespace
 
-QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
-    const WierszKsiegi& w = model_.wiersze[static_cast<std::size_t>(i.row())];
+// A cell of the book's grid: its text, the pulled number in bold red, the first cell of a marked row bold and
+// a search's hits on light green.
+QVariant KomorkaKsiegi(const ModelKsiegi& model, const QModelIndex& i, int rola) {
+    const WierszKsiegi& w = model.wiersze[static_cast<std::size_t>(i.row())];
     const bool pogrubiona = w.pogrubiony && i.column() == 0;
     const bool podswietlona = w.podswietlony && i.column() <= 12;
     const bool pobrana = w.pobrany && i.column() == KolumnaKsiegi::NrFaktury;
@@ -69,6 +70,7 @@ QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
     default: return {};
     }
 }
+}  // namespace
 
 frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna, QWidget* rodzic)
     : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
@@ -253,7 +255,7 @@ void frmKsiegaPR::pokazWynik() {
     f_.cmbDzien = w.cmbDzien;
     PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
     lbiloscZwrotow->setText(w.lbiloscZwrotow);
-    siatka_ = new ModelSiatkiKsiegi(wynik_.model, w.naglowki, this);
+    siatka_ = new ModelSiatkiKsiegi(wynik_.model, w.naglowki, &KomorkaKsiegi, this);
     MSFlexGrid12->setModel(siatka_);
     for (int k = 0; k < kKolumnyKsiegi; ++k)
         if (SzerokosciKsiegi[static_cast<std::size_t>(k)] > 0)

@@ -37,13 +37,14 @@ class ModelNazwFirm;
 class PostepOdPierwszego;
 class SiatkaSystemu;
 
-// The month's grid MSFlexGrid12 over the `Model`'s rows under its `N` headers; the look of the cells is the
-// window's own data().
+// The month's grid MSFlexGrid12 over the `Model`'s rows under its `N` headers; the look of the cells, their
+// texts among it, is the window's own `wyglad`.
 template <class Model, int N>
 class ModelSiatkiMiesiaca : public QAbstractTableModel {
 public:
-    ModelSiatkiMiesiaca(const Model& model, std::array<QString, N> naglowki, QObject* rodzic = nullptr)
-        : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)) {}
+    using Wyglad = QVariant (*)(const Model& model, const QModelIndex& indeks, int rola);
+    ModelSiatkiMiesiaca(const Model& model, std::array<QString, N> naglowki, Wyglad wyglad, QObject* rodzic = nullptr)
+        : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)), wyglad_(wyglad) {}
     int rowCount(const QModelIndex& rodzic = {}) const override {
         return rodzic.isValid() ? 0 : static_cast<int>(model_.wiersze.size());
     }
@@ -52,17 +53,17 @@ public:
         if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < N) return naglowki_[s];
         return QAbstractTableModel::headerData(s, o, rola);
     }
+    QVariant data(const QModelIndex& indeks, int rola) const override { return wyglad_(model_, indeks, rola); }
     // The rows anew after a change of the model.
     void odswiez() {
         beginResetModel();
         endResetModel();
     }
 
-protected:
-    const Model& model_;
-
 private:
+    const Model& model_;
     std::array<QString, N> naglowki_;
+    Wyglad wyglad_;
 };
 
 // The windows a month window opens: the windows of other parts by their form names, when they exist.

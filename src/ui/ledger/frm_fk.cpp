@@ -44,12 +44,12 @@ const std::vector<EtykietaSumy<EtykietyDziennikaFK>>& EtykietySumFK() {
          {"LbKwotaZmniejszeniaVAT", "ZmniejVatWsp", &E::LbKwotaZmniejszeniaVAT}});
     return pola;
 }
-}  // namespace
 
-QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
+// A cell of the journal's grid: its text, the pulled number in bold red.
+QVariant KomorkaDziennika(const ModelDziennikaFK& model, const QModelIndex& i, int rola) {
     // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
-    if (i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
-    const WierszDziennikaFK& w = model_.wiersze[static_cast<std::size_t>(i.row())];
+    if (i.row() < 0 || i.row() >= static_cast<int>(model.wiersze.size())) return {};
+    const WierszDziennikaFK& w = model.wiersze[static_cast<std::size_t>(i.row())];
     // The number cell of a pulled row is marked bold and red until the month is filled again.
     const bool pobrany = w.pobrany && i.column() == KolumnaDziennikaFK::NrFaktury;
     switch (rola) {
@@ -65,6 +65,7 @@ QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
     default: return {};
     }
 }
+}  // namespace
 
 frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna, QWidget* rodzic)
     : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
@@ -178,7 +179,7 @@ void frmFK::Form_Load() {
     PokazTytulIStawki(this, w, {Label9, Label10, Label11, Label12, Label13});
     Label14->setText(w.Label14);
     PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
-    siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, this);
+    siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, &KomorkaDziennika, this);
     MSFlexGrid12->setModel(siatka_);
     SzerokosciKolumn(MSFlexGrid12, [](int k) { return SzerokosciDziennikaFK[static_cast<std::size_t>(k)]; }, 200);
     if (w.gornyWiersz > 0) MSFlexGrid12->scrollTo(siatka_->index(w.gornyWiersz - 1, 0), QAbstractItemView::PositionAtTop);
