@@ -1,5 +1,8 @@
 #include "ui/app/edytor_magazynowy.h"
 
+#include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
+
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -37,6 +40,31 @@ void EdytorDokumentu::closeEvent(QCloseEvent* e) {
     zamykanie_ = true;
     poZamknieciu();
     EdytorMagazynowy::closeEvent(e);
+}
+
+bool EdytorDokumentu::eventFilter(QObject* obiekt, QEvent* e) {
+    if (KlawiszEnter(e) && obiekt == MSFlexGrid18) {
+        enterWLiniach();
+        return true;
+    }
+    if (KlawiszEnter(e) && obiekt == MSFlexGrid11) {
+        enterWTowarach();
+        return true;
+    }
+    return EdytorMagazynowy::eventFilter(obiekt, e);
+}
+
+void EdytorDokumentu::wczytajZaPostepem(
+    Dialogs& dialogs, const std::function<void(Dialogs&, const std::function<void(int)>&)>& wczytaj) {
+    PostepOdPierwszego postep(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
+    DialogiPoPostepie dialogi(dialogs);
+    wczytaj(dialogi, postep.funkcja());
+    postep.zakoncz();
+}
+
+void EdytorDokumentu::odmow() {
+    odmowa_ = true;
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void EdytorDokumentu::pokazPola(bool tylkoZmienione) {

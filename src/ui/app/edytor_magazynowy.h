@@ -6,7 +6,10 @@
 #include "core/common/app_state.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
+
+class Dialogs;
 
 class QCloseEvent;
 class QLineEdit;
@@ -40,6 +43,11 @@ protected:
         : EdytorMagazynowy(stan, rodzic), wierszeTowarow_(wierszeTowarow) {}
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Enter in a grid the window filters: in the lines grid its enterWLiniach, in the goods grid its
+    // enterWTowarach.
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+    virtual void enterWTowarach() = 0;
+    virtual void enterWLiniach() {}
     // The boxes into the document, and the document into the controls.
     virtual void zbierz() = 0;
     virtual void pokaz() = 0;
@@ -59,9 +67,17 @@ protected:
     virtual bool pytanieZamkniecia() = 0;
     // What the window's closing ends besides, however it closes.
     virtual void poZamknieciu() {}
+    // The document read by `wczytaj` behind the shared progress window of the goods file, whose bar stays full
+    // past its maximum; a message of the reading takes the progress window off the screen first.
+    static void wczytajZaPostepem(Dialogs& dialogs,
+                                  const std::function<void(Dialogs&, const std::function<void(int)>&)>& wczytaj);
+    // The opening refused: the window closes unseen.
+    void odmow();
     bool odmowa_ = false;
-    // The goods grid whose rows the first showing makes room for; the window makes it.
+    // The goods grid whose rows the first showing makes room for, and the document's lines grid; the window
+    // makes them.
     QTableView* MSFlexGrid11 = nullptr;
+    QTableView* MSFlexGrid18 = nullptr;
 
 private:
     int wierszeTowarow_;

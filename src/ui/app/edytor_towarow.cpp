@@ -31,10 +31,15 @@ const QColor kTloNaglowkaPozycji(192, 255, 255);
 }  // namespace
 
 EdytorTowarow::EdytorTowarow(AppState& stan, Uslugi& uslugi, std::vector<WierszPozycji>& pozycje, Uklad uklad,
-                             QWidget* rodzic)
+                             Operacje operacje, QWidget* rodzic)
     : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), modelListy_(new ModelTowarow(this, uklad.lista)),
       modelPozycji_(new ModelPozycjiFaktury(pozycje, uklad.naglowkiPozycji, kTloNaglowkaPozycji, this)), pozycje_(pozycje),
-      uklad_(std::move(uklad)) {}
+      uklad_(std::move(uklad)), operacje_(std::move(operacje)) {
+    setObjectName(uklad_.nazwaOkna);
+    setWindowTitle(uklad_.tytul);
+    // Room for the goods list and the lines; a smaller screen gets the window fitted to it.
+    resize(1240, 860);
+}
 
 QHBoxLayout* EdytorTowarow::zbudujTowary(QVBoxLayout* uklad) {
     auto* panel = new QHBoxLayout;
@@ -95,6 +100,28 @@ QHBoxLayout* EdytorTowarow::zbudujSumy(QVBoxLayout* uklad) {
     return sumy;
 }
 
+void EdytorTowarow::zbudujPrzyciski(QVBoxLayout* uklad, const std::vector<QPushButton*>& przyciski) {
+    auto* rzad = new QHBoxLayout;
+    rzad->addWidget(przyciski.front());
+    rzad->addStretch(1);
+    for (std::size_t i = 1; i < przyciski.size(); ++i) rzad->addWidget(przyciski[i]);
+    uklad->addLayout(rzad);
+}
+
+void EdytorTowarow::pokazSumy() {
+    const std::array<QString, 3> s = operacje_.sumy();
+    lbNetto->setText(s[0]);
+    if (lbVAT) lbVAT->setText(s[1]);
+    LbWartoscBrSprz->setText(s[2]);
+}
+
+void EdytorTowarow::zakoncz(const std::function<void()>& zamknijListeKlientow) {
+    stan_.pozycje.LicznikPozycji = 0;
+    UstawOtwartyDokument(StanDokumentu::sdBrak);
+    if (zamknijListeKlientow) zamknijListeKlientow();
+    close();
+}
+
 void EdytorTowarow::polaczTowary() {
     connect(MSFlexGrid11, &QTableView::clicked, this, [this](const QModelIndex& i) { MSFlexGrid11_Click(i.row(), i.column()); });
     connect(MSFlexGrid11->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -153,7 +180,7 @@ void EdytorTowarow::MSFlexGrid11_Click(int wiersz, int kolumna) {
     zbierz();
     const bool enter = stan_.siatka.ZnacznikKlawisza == 1;
     const std::size_t linie = pozycje_.size();
-    modelListy_->odswiez(pobierz(modelListy_->wiersze(), wiersz, kolumna, enter));
+    modelListy_->odswiez(operacje_.pobierz(modelListy_->wiersze(), wiersz, kolumna, enter));
     if (pozycje_.size() != linie) {
         modelPozycji_->odswiez();
         MSFlexGrid18->scrollTo(modelPozycji_->index(modelPozycji_->rowCount() - 1, P::Nazwa));
@@ -193,7 +220,7 @@ void EdytorTowarow::MSFlexGrid18_Click(int wiersz, int kolumna) {
     if (wiersz < 0 || wiersz >= modelPozycji_->rowCount()) return;
     wybranaPozycja_ = wiersz + 1;
     zbierz();
-    modelListy_->odswiez(popraw(modelListy_->wiersze(), wiersz + 1, kolumna));
+    modelListy_->odswiez(operacje_.popraw(modelListy_->wiersze(), wiersz + 1, kolumna));
     modelPozycji_->odswiez();
     pokazSumy();
     const ZmianaNaCzas<int> zmiana(stan_.tryby.TrybOtwarcia, uklad_.wierszBezRuchu ? 1 : stan_.tryby.TrybOtwarcia);
@@ -204,7 +231,7 @@ void EdytorTowarow::cmdUsunPozycje_Click() {
     // The line last clicked in this window, whatever another window's lines grid left in WierszPozycji.
     stan_.pozycje.WierszPozycji = wybranaPozycja_;
     const std::size_t linie = pozycje_.size();
-    modelListy_->odswiez(usun(modelListy_->wiersze()));
+    modelListy_->odswiez(operacje_.usun(modelListy_->wiersze()));
     if (pozycje_.size() == linie) return;
     wybranaPozycja_ = 0;
     modelPozycji_->odswiez();

@@ -1,15 +1,18 @@
 #pragma once
 // The base of the windows that take goods from the goods list of the warehouse into the lines of a document
 // (the delivery note, the MM and the MM's correction): the goods list with its search panel, the lines grid,
-// the totals, and the clicks, keys and buttons that move goods between the list and the lines. A window
-// gives its document's three operations on the lines, its texts and which of the panel's buttons it has;
-// its head, its other buttons and its closing stay its own.
+// the totals, the row of buttons, and the clicks, keys and buttons that move goods between the list and the
+// lines. A window gives its document's three operations on the lines and its totals, its texts and which of
+// the panel's buttons it has; its head, its other buttons' work and its closing stay its own.
 #include "core/delivery/wz.h"
 #include "ui/app/edytor_magazynowy.h"
 
 #include <QStringList>
+#include <array>
+#include <functional>
 #include <vector>
 
+class Dialogs;
 struct Uslugi;
 struct UkladSiatkiTowarow;
 class ModelPozycjiFaktury;
@@ -39,9 +42,10 @@ public:
     void cmdTylkoKod_Click();
     void cmdSortuj_Click();
 
-protected:
     // What one window's goods list, panel and lines look like; the defaults are the delivery note's.
     struct Uklad {
+        QString nazwaOkna;  // the window's form name, its objectName
+        QString tytul;      // the window's title before its document is read
         const UkladSiatkiTowarow& lista;
         const QStringList& naglowkiPozycji;
         int (*szerokoscListy)(int kolumna);
@@ -59,15 +63,51 @@ protected:
         // A line's click moves the lines grid's current row with TrybOtwarcia 1 (no move handler reacts).
         bool wierszBezRuchu = true;
     };
-    EdytorTowarow(AppState& stan, Uslugi& uslugi, std::vector<WierszPozycji>& pozycje, Uklad uklad, QWidget* rodzic);
+    // The document's operations on its lines, each giving the goods list's rows it changed, and its totals.
+    struct Operacje {
+        std::function<ZmienioneWiersze(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter)> pobierz;
+        std::function<ZmienioneWiersze(std::vector<WierszTowaru>& lista, int pozycja, int kolumna)> popraw;
+        std::function<ZmienioneWiersze(std::vector<WierszTowaru>& lista)> usun;
+        // The net, the VAT and the gross of the document as the totals' labels show them.
+        std::function<std::array<QString, 3>()> sumy;
+    };
+    // The operations of the document `d` by the core's three functions on its lines, the totals those of
+    // `sumy` (which tells its net, VAT and gross).
+    template <class Dokument, class Sumy>
+    static Operacje OperacjeDokumentu(
+        AppState& stan, Dialogs& dialogs, Dokument& d, const Sumy& sumy,
+        ZmienioneWiersze (*pobierz)(AppState&, Dokument&, std::vector<WierszTowaru>&, int, int, bool, Dialogs&),
+        ZmienioneWiersze (*popraw)(AppState&, Dokument&, std::vector<WierszTowaru>&, int, int, Dialogs&),
+        ZmienioneWiersze (*usun)(AppState&, Dokument&, std::vector<WierszTowaru>&, Dialogs&)) {
+        return {.pobierz = [&stan, &dialogs, &d, pobierz](std::vector<WierszTowaru>& l, int w, int k, bool e) {
+                    return pobierz(stan, d, l, w, k, e, dialogs);
+                },
+                .popraw = [&stan, &dialogs, &d, popraw](std::vector<WierszTowaru>& l, int p, int k) {
+                    return popraw(stan, d, l, p, k, dialogs);
+                },
+                .usun = [&stan, &dialogs, &d, usun](std::vector<WierszTowaru>& l) { return usun(stan, d, l, dialogs); },
+                .sumy = [&sumy] { return std::array<QString, 3>{sumy.lbNetto(), sumy.lbVAT(), sumy.LbWartoscBrSprz()}; }};
+    }
+
+protected:
+    EdytorTowarow(AppState& stan, Uslugi& uslugi, std::vector<WierszPozycji>& pozycje, Uklad uklad, Operacje operacje,
+                  QWidget* rodzic);
 
     // The search panel, the goods list and the lines grid into `uklad`; the panel comes back for what the
     // window shows beside it.
     QHBoxLayout* zbudujTowary(QVBoxLayout* uklad);
     // The totals' labels into a row of `uklad`; the row comes back for what the window shows after them.
     QHBoxLayout* zbudujSumy(QVBoxLayout* uklad);
+    // The row of buttons under the totals: the first (the removal of a line, cmdUsunPozycje) at the left, the
+    // window's own at the right.
+    void zbudujPrzyciski(QVBoxLayout* uklad, const std::vector<QPushButton*>& przyciski);
     // The grids' clicks, moves and Enter and the panel's buttons to their handlers; `cmdUsunPozycje` too.
     void polaczTowary();
+    // The document's totals into the labels.
+    void pokazSumy();
+    // "&Koniec" of a new document: the line counter and the open-document mode cleared, the customer list
+    // closed by `zamknijListeKlientow` when there is one, the window closed.
+    void zakoncz(const std::function<void()>& zamknijListeKlientow);
     // The goods as the window opens: quantity and price marked, the columns at their widths, the groups into
     // their box; true when the list has rows.
     bool pokazListeOtwarcia(ListaTowarow lista, const QStringList& grupy);
@@ -80,12 +120,6 @@ protected:
 
     // The boxes into the document, before an operation reads it.
     virtual void zbierz() = 0;
-    // The document's totals into the labels.
-    virtual void pokazSumy() = 0;
-    // The document's operations on its lines; each gives the goods list's rows it changed.
-    virtual ZmienioneWiersze pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) = 0;
-    virtual ZmienioneWiersze popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) = 0;
-    virtual ZmienioneWiersze usun(std::vector<WierszTowaru>& lista) = 0;
 
     Uslugi& uslugi_;
     ModelTowarow* modelListy_;
@@ -107,6 +141,7 @@ private:
 
     std::vector<WierszPozycji>& pozycje_;
     Uklad uklad_;
+    Operacje operacje_;
     // The line last clicked in this window's lines grid (1 for the first), 0 before the first click.
     int wybranaPozycja_ = 0;
 };

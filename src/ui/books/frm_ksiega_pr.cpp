@@ -32,8 +32,27 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
-    const WierszKsiegi& w = model_.wiersze[static_cast<std::size_t>(i.row())];
+namespace {
+// The book's month summary: its captions of the twelve sums, then its own labels.
+const std::vector<EtykietaSumy<EtykietyPodsumowania>>& EtykietySumKsiegi() {
+    using E = EtykietyPodsumowania;
+    static const std::vector<EtykietaSumy<E>> pola = EtykietySumMiesiaca<E>(
+        {"1.Przychód Net", "2.Vat Przych.", "3.Przychod Brutt", "4.Zakup netto", "5.VATzakupów", "6.Zakup Brutto",
+         "7.Koszty netto", "8.VAT Koszt.", "9.Koszt. Brutto", "10.Razem Zak+Koszt", "11.RazemVatZak+Koszt",
+         "12.Razem Zak+Koszt"},
+        {{"lbRazemRoznica", "Róznica Vat", &E::lbRazemRoznica}, {"LbZyskBrutto", "Zysk netto", &E::LbZyskBrutto},
+         {"lb50", "-Vat50%", &E::lb50}, {"LbMarza", "Marża mies", &E::LbMarza}, {"lbStawka", "PodBr wg%", &E::lbStawka},
+         {"lbPodPIT", "Podatek", &E::lbPodPIT}, {"lbKosztWspolny", "Koszt wspólny", &E::lbKosztWspolny},
+         {"lbPrzychodZwolniony", "Przychód Zwol", &E::lbPrzychodZwolniony},
+         {"lbVatWspolny", "VAT wspolny", &E::lbVatWspolny},
+         {"LbKwotaZmniejszeniaVAT", "ZmniejszenieVatWsp", &E::LbKwotaZmniejszeniaVAT}});
+    return pola;
+}
+
+// A cell of the book's grid: its text, the pulled number in bold red, the first cell of a marked row bold and
+// a search's hits on light green.
+QVariant KomorkaKsiegi(const ModelKsiegi& model, const QModelIndex& i, int rola) {
+    const WierszKsiegi& w = model.wiersze[static_cast<std::size_t>(i.row())];
     const bool pogrubiona = w.pogrubiony && i.column() == 0;
     const bool podswietlona = w.podswietlony && i.column() <= 12;
     const bool pobrana = w.pobrany && i.column() == KolumnaKsiegi::NrFaktury;
@@ -51,6 +70,7 @@ QVariant ModelSiatkiKsiegi::data(const QModelIndex& i, int rola) const {
     default: return {};
     }
 }
+}  // namespace
 
 frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna, QWidget* rodzic)
     : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
@@ -65,30 +85,27 @@ void frmKsiegaPR::zbuduj() {
     glowny->setSpacing(4);
     menu_ = new QMenuBar(this);
     glowny->setMenuBar(menu_);
-    const auto wpis = [this](QMenu* m, const char* nazwa, const QString& tekst, const QString& okno) {
-        return WpisOkna(this, m->addAction(tekst), nazwa, okno, okna_);
-    };
-    QMenu* operacje = menu_->addMenu(QStringLiteral("&Operacje"));
-    wpis(operacje, "mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {});
-    wpis(operacje, "mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {});
-    wpis(operacje, "mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {});
-    wpis(operacje, "mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno"));
-    wpis(operacje, "mnuDrukStornoFkturP", QStringLiteral("Druk &storno Faktur P(obcy towar)"),
-         QStringLiteral("frmPodgladStornoFakturP"));
-    wpis(operacje, "mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {});
-    QAction* zamkniecie = wpis(operacje, "mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {});
-    zamkniecie->setEnabled(true);
-    connect(zamkniecie, &QAction::triggered, this, &frmKsiegaPR::mnuZamkniecie_Click);
-    podlaczWydruki();
-    QMenu* analiza = menu_->addMenu(QStringLiteral("A&nalizy"));
-    wpis(analiza, "mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza"));
-    QMenu* wspolne = menu_->addMenu(QStringLiteral("&Koszty wspólne "));
-    wpis(wspolne, "mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
-         QStringLiteral("frmPodgladKosztowWspolnych"));
-    wpis(wspolne, "mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
-         QStringLiteral("frmZestawienieKosztowWspolnych"));
-    QMenu* numeracja = menu_->addMenu(QStringLiteral("N&umeracja"));
-    wpis(numeracja, "mnuNumeracja", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK"));
+    ZbudujMenuMiesiaca(
+        this, menu_, okna_,
+        {{QStringLiteral("&Operacje"), nullptr,
+          {{"mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {}, [this] { mnuDrukZakupow_Click(); }},
+           {"mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {}, [this] { mnuDrukSprzedazy_Click(); }},
+           {"mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {}, [this] { mnuDrukKsiazki_Click(); }},
+           {"mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno")},
+           {"mnuDrukStornoFkturP", QStringLiteral("Druk &storno Faktur P(obcy towar)"),
+            QStringLiteral("frmPodgladStornoFakturP")},
+           {"mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {},
+            [this] { mnuRozliczenieMiesieczne_Click(); }},
+           {"mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {}, [this] { mnuZamkniecie_Click(); }}}},
+         {QStringLiteral("A&nalizy"), nullptr,
+          {{"mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza")}}},
+         {QStringLiteral("&Koszty wspólne "), nullptr,
+          {{"mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
+            QStringLiteral("frmPodgladKosztowWspolnych")},
+           {"mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
+            QStringLiteral("frmZestawienieKosztowWspolnych")}}},
+         {QStringLiteral("N&umeracja"), nullptr,
+          {{"mnuNumeracja", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK")}}}});
 
     // The period, the counters and the warehouses.
     ZbudujWierszOkresu(this, glowny, 180,
@@ -98,19 +115,7 @@ void frmKsiegaPR::zbuduj() {
                                         [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
 
     // The month summary.
-    const EtykietaSumy etykiety[] = {
-        {"lbRazemNettoPrzychod", "1.Przychód Net"}, {"lbRazemVatSprzedazy", "2.Vat Przych."},
-        {"LbRazemPrzychodBrutto", "3.Przychod Brutt"}, {"lbRazemZakupyNetto", "4.Zakup netto"},
-        {"LbVatZakupow", "5.VATzakupów"}, {"LbRazemZakupBrutto", "6.Zakup Brutto"},
-        {"lbRazemKosztyNetto", "7.Koszty netto"}, {"LbVatKosztow", "8.VAT Koszt."},
-        {"lBRazemKosztyBrutto", "9.Koszt. Brutto"}, {"LbRazemZakupyiKoszty", "10.Razem Zak+Koszt"},
-        {"LbVatZakupowIkosztow", "11.RazemVatZak+Koszt"}, {"LbRazemBruttoZakupowiKosztow", "12.Razem Zak+Koszt"},
-        {"lbRazemRoznica", "Róznica Vat"}, {"LbZyskBrutto", "Zysk netto"}, {"lb50", "-Vat50%"},
-        {"LbMarza", "Marża mies"}, {"lbStawka", "PodBr wg%"}, {"lbPodPIT", "Podatek"},
-        {"lbKosztWspolny", "Koszt wspólny"}, {"lbPrzychodZwolniony", "Przychód Zwol"}, {"lbVatWspolny", "VAT wspolny"},
-        {"LbKwotaZmniejszeniaVAT", "ZmniejszenieVatWsp"}};
-    QGridLayout* podsumowanie = ZbudujPodsumowanie(this, etykiety, 80, true, etykiety_);
-    glowny->addLayout(podsumowanie);
+    glowny->addLayout(ZbudujPodsumowanie(this, EtykietySumKsiegi(), 80, true, etykiety_));
 
     // The entry form.
     glowny->addWidget(zbudujFormularz());
@@ -250,7 +255,7 @@ void frmKsiegaPR::pokazWynik() {
     f_.cmbDzien = w.cmbDzien;
     PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
     lbiloscZwrotow->setText(w.lbiloscZwrotow);
-    siatka_ = new ModelSiatkiKsiegi(wynik_.model, w.naglowki, this);
+    siatka_ = new ModelSiatkiKsiegi(wynik_.model, w.naglowki, &KomorkaKsiegi, this);
     MSFlexGrid12->setModel(siatka_);
     for (int k = 0; k < kKolumnyKsiegi; ++k)
         if (SzerokosciKsiegi[static_cast<std::size_t>(k)] > 0)
@@ -265,20 +270,7 @@ void frmKsiegaPR::pokazWynik() {
     pokaz();
 }
 
-void frmKsiegaPR::pokazEtykiety(const EtykietyPodsumowania& e) {
-    const std::pair<const char*, const QString*> t[] = {
-        {"lbRazemNettoPrzychod", &e.lbRazemNettoPrzychod}, {"lbRazemVatSprzedazy", &e.lbRazemVatSprzedazy},
-        {"LbRazemPrzychodBrutto", &e.LbRazemPrzychodBrutto}, {"lbRazemZakupyNetto", &e.lbRazemZakupyNetto},
-        {"LbVatZakupow", &e.LbVatZakupow}, {"LbRazemZakupBrutto", &e.LbRazemZakupBrutto},
-        {"lbRazemKosztyNetto", &e.lbRazemKosztyNetto}, {"LbVatKosztow", &e.LbVatKosztow},
-        {"lBRazemKosztyBrutto", &e.lBRazemKosztyBrutto}, {"LbRazemZakupyiKoszty", &e.LbRazemZakupyiKoszty},
-        {"LbVatZakupowIkosztow", &e.LbVatZakupowIkosztow}, {"LbRazemBruttoZakupowiKosztow", &e.LbRazemBruttoZakupowiKosztow},
-        {"lbRazemRoznica", &e.lbRazemRoznica}, {"LbZyskBrutto", &e.LbZyskBrutto}, {"lb50", &e.lb50},
-        {"LbMarza", &e.LbMarza}, {"lbStawka", &e.lbStawka}, {"lbPodPIT", &e.lbPodPIT},
-        {"lbKosztWspolny", &e.lbKosztWspolny}, {"lbPrzychodZwolniony", &e.lbPrzychodZwolniony},
-        {"lbVatWspolny", &e.lbVatWspolny}, {"LbKwotaZmniejszeniaVAT", &e.LbKwotaZmniejszeniaVAT}};
-    for (const auto& [n, v] : t) etykiety_.at(QString::fromUtf8(n))->setText(*v);
-}
+void frmKsiegaPR::pokazEtykiety(const EtykietyPodsumowania& e) { PokazPodsumowanie(EtykietySumKsiegi(), e, etykiety_); }
 
 QString frmKsiegaPR::proporcja() const { return txtWskaznikProporcji->text(); }
 
@@ -380,11 +372,7 @@ bool frmKsiegaPR::klawiszStawki(PoleKwoty& p, int k) { return StawkaKeyPress(f_,
 
 void frmKsiegaPR::cmdKoniec_Click() { close(); }
 
-void frmKsiegaPR::cmdPodgladKsiegi_Click() {
-    stan_.klient.NipKlienta = txtNIP->text();
-    stan_.klient.NazwiskoKlienta = cmbFirma->currentText();
-    if (okna_.otworz) okna_.otworz(QStringLiteral("frmPodgladKsiegi"));
-}
+void frmKsiegaPR::cmdPodgladKsiegi_Click() { PodgladWpisow(stan_, okna_, txtNIP, cmbFirma); }
 
 void frmKsiegaPR::cmdDopisz_Click() {
     zdarzenie([this] {
@@ -463,10 +451,7 @@ void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
 }
 
 void frmKsiegaPR::pokazPobranie(const WynikPobrania& w, QLabel* licznik) {
-    if (licznik && w.licznik) licznik->setText(*w.licznik);
-    for (const KomunikatPobrania& k : w.komunikaty) uslugi_.dialogs.Komunikat(k.tekst, Przyciski::OK, k.ikona, k.tytul);
-    if (w.przerwano) return;
-    if (w.wiersze.empty()) return;
+    if (!PokazPoczatekPobrania(w, licznik, uslugi_.dialogs)) return;
     DopiszPobrane(wynik_.model, w);
     siatka_->odswiez();
     MSFlexGrid12->scrollToBottom();

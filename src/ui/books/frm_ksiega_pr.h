@@ -20,12 +20,7 @@ class QTableView;
 
 // The grid MSFlexGrid12 over the model's rows: the 45 headers, the cells, and a search's marks as bold on a
 // highlight.
-class ModelSiatkiKsiegi : public ModelSiatkiMiesiaca<ModelKsiegi, kKolumnyKsiegi> {
-    Q_OBJECT
-public:
-    using ModelSiatkiMiesiaca::ModelSiatkiMiesiaca;
-    QVariant data(const QModelIndex& indeks, int rola) const override;
-};
+using ModelSiatkiKsiegi = ModelSiatkiMiesiaca<ModelKsiegi, kKolumnyKsiegi>;
 
 // What the book window opens: the windows of other parts by their form names, when they exist.
 using OknaKsiegi = OknaKsiag;
@@ -78,8 +73,6 @@ private:
     std::function<bool()> klawiszPola(QWidget* o, int k) override;
     bool klawiszStawki(PoleKwoty& p, int k) override;
     void zbuduj();
-    // Enables and connects the four printout entries of the menu "&Operacje".
-    void podlaczWydruki();
     // The entry form's frame "Pozycja nr" with its boxes and frames.
     QGroupBox* zbudujFormularz();
     // The boxes of the two rate columns and the VAT labels of the amounts frame in `ramka`, named after the

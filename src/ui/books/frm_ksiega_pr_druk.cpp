@@ -5,24 +5,7 @@
 #include "core/books/wydruki_rejestrow.h"
 #include "ui/books/frm_ksiega_pr.h"
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenuBar>
-
-void frmKsiegaPR::podlaczWydruki() {
-    const std::pair<const char*, void (frmKsiegaPR::*)()> wpisy[] = {
-        {"mnuDrukZakupow", &frmKsiegaPR::mnuDrukZakupow_Click},
-        {"mnuDrukSprzedazy", &frmKsiegaPR::mnuDrukSprzedazy_Click},
-        {"mnuDrukKsiazki", &frmKsiegaPR::mnuDrukKsiazki_Click},
-        {"mnuRozliczenieMiesieczne", &frmKsiegaPR::mnuRozliczenieMiesieczne_Click},
-    };
-    for (const auto& [nazwa, handler] : wpisy) {
-        QAction* a = menu_->findChild<QAction*>(QString::fromLatin1(nazwa));
-        if (!a) continue;
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, handler);
-    }
-}
 
 namespace {
 OknoWydrukuKsiegi Okno(const QLineEdit* mm, const QLineEdit* rrrr) { return {mm->text(), rrrr->text()}; }

@@ -1,5 +1,6 @@
 #include "ui/books/okno_miesiaca.h"
 
+#include "core/common/app_state.h"
 #include "ui/books/model_nazw_firm.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
@@ -20,6 +21,22 @@ QAction* WpisOkna(QObject* kontekst, QAction* a, const char* nazwa, const QStrin
     a->setEnabled(jest);
     if (jest) QObject::connect(a, &QAction::triggered, kontekst, [&okna, okno] { okna.otworz(okno); });
     return a;
+}
+
+void ZbudujMenuMiesiaca(QObject* kontekst, QMenuBar* pasek, const OknaKsiag& okna, std::initializer_list<MenuMiesiaca> menu) {
+    for (const MenuMiesiaca& m : menu) {
+        QMenu* podmenu = m.tytul.isEmpty() ? nullptr : pasek->addMenu(m.tytul);
+        if (podmenu && m.nazwa) podmenu->setObjectName(QString::fromUtf8(m.nazwa));
+        for (const WpisMenuMiesiaca& w : m.wpisy) {
+            QAction* a = podmenu ? podmenu->addAction(w.tekst) : pasek->addAction(w.tekst);
+            if (!w.obsluga) {
+                WpisOkna(kontekst, a, w.nazwa, w.okno, okna);
+                continue;
+            }
+            a->setObjectName(QString::fromUtf8(w.nazwa));
+            QObject::connect(a, &QAction::triggered, kontekst, w.obsluga);
+        }
+    }
 }
 
 void ZbudujWierszOkresu(QWidget* okno, QVBoxLayout* glowny, int szerokoscMagazynow, const KontrolkiOkresu& k) {
@@ -74,27 +91,32 @@ SiatkaSystemu* ZbudujSiatkeMiesiaca(QWidget* okno, QVBoxLayout* glowny, int wyso
     return s;
 }
 
-QGridLayout* ZbudujPodsumowanie(QWidget* okno, std::span<const EtykietaSumy> pola, int szerokosc, bool podpisNazywa,
-                                std::map<QString, QLabel*>& etykiety) {
+QGridLayout* NowePodsumowanie() {
     auto* podsumowanie = new QGridLayout;
     podsumowanie->setVerticalSpacing(1);
-    int i = 0;
-    for (const EtykietaSumy& e : pola) {
-        QLabel* l = Kontrolka<QLabel>(okno, e.nazwa);
-        l->setMinimumWidth(szerokosc);
-        etykiety[QString::fromUtf8(e.nazwa)] = l;
-        const QString podpis = QString::fromUtf8(e.podpis);
-        QLabel* p = podpisNazywa ? Napis(okno, podpis, l) : Napis(okno, podpis);
-        if (e.nazwaPodpisu) p->setObjectName(QString::fromUtf8(e.nazwaPodpisu));
-        podsumowanie->addWidget(p, i % 4, (i / 4) * 2);
-        podsumowanie->addWidget(l, i % 4, (i / 4) * 2 + 1);
-        ++i;
-    }
     return podsumowanie;
+}
+
+void DodajSume(QWidget* okno, QGridLayout* podsumowanie, int i, const char* nazwa, const char* podpis,
+               const char* nazwaPodpisu, int szerokosc, bool podpisNazywa, std::map<QString, QLabel*>& etykiety) {
+    QLabel* l = Kontrolka<QLabel>(okno, nazwa);
+    l->setMinimumWidth(szerokosc);
+    etykiety[QString::fromUtf8(nazwa)] = l;
+    const QString tekst = QString::fromUtf8(podpis);
+    QLabel* p = podpisNazywa ? Napis(okno, tekst, l) : Napis(okno, tekst);
+    if (nazwaPodpisu) p->setObjectName(QString::fromUtf8(nazwaPodpisu));
+    podsumowanie->addWidget(p, i % 4, (i / 4) * 2);
+    podsumowanie->addWidget(l, i % 4, (i / 4) * 2 + 1);
 }
 
 void OtworzOkno(const OknaKsiag& okna, const QString& okno) {
     if (okna.dostepne && okna.dostepne(okno) && okna.otworz) okna.otworz(okno);
+}
+
+void PodgladWpisow(AppState& stan, const OknaKsiag& okna, const QLineEdit* txtNIP, const QComboBox* cmbFirma) {
+    stan.klient.NipKlienta = txtNIP->text();
+    stan.klient.NazwiskoKlienta = cmbFirma->currentText();
+    OtworzOkno(okna, QStringLiteral("frmPodgladKsiegi"));
 }
 
 void Pokoloruj(QLineEdit* e, KolorPola k) {

@@ -4,6 +4,7 @@
 // the month's grid, the same summary of labels under it, and an entry form whose boxes are shown from, and gathered
 // into, a plain struct of the form.
 #include "core/books/formularz_wpisu.h"
+#include "core/ports/dialogs.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -14,9 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <utility>
+#include <vector>
 
 struct AppState;
 class QAction;
@@ -34,13 +37,14 @@ class ModelNazwFirm;
 class PostepOdPierwszego;
 class SiatkaSystemu;
 
-// The month's grid MSFlexGrid12 over the `Model`'s rows under its `N` headers; the look of the cells is the
-// window's own data().
+// The month's grid MSFlexGrid12 over the `Model`'s rows under its `N` headers; the look of the cells, their
+// texts among it, is the window's own `wyglad`.
 template <class Model, int N>
 class ModelSiatkiMiesiaca : public QAbstractTableModel {
 public:
-    ModelSiatkiMiesiaca(const Model& model, std::array<QString, N> naglowki, QObject* rodzic = nullptr)
-        : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)) {}
+    using Wyglad = QVariant (*)(const Model& model, const QModelIndex& indeks, int rola);
+    ModelSiatkiMiesiaca(const Model& model, std::array<QString, N> naglowki, Wyglad wyglad, QObject* rodzic = nullptr)
+        : QAbstractTableModel(rodzic), model_(model), naglowki_(std::move(naglowki)), wyglad_(wyglad) {}
     int rowCount(const QModelIndex& rodzic = {}) const override {
         return rodzic.isValid() ? 0 : static_cast<int>(model_.wiersze.size());
     }
@@ -49,17 +53,17 @@ public:
         if (o == Qt::Horizontal && rola == Qt::DisplayRole && s >= 0 && s < N) return naglowki_[s];
         return QAbstractTableModel::headerData(s, o, rola);
     }
+    QVariant data(const QModelIndex& indeks, int rola) const override { return wyglad_(model_, indeks, rola); }
     // The rows anew after a change of the model.
     void odswiez() {
         beginResetModel();
         endResetModel();
     }
 
-protected:
-    const Model& model_;
-
 private:
+    const Model& model_;
     std::array<QString, N> naglowki_;
+    Wyglad wyglad_;
 };
 
 // The windows a month window opens: the windows of other parts by their form names, when they exist.
@@ -71,6 +75,25 @@ struct OknaKsiag {
 // The menu entry `a` named `nazwa`, opening the window `okno` through `okna`; an entry whose window is not built
 // yet (or which names none) stays disabled. `okna` is the window's own and lives as long as `kontekst`.
 QAction* WpisOkna(QObject* kontekst, QAction* a, const char* nazwa, const QString& okno, const OknaKsiag& okna);
+
+// An entry of a month window's menus: its objectName and caption, and either the window `okno` it opens as
+// WpisOkna does or the window's own handler `obsluga`.
+struct WpisMenuMiesiaca {
+    const char* nazwa;
+    QString tekst;
+    QString okno;
+    std::function<void()> obsluga = {};
+};
+// A menu of the window's bar: its caption, its objectName (none: unnamed) and its entries; the entries of a
+// menu without a caption stand in the bar itself.
+struct MenuMiesiaca {
+    QString tytul;
+    const char* nazwa;
+    std::vector<WpisMenuMiesiaca> wpisy;
+};
+// The menus `menu` into the bar `pasek` in their order, the windows they open through `okna`, the handlers run
+// in `kontekst`.
+void ZbudujMenuMiesiaca(QObject* kontekst, QMenuBar* pasek, const OknaKsiag& okna, std::initializer_list<MenuMiesiaca> menu);
 
 // The controls of the row over the month's grid, as the window keeps them; lbiloscZwrotow is none in a window
 // without the returns' counter.
@@ -94,20 +117,72 @@ void ZbudujWierszOkresu(QWidget* okno, QVBoxLayout* glowny, int szerokoscMagazyn
 SiatkaSystemu* ZbudujSiatkeMiesiaca(QWidget* okno, QVBoxLayout* glowny, int wysokosc, const QString& nazwaDostepna,
                                     std::function<void(int)> klik);
 
-// A label of the month summary: its objectName, its caption and the caption's own objectName, if it has one.
+// A label of the month summary: its objectName, its caption, the text of the window's summary `E` it shows and
+// the caption's own objectName, if it has one.
+template <class E>
 struct EtykietaSumy {
     const char* nazwa;
     const char* podpis;
+    const QString E::*tekst;
     const char* nazwaPodpisu = nullptr;
 };
 
-// The month summary: each label to the right of its caption, four rows to a column pair, each label at least
-// `szerokosc` wide and kept in `etykiety` by name. The caption names its label when `podpisNazywa`.
-QGridLayout* ZbudujPodsumowanie(QWidget* okno, std::span<const EtykietaSumy> pola, int szerokosc, bool podpisNazywa,
-                                std::map<QString, QLabel*>& etykiety);
+// The summary's labels of a month window: the twelve sums of sales, purchases and costs that both windows'
+// summaries start with, under the window's captions `podpisy`, then the window's own labels `dalsze`.
+template <class E>
+std::vector<EtykietaSumy<E>> EtykietySumMiesiaca(const std::array<const char*, 12>& podpisy,
+                                          std::initializer_list<EtykietaSumy<E>> dalsze) {
+    const std::pair<const char*, const QString E::*> dwanascie[] = {
+        {"lbRazemNettoPrzychod", &E::lbRazemNettoPrzychod}, {"lbRazemVatSprzedazy", &E::lbRazemVatSprzedazy},
+        {"LbRazemPrzychodBrutto", &E::LbRazemPrzychodBrutto}, {"lbRazemZakupyNetto", &E::lbRazemZakupyNetto},
+        {"LbVatZakupow", &E::LbVatZakupow}, {"LbRazemZakupBrutto", &E::LbRazemZakupBrutto},
+        {"lbRazemKosztyNetto", &E::lbRazemKosztyNetto}, {"LbVatKosztow", &E::LbVatKosztow},
+        {"lBRazemKosztyBrutto", &E::lBRazemKosztyBrutto}, {"LbRazemZakupyiKoszty", &E::LbRazemZakupyiKoszty},
+        {"LbVatZakupowIkosztow", &E::LbVatZakupowIkosztow},
+        {"LbRazemBruttoZakupowiKosztow", &E::LbRazemBruttoZakupowiKosztow}};
+    std::vector<EtykietaSumy<E>> pola;
+    for (std::size_t i = 0; i < podpisy.size(); ++i) pola.push_back({dwanascie[i].first, podpisy[i], dwanascie[i].second});
+    pola.insert(pola.end(), dalsze);
+    return pola;
+}
+
+// The label `nazwa` of the month summary at place `i`, to the right of its caption `podpis`: four rows to a
+// column pair, the label at least `szerokosc` wide and kept in `etykiety` by name. The caption names its label
+// when `podpisNazywa`, and is named `nazwaPodpisu` when that is given.
+void DodajSume(QWidget* okno, QGridLayout* podsumowanie, int i, const char* nazwa, const char* podpis,
+               const char* nazwaPodpisu, int szerokosc, bool podpisNazywa, std::map<QString, QLabel*>& etykiety);
+QGridLayout* NowePodsumowanie();
+
+// The month summary of the labels `pola` as DodajSume places them.
+template <class E>
+QGridLayout* ZbudujPodsumowanie(QWidget* okno, const std::vector<EtykietaSumy<E>>& pola, int szerokosc, bool podpisNazywa,
+                                std::map<QString, QLabel*>& etykiety) {
+    QGridLayout* podsumowanie = NowePodsumowanie();
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        DodajSume(okno, podsumowanie, static_cast<int>(i), pola[i].nazwa, pola[i].podpis, pola[i].nazwaPodpisu, szerokosc,
+                  podpisNazywa, etykiety);
+    return podsumowanie;
+}
+
+// The texts of the summary `e` into the labels of `pola`.
+template <class E>
+void PokazPodsumowanie(const std::vector<EtykietaSumy<E>>& pola, const E& e, const std::map<QString, QLabel*>& etykiety) {
+    for (const EtykietaSumy<E>& p : pola) etykiety.at(QString::fromUtf8(p.nazwa))->setText(e.*p.tekst);
+}
 
 // The window `okno` opened through `okna` when it is registered.
 void OtworzOkno(const OknaKsiag& okna, const QString& okno);
+// "&Podgląd wybranych  wpisów": the entries of the party in the form's NIP and name box, in frmPodgladKsiegi.
+void PodgladWpisow(AppState& stan, const OknaKsiag& okna, const QLineEdit* txtNIP, const QComboBox* cmbFirma);
+
+// What a pull of the month's documents tells before its rows: the counter into `licznik`, its messages shown.
+// True when it brought rows to append.
+template <class Wynik>
+bool PokazPoczatekPobrania(const Wynik& w, QLabel* licznik, Dialogs& dialogs) {
+    if (licznik && w.licznik) licznik->setText(*w.licznik);
+    for (const auto& k : w.komunikaty) dialogs.Komunikat(k.tekst, Przyciski::OK, k.ikona, k.tytul);
+    return !w.przerwano && !w.wiersze.empty();
+}
 
 // The period, the proportion, the counters and the warehouses the opening of a month found, shown.
 template <class Wynik>

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 template <class T>
 T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
@@ -35,6 +36,30 @@ T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
 template <class Okno>
 void PolaczPrzyciski(Okno* okno, std::initializer_list<std::pair<QAbstractButton*, void (Okno::*)()>> przyciski) {
     for (const auto& [przycisk, obsluga] : przyciski) QObject::connect(przycisk, &QAbstractButton::clicked, okno, obsluga);
+}
+
+// A button of a window's row of buttons: where the window keeps it (none: only in the row), its control name,
+// its caption and the window's handler its click runs (none: connected elsewhere).
+template <class Okno>
+struct PrzyciskOkna {
+    QPushButton** gdzie;
+    const char* nazwa;
+    QString tekst;
+    void (Okno::*obsluga)() = nullptr;
+};
+
+// The buttons of `przyciski` made in `okno` in their order, each click running its handler; the buttons come
+// back in the same order, for the window to lay out.
+template <class Okno>
+std::vector<QPushButton*> ZbudujPrzyciski(Okno* okno, std::initializer_list<PrzyciskOkna<Okno>> przyciski) {
+    std::vector<QPushButton*> zrobione;
+    for (const PrzyciskOkna<Okno>& p : przyciski) {
+        auto* b = Kontrolka<QPushButton>(okno, p.nazwa, p.tekst);
+        if (p.gdzie) *p.gdzie = b;
+        if (p.obsluga) QObject::connect(b, &QAbstractButton::clicked, okno, p.obsluga);
+        zrobione.push_back(b);
+    }
+    return zrobione;
 }
 
 // A heading cell of a grid as the system marks its headings: bold, red and centred.

@@ -103,10 +103,7 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     // The customer.
     auto* klient = new QGridLayout;
     const auto pole = [&](int w, int k, const char* nazwa, const char* napis) {
-        auto* p = Kontrolka<QLineEdit>(this, nazwa);
-        klient->addWidget(Napis(this, QString::fromUtf8(napis), p), w, k);
-        klient->addWidget(p, w, k + 1);
-        return p;
+        return OknoFaktury::PolePodpisane(this, klient, w, k, nazwa, napis);
     };
     txtNazwisko = pole(0, 0, "txtNazwisko", "Nazwisko(Firma)");
     txtImie = pole(1, 0, "txtImie", "Imie(cd Nazwa)");
@@ -161,35 +158,28 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     uklad->addWidget(MSFlexGrid11, 3);
 
     // The buttons.
-    auto* przyciski = new QGridLayout;
-    CmdZapiszFakture = Kontrolka<QPushButton>(this, "CmdZapiszFakture", QStringLiteral("&Zapisz korektę Wz"));
-    CmdKorektaRachunku = Kontrolka<QPushButton>(this, "CmdKorektaRachunku", QStringLiteral("&Wykonaj Wz korekcyjną(minus)"));
-    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
-    cmdPotwierdzenieZaliczki = Kontrolka<QPushButton>(this, "cmdPotwierdzenieZaliczki", QStringLiteral("Potwierdzenie Zadatku"));
-    CmdDrukFs = Kontrolka<QPushButton>(this, "CmdDrukFs", QStringLiteral("&Drukuj WZ"));
-    cmdDrukujParagonzWZ = Kontrolka<QPushButton>(this, "cmdDrukujParagonzWZ", QStringLiteral("Drukuj &Paragon"));
-    cmdPrzeniesDoFaktury = Kontrolka<QPushButton>(this, "cmdPrzenieśDoFaktury", QStringLiteral("Przenieś WZ do &Faktury"));
-    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
-    const QPushButton* const kolejnosc[] = {CmdZapiszFakture, CmdKorektaRachunku, cmdUsunPozycje, cmdPotwierdzenieZaliczki,
-                                            CmdDrukFs, cmdDrukujParagonzWZ, cmdPrzeniesDoFaktury, cmdKoniec};
-    for (int i = 0; i < static_cast<int>(std::size(kolejnosc)); ++i)
-        przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), 0, i);
-    uklad->addLayout(przyciski);
+    using K = frmKorektaWz;
+    uklad->addLayout(OknoFaktury::SiatkaPrzyciskow(
+        ZbudujPrzyciski<K>(
+            this, {{&CmdZapiszFakture, "CmdZapiszFakture", QStringLiteral("&Zapisz korektę Wz"), &K::CmdZapiszFakture_Click},
+                   {&CmdKorektaRachunku, "CmdKorektaRachunku", QStringLiteral("&Wykonaj Wz korekcyjną(minus)"),
+                    &K::CmdKorektaRachunku_Click},
+                   {&cmdUsunPozycje, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"), &K::cmdUsunPozycje_Click},
+                   {&cmdPotwierdzenieZaliczki, "cmdPotwierdzenieZaliczki", QStringLiteral("Potwierdzenie Zadatku"),
+                    &K::cmdPotwierdzenieZaliczki_Click},
+                   {&CmdDrukFs, "CmdDrukFs", QStringLiteral("&Drukuj WZ"), &K::CmdDrukFs_Click},
+                   {&cmdDrukujParagonzWZ, "cmdDrukujParagonzWZ", QStringLiteral("Drukuj &Paragon"), &K::cmdDrukujParagonzWZ_Click},
+                   {&cmdPrzeniesDoFaktury, "cmdPrzenieśDoFaktury", QStringLiteral("Przenieś WZ do &Faktury"),
+                    &K::cmdPrzeniesDoFaktury_Click},
+                   {&cmdKoniec, "cmdKoniec", QStringLiteral("&Koniec"), &K::cmdKoniec_Click}}),
+        8));
     // The deposit window, once its opener is handed over.
     cmdPotwierdzenieZaliczki->setEnabled(static_cast<bool>(okna_.pokazZaliczke));
 
     connect(MSFlexGrid18, &QTableView::clicked, this, [this] { MSFlexGrid18_Click(); });
     connect(MSFlexGrid11, &QTableView::clicked, this, [this] { MSFlexGrid11_Click(); });
-    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmKorektaWz::cmdUsunPozycje_Click);
     connect(CmdSzukajT, &QPushButton::clicked, this, &frmKorektaWz::CmdSzukajT_Click);
-    connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmKorektaWz::cmdPotwierdzenieZaliczki_Click);
     connect(CmdTylkoGrupa, &QPushButton::clicked, this, &frmKorektaWz::CmdTylkoGrupa_Click);
-    connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmKorektaWz::CmdZapiszFakture_Click);
-    connect(CmdKorektaRachunku, &QPushButton::clicked, this, &frmKorektaWz::CmdKorektaRachunku_Click);
-    connect(CmdDrukFs, &QPushButton::clicked, this, &frmKorektaWz::CmdDrukFs_Click);
-    connect(cmdDrukujParagonzWZ, &QPushButton::clicked, this, &frmKorektaWz::cmdDrukujParagonzWZ_Click);
-    connect(cmdPrzeniesDoFaktury, &QPushButton::clicked, this, &frmKorektaWz::cmdPrzeniesDoFaktury_Click);
-    connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaWz::cmdKoniec_Click);
     new KalendarzPola(txtDataSprzedazy, MonthView1, CmbSposobPlatnosci);
     new KalendarzPola(txtTerminPlatnosci, MonthView2, MSFlexGrid11);
     connect(MonthView1, &QCalendarWidget::clicked, this, &frmKorektaWz::MonthView1_DateClick);
@@ -206,15 +196,11 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
 }
 
 void frmKorektaWz::Form_Load() {
-    // The shared progress window while the goods file is read; its bar stays full past its maximum, the
-    // grid holds any number of goods.
-    PostepOdPierwszego postep(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
-    DialogiPoPostepie dialogi(uslugi_.dialogs);
-    std::optional<KorektaWz> k = OtworzKorekteWz(stan_, dialogi, postep.funkcja());
-    postep.zakoncz();
+    // The grid holds any number of goods.
+    std::optional<KorektaWz> k;
+    wczytajZaPostepem(uslugi_.dialogs, [&](Dialogs& d, const std::function<void(int)>& p) { k = OtworzKorekteWz(stan_, d, p); });
     if (!k) {
-        odmowa_ = true;
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        odmow();
         return;
     }
     k_ = std::move(*k);
@@ -409,11 +395,7 @@ bool frmKorektaWz::pytanieZamkniecia() { return ZamknijKorekteWz(stan_, k_, uslu
 
 void frmKorektaWz::poZamknieciu() { ZamknietoKorekteWz(stan_); }
 
-bool frmKorektaWz::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    if (obiekt == MSFlexGrid11 && KlawiszEnter(zdarzenie)) {
-        stan_.siatka.ZnacznikKlawisza = 1;
-        MSFlexGrid11_Click(true);
-        return true;
-    }
-    return EdytorDokumentu::eventFilter(obiekt, zdarzenie);
+void frmKorektaWz::enterWTowarach() {
+    stan_.siatka.ZnacznikKlawisza = 1;
+    MSFlexGrid11_Click(true);
 }

@@ -11,16 +11,7 @@
 
 #include <functional>
 
-struct AppState;
 class ModelTowarow;
-class QCalendarWidget;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 
 // The lines grid MSFlexGrid18 over the correction's lines: the header bold red and centred, column 0 bold
 // red, the line last clicked green in column 0 and the others light cyan once a line was clicked.
@@ -65,10 +56,8 @@ public:
     void MonthView1_DateClick(const QDate& dzien);
     void MonthView2_DateClick(const QDate& dzien);
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
 private:
+    void enterWTowarach() override;
     void Form_Load();
     // The correction into the controls, and the boxes back into it.
     void pokaz() override;
@@ -119,7 +108,6 @@ private:
     QLabel* Label20;
     QLabel* Label26;
     QLineEdit* txtRabatS;
-    QTableView* MSFlexGrid18;
     QPushButton* CmdSzukajT;
     QLineEdit* txtSzukaj;
     QPushButton* CmdTylkoGrupa;

@@ -38,21 +38,24 @@ const UkladSiatkiTowarow& UkladListyWz() {
     static const UkladSiatkiTowarow u{&NaglowkiListyWz, &KomorkaListyWz, &SortujWiersze, L::Liczba};
     return u;
 }
+// The take of a goods row into the note, its line of the plain kind.
+ZmienioneWiersze PobierzDoLiniiWz(AppState& stan, WzNaEkranie& wz, std::vector<WierszTowaru>& lista, int wiersz, int kolumna,
+                                   bool enter, Dialogs& dialogs) {
+    return PobierzTowarDoWz(stan, wz, lista, wiersz, kolumna, enter, dialogs);
+}
 }  // namespace
 
 frmWZ::frmWZ(AppState& stan, Uslugi& uslugi, OknaWz okna, QWidget* rodzic)
     : EdytorTowarow(stan, uslugi, wz_.pozycje,
-                    {.lista = UkladListyWz(), .naglowkiPozycji = NaglowkiPozycjiWz(),
+                    {.nazwaOkna = QStringLiteral("frmWZ"), .tytul = QStringLiteral("Wydanie zewnętrzne lub Proforma dla"),
+                     .lista = UkladListyWz(), .naglowkiPozycji = NaglowkiPozycjiWz(),
                      .szerokoscListy = &SzerokoscKolumnyListyWz, .szerokoscPozycji = &SzerokoscKolumnyPozycjiWz,
                      .nazwaPozycji = QStringLiteral("Pozycje WZ")},
+                    OperacjeDokumentu(stan, uslugi.dialogs, wz_, wz_, &PobierzDoLiniiWz, &PoprawPozycjeWz, &UsunPozycjeWz),
                     rodzic),
       okna_(std::move(okna)) {
-    setObjectName(QStringLiteral("frmWZ"));
-    setWindowTitle(QStringLiteral("Wydanie zewnętrzne lub Proforma dla"));
     zbuduj();
     polacz();
-    // Room for the goods list and the lines; a smaller screen gets the window fitted to it.
-    resize(1240, 860);
     Form_Load();
 }
 
@@ -167,19 +170,16 @@ void frmWZ::zbuduj() {
     sumy->addWidget(Label25);
     sumy->addStretch(1);
 
-    auto* przyciski = new QHBoxLayout;
-    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z WZ"));
-    CmdZapiszWz = Kontrolka<QPushButton>(this, "CmdZapiszWz", QStringLiteral("&Zapisz WZ"));
-    CmdDrukFs = Kontrolka<QPushButton>(this, "CmdDrukFs", QStringLiteral("&Drukuj WZ"));
-    CmdDrukujFPF = Kontrolka<QPushButton>(this, "CmdDrukujFPF", QStringLiteral("Drukuj f-ra &ProForma"));
-    cmdPotwierdzenieZaliczki = Kontrolka<QPushButton>(this, "cmdPotwierdzenieZaliczki", QStringLiteral("Potwierdz zadatek"));
-    cmdDoKorekty = Kontrolka<QPushButton>(this, "cmdDoKorekty", QStringLiteral("Do &Korekty WZ"));
-    CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
-    przyciski->addWidget(cmdUsunPozycje);
-    przyciski->addStretch(1);
-    for (QPushButton* b : {CmdZapiszWz, CmdDrukFs, CmdDrukujFPF, cmdPotwierdzenieZaliczki, cmdDoKorekty, CmdKoniec})
-        przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
+    zbudujPrzyciski(
+        uklad, ZbudujPrzyciski<frmWZ>(
+                   this, {{&cmdUsunPozycje, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z WZ")},
+                          {&CmdZapiszWz, "CmdZapiszWz", QStringLiteral("&Zapisz WZ"), &frmWZ::CmdZapiszWz_Click},
+                          {&CmdDrukFs, "CmdDrukFs", QStringLiteral("&Drukuj WZ"), &frmWZ::CmdDrukFs_Click},
+                          {&CmdDrukujFPF, "CmdDrukujFPF", QStringLiteral("Drukuj f-ra &ProForma"), &frmWZ::CmdDrukujFPF_Click},
+                          {&cmdPotwierdzenieZaliczki, "cmdPotwierdzenieZaliczki", QStringLiteral("Potwierdz zadatek"),
+                           &frmWZ::cmdPotwierdzenieZaliczki_Click},
+                          {&cmdDoKorekty, "cmdDoKorekty", QStringLiteral("Do &Korekty WZ"), &frmWZ::cmdDoKorekty_Click},
+                          {&CmdKoniec, "CmdKoniec", QStringLiteral("&Koniec"), &frmWZ::CmdKoniec_Click}}));
 
     // The deposit window, once its opener is handed over.
     cmdPotwierdzenieZaliczki->setEnabled(static_cast<bool>(okna_.pokazZaliczke));
@@ -195,12 +195,6 @@ void frmWZ::polacz() {
         Label39->setVisible(!opis.isEmpty());
     });
     polaczTowary();
-    connect(CmdZapiszWz, &QPushButton::clicked, this, &frmWZ::CmdZapiszWz_Click);
-    connect(CmdDrukFs, &QPushButton::clicked, this, &frmWZ::CmdDrukFs_Click);
-    connect(CmdDrukujFPF, &QPushButton::clicked, this, &frmWZ::CmdDrukujFPF_Click);
-    connect(cmdPotwierdzenieZaliczki, &QPushButton::clicked, this, &frmWZ::cmdPotwierdzenieZaliczki_Click);
-    connect(cmdDoKorekty, &QPushButton::clicked, this, &frmWZ::cmdDoKorekty_Click);
-    connect(CmdKoniec, &QPushButton::clicked, this, &frmWZ::CmdKoniec_Click);
     // Any key in the payment box hides the calendar; Enter sets the due date by the payment's days.
     NaKlawisz(CmbSposobPlatnosci, [this](QKeyEvent* k) {
         MonthView2->hide();
@@ -262,24 +256,6 @@ void frmWZ::pokazGlowe() {
     LbMagazyn->setText(wz_.LbMagazyn);
 }
 
-void frmWZ::pokazSumy() {
-    lbNetto->setText(wz_.lbNetto());
-    lbVAT->setText(wz_.lbVAT());
-    LbWartoscBrSprz->setText(wz_.LbWartoscBrSprz());
-}
-
-// ---- the lines
-
-ZmienioneWiersze frmWZ::pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) {
-    return PobierzTowarDoWz(stan_, wz_, lista, wiersz, kolumna, enter, uslugi_.dialogs);
-}
-
-ZmienioneWiersze frmWZ::popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) {
-    return PoprawPozycjeWz(stan_, wz_, lista, pozycja, kolumna, uslugi_.dialogs);
-}
-
-ZmienioneWiersze frmWZ::usun(std::vector<WierszTowaru>& lista) { return UsunPozycjeWz(stan_, wz_, lista, uslugi_.dialogs); }
-
 // ---- the head
 
 void frmWZ::CmbSposobPlatnosci_Enter() {
@@ -331,12 +307,7 @@ void frmWZ::cmdDoKorekty_Click() {
     close();
 }
 
-void frmWZ::CmdKoniec_Click() {
-    stan_.pozycje.LicznikPozycji = 0;
-    UstawOtwartyDokument(StanDokumentu::sdBrak);
-    if (okna_.zamknijListeKlientow) okna_.zamknijListeKlientow();
-    close();
-}
+void frmWZ::CmdKoniec_Click() { zakoncz(okna_.zamknijListeKlientow); }
 
 void frmWZ::closeEvent(QCloseEvent* e) {
     // Handed to the correction window, the note's stock-changing mode stays with that window.

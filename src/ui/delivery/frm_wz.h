@@ -7,17 +7,9 @@
 #include "core/ports/uslugi.h"
 #include "core/delivery/wz.h"
 #include "ui/app/edytor_towarow.h"
+#include "ui/common/klasy_kontrolek.h"
 
 #include <functional>
-
-struct AppState;
-class QCalendarWidget;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // What the delivery note window may ask of the windows around it. An empty member leaves its button
 // doing only its own part (the correction) or disabled (the deposit).
@@ -54,10 +46,6 @@ private:
     // The boxes into the note, before an operation reads it; the note into the boxes and labels after.
     void zbierz() override;
     void pokazGlowe();
-    void pokazSumy() override;
-    ZmienioneWiersze pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) override;
-    ZmienioneWiersze popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) override;
-    ZmienioneWiersze usun(std::vector<WierszTowaru>& lista) override;
     void drukuj(const QString& rodzaj);
 
     OknaWz okna_;

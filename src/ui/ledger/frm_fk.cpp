@@ -28,10 +28,28 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
+namespace {
+// The ledger's month summary: its captions of the twelve sums, then its own labels; "Zysk netto" is the caption
+// of LbZyskNetto.
+const std::vector<EtykietaSumy<EtykietyDziennikaFK>>& EtykietySumFK() {
+    using E = EtykietyDziennikaFK;
+    static const std::vector<EtykietaSumy<E>> pola = EtykietySumMiesiaca<E>(
+        {"1.Przychód Net", "2.Vat Przych.", "3.Przychod Brutt", "4.Zakup netto", "5.VAT zakupów", "6.Zakup Brutto",
+         "7.Koszty netto", "8.VAT Koszt.", "9.Koszt. Brutto", "10.Razem Zak +Koszt", "11.Razem VatZak+Koszt",
+         "12.Razem Zak+Koszt"},
+        {{"LbZyskBrutto", "Zysk netto", &E::LbZyskBrutto, "LbZyskNetto"},
+         {"lbRazemRoznica", "Róznica Vat", &E::lbRazemRoznica}, {"LbMarza", "Marża mies", &E::LbMarza},
+         {"lbPrzychodZwolniony", "Przychód Zwol", &E::lbPrzychodZwolniony},
+         {"lbKosztWspolny", "Koszt wspólny", &E::lbKosztWspolny}, {"lbVatWspolny", "VAT wspolny", &E::lbVatWspolny},
+         {"LbKwotaZmniejszeniaVAT", "ZmniejVatWsp", &E::LbKwotaZmniejszeniaVAT}});
+    return pola;
+}
+
+// A cell of the journal's grid: its text, the pulled number in bold red.
+QVariant KomorkaDziennika(const ModelDziennikaFK& model, const QModelIndex& i, int rola) {
     // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
-    if (i.row() < 0 || i.row() >= static_cast<int>(model_.wiersze.size())) return {};
-    const WierszDziennikaFK& w = model_.wiersze[static_cast<std::size_t>(i.row())];
+    if (i.row() < 0 || i.row() >= static_cast<int>(model.wiersze.size())) return {};
+    const WierszDziennikaFK& w = model.wiersze[static_cast<std::size_t>(i.row())];
     // The number cell of a pulled row is marked bold and red until the month is filled again.
     const bool pobrany = w.pobrany && i.column() == KolumnaDziennikaFK::NrFaktury;
     switch (rola) {
@@ -47,6 +65,7 @@ QVariant ModelSiatkiDziennikaFK::data(const QModelIndex& i, int rola) const {
     default: return {};
     }
 }
+}  // namespace
 
 frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna, QWidget* rodzic)
     : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
@@ -64,45 +83,28 @@ void frmFK::zbuduj() {
     menu_->setObjectName(QStringLiteral("menuFK"));
     glowny->setMenuBar(menu_);
     // An entry opens its window through the registry; one whose window is not built yet stays disabled.
-    const auto wpis = [this](QMenu* m, const char* nazwa, const QString& tekst, const QString& okno) {
-        return WpisOkna(this, m->addAction(tekst), nazwa, okno, okna_);
-    };
-    const auto glowne = [this](const char* nazwa, const QString& tekst, const QString& okno) {
-        WpisOkna(this, menu_->addAction(tekst), nazwa, okno, okna_);
-    };
-    QMenu* operacje = menu_->addMenu(QStringLiteral("&Operacje"));
-    operacje->setObjectName(QStringLiteral("mnuOperacje"));
-    QAction* zamkniecie = operacje->addAction(QStringLiteral("&Zamkniecie miesiąca"));
-    zamkniecie->setObjectName(QStringLiteral("mnuZamkniecie"));
-    connect(zamkniecie, &QAction::triggered, this, &frmFK::mnuZamkniecie_Click);
-    QAction* drukZakupow = operacje->addAction(QStringLiteral("Druk &zakupów VAT"));
-    drukZakupow->setObjectName(QStringLiteral("mnuDrukZakupow"));
-    connect(drukZakupow, &QAction::triggered, this, &frmFK::mnuDrukZakupow_Click);
-    QAction* drukSprzedazy = operacje->addAction(QStringLiteral("Druk &sprzedaży VAT"));
-    drukSprzedazy->setObjectName(QStringLiteral("mnuDrukSprzedazy"));
-    connect(drukSprzedazy, &QAction::triggered, this, &frmFK::mnuDrukSprzedazy_Click);
-    QAction* drukKsiazki = operacje->addAction(QStringLiteral("Druk &ksiażki przychodów-rozchodów"));
-    drukKsiazki->setObjectName(QStringLiteral("mnuDrukKsiazki"));
-    connect(drukKsiazki, &QAction::triggered, this, &frmFK::mnuDrukKsiazki_Click);
-    QAction* rozliczenie = operacje->addAction(QStringLiteral("Druk &rozliczenia miesięcznego"));
-    rozliczenie->setObjectName(QStringLiteral("mnuRozliczenieMiesieczne"));
-    connect(rozliczenie, &QAction::triggered, this,
-            [this] { DrukujRozliczenieMiesieczne(stan_, uslugi_, {txtMM->text(), txtRRRR->text()}, true); });
-    wpis(operacje, "mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno"));
-    QMenu* plan = menu_->addMenu(QStringLiteral("&Plan kont"));
-    plan->setObjectName(QStringLiteral("mnuPlanKont"));
-    wpis(plan, "mnuPrzegladPlanuKont", QStringLiteral("&Aktualny plan kont - podląd"), QStringLiteral("frmPrzegladPlanuKont"));
-    wpis(plan, "mnuWyborPlanuKont", QStringLiteral("&Wybór planu kont"), QStringLiteral("frmWyborPlanuKont"));
-    glowne("mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza"));
-    glowne("mnuNumerator", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK"));
-    QMenu* wspolne = menu_->addMenu(QStringLiteral("&Koszty wspólne "));
-    wspolne->setObjectName(QStringLiteral("mnuKosztyWspolne"));
-    wpis(wspolne, "mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
-         QStringLiteral("frmPodgladKosztowWspolnych"));
-    wpis(wspolne, "mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
-         QStringLiteral("frmZestawienieKosztowWspolnych"));
-    QMenu* pomoc = menu_->addMenu(QStringLiteral("&Pomoc"));
-    pomoc->setObjectName(QStringLiteral("mnuPomoc"));
+    ZbudujMenuMiesiaca(
+        this, menu_, okna_,
+        {{QStringLiteral("&Operacje"), "mnuOperacje",
+          {{"mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {}, [this] { mnuZamkniecie_Click(); }},
+           {"mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {}, [this] { mnuDrukZakupow_Click(); }},
+           {"mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {}, [this] { mnuDrukSprzedazy_Click(); }},
+           {"mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {}, [this] { mnuDrukKsiazki_Click(); }},
+           {"mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {},
+            [this] { DrukujRozliczenieMiesieczne(stan_, uslugi_, {txtMM->text(), txtRRRR->text()}, true); }},
+           {"mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno")}}},
+         {QStringLiteral("&Plan kont"), "mnuPlanKont",
+          {{"mnuPrzegladPlanuKont", QStringLiteral("&Aktualny plan kont - podląd"), QStringLiteral("frmPrzegladPlanuKont")},
+           {"mnuWyborPlanuKont", QStringLiteral("&Wybór planu kont"), QStringLiteral("frmWyborPlanuKont")}}},
+         {{}, nullptr,
+          {{"mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza")},
+           {"mnuNumerator", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK")}}},
+         {QStringLiteral("&Koszty wspólne "), "mnuKosztyWspolne",
+          {{"mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
+            QStringLiteral("frmPodgladKosztowWspolnych")},
+           {"mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
+            QStringLiteral("frmZestawienieKosztowWspolnych")}}},
+         {QStringLiteral("&Pomoc"), "mnuPomoc", {}}});
 
     // The period, the counts, the warehouses and the proportion.
     ZbudujWierszOkresu(this, glowny, 200,
@@ -111,18 +113,8 @@ void frmFK::zbuduj() {
     MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, 200, QStringLiteral("Dziennik miesiąca"),
                                         [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
 
-    // The month summary: each label to the right of its caption; "Zysk netto" is the caption of LbZyskNetto.
-    const EtykietaSumy etykiety[] = {
-        {"lbRazemNettoPrzychod", "1.Przychód Net"}, {"lbRazemVatSprzedazy", "2.Vat Przych."},
-        {"LbRazemPrzychodBrutto", "3.Przychod Brutt"}, {"lbRazemZakupyNetto", "4.Zakup netto"},
-        {"LbVatZakupow", "5.VAT zakupów"}, {"LbRazemZakupBrutto", "6.Zakup Brutto"},
-        {"lbRazemKosztyNetto", "7.Koszty netto"}, {"LbVatKosztow", "8.VAT Koszt."},
-        {"lBRazemKosztyBrutto", "9.Koszt. Brutto"}, {"LbRazemZakupyiKoszty", "10.Razem Zak +Koszt"},
-        {"LbVatZakupowIkosztow", "11.Razem VatZak+Koszt"}, {"LbRazemBruttoZakupowiKosztow", "12.Razem Zak+Koszt"},
-        {"LbZyskBrutto", "Zysk netto", "LbZyskNetto"}, {"lbRazemRoznica", "Róznica Vat"}, {"LbMarza", "Marża mies"},
-        {"lbPrzychodZwolniony", "Przychód Zwol"}, {"lbKosztWspolny", "Koszt wspólny"},
-        {"lbVatWspolny", "VAT wspolny"}, {"LbKwotaZmniejszeniaVAT", "ZmniejVatWsp"}};
-    QGridLayout* podsumowanie = ZbudujPodsumowanie(this, etykiety, 95, false, etykiety_);
+    // The month summary: each label to the right of its caption.
+    QGridLayout* podsumowanie = ZbudujPodsumowanie(this, EtykietySumFK(), 95, false, etykiety_);
     podsumowanie->setColumnStretch(10, 1);
     glowny->addLayout(podsumowanie);
 
@@ -187,7 +179,7 @@ void frmFK::Form_Load() {
     PokazTytulIStawki(this, w, {Label9, Label10, Label11, Label12, Label13});
     Label14->setText(w.Label14);
     PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
-    siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, this);
+    siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, &KomorkaDziennika, this);
     MSFlexGrid12->setModel(siatka_);
     SzerokosciKolumn(MSFlexGrid12, [](int k) { return SzerokosciDziennikaFK[static_cast<std::size_t>(k)]; }, 200);
     if (w.gornyWiersz > 0) MSFlexGrid12->scrollTo(siatka_->index(w.gornyWiersz - 1, 0), QAbstractItemView::PositionAtTop);
@@ -211,29 +203,7 @@ void frmFK::Form_Load() {
     pokaz();
 }
 
-void frmFK::pokazEtykiety(const EtykietyDziennikaFK& e) {
-    const std::pair<const char*, const QString*> t[] = {
-        {"lbRazemNettoPrzychod", &e.lbRazemNettoPrzychod},
-        {"lbRazemVatSprzedazy", &e.lbRazemVatSprzedazy},
-        {"LbRazemPrzychodBrutto", &e.LbRazemPrzychodBrutto},
-        {"lbRazemZakupyNetto", &e.lbRazemZakupyNetto},
-        {"LbVatZakupow", &e.LbVatZakupow},
-        {"LbRazemZakupBrutto", &e.LbRazemZakupBrutto},
-        {"lbRazemKosztyNetto", &e.lbRazemKosztyNetto},
-        {"LbVatKosztow", &e.LbVatKosztow},
-        {"lBRazemKosztyBrutto", &e.lBRazemKosztyBrutto},
-        {"LbRazemZakupyiKoszty", &e.LbRazemZakupyiKoszty},
-        {"LbVatZakupowIkosztow", &e.LbVatZakupowIkosztow},
-        {"LbRazemBruttoZakupowiKosztow", &e.LbRazemBruttoZakupowiKosztow},
-        {"LbZyskBrutto", &e.LbZyskBrutto},
-        {"lbRazemRoznica", &e.lbRazemRoznica},
-        {"LbMarza", &e.LbMarza},
-        {"lbPrzychodZwolniony", &e.lbPrzychodZwolniony},
-        {"lbKosztWspolny", &e.lbKosztWspolny},
-        {"lbVatWspolny", &e.lbVatWspolny},
-        {"LbKwotaZmniejszeniaVAT", &e.LbKwotaZmniejszeniaVAT}};
-    for (const auto& [nazwa, tekst] : t) etykiety_.at(QString::fromUtf8(nazwa))->setText(*tekst);
-}
+void frmFK::pokazEtykiety(const EtykietyDziennikaFK& e) { PokazPodsumowanie(EtykietySumFK(), e, etykiety_); }
 
 void frmFK::WczytajDziennikFK() {
     ::WczytajDziennikFK(wynik_.model, wynik_.dziennik, wynik_.kontekst);
@@ -609,9 +579,7 @@ bool frmFK::klawiszStawki(PoleKwoty& p, int k) { return StawkaKeyPress(f_, wynik
 OknoPobrania frmFK::oknoPobrania() const { return {CmbMagazyny->currentText(), txtMM->text(), txtRRRR->text()}; }
 
 void frmFK::pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik) {
-    if (licznik && w.licznik) licznik->setText(*w.licznik);
-    for (const KomunikatPobrania& k : w.komunikaty) uslugi_.dialogs.Komunikat(k.tekst, Przyciski::OK, k.ikona, k.tytul);
-    if (w.przerwano || w.wiersze.empty()) return;
+    if (!PokazPoczatekPobrania(w, licznik, uslugi_.dialogs)) return;
     DopiszPobraneFK(wynik_.model, w);
     if (w.Option1) {
         f_.Option1 = true;
@@ -659,11 +627,7 @@ void frmFK::cmdPokazFakture_Click() {
     }
 }
 
-void frmFK::cmdPodgladKsiegi_Click() {
-    stan_.klient.NipKlienta = txtNIP->text();
-    stan_.klient.NazwiskoKlienta = cmbFirma->currentText();
-    OtworzOkno(okna_, QStringLiteral("frmPodgladKsiegi"));
-}
+void frmFK::cmdPodgladKsiegi_Click() { PodgladWpisow(stan_, okna_, txtNIP, cmbFirma); }
 
 void frmFK::mnuDrukKsiazki_Click() {
     const WynikWydrukuRejestru w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});

@@ -22,11 +22,7 @@
 class QStandardItemModel;
 
 // The journal grid's rows as a table model over the month's model.
-class ModelSiatkiDziennikaFK : public ModelSiatkiMiesiaca<ModelDziennikaFK, kKolumnyDziennikaFK> {
-public:
-    using ModelSiatkiMiesiaca::ModelSiatkiMiesiaca;
-    QVariant data(const QModelIndex& i, int rola) const override;
-};
+using ModelSiatkiDziennikaFK = ModelSiatkiMiesiaca<ModelDziennikaFK, kKolumnyDziennikaFK>;
 
 // The windows the menus open, through the window registry.
 using OknaFK = OknaKsiag;

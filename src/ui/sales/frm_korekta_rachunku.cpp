@@ -103,11 +103,8 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     // The buyer, the recipient, the codes, the type, the payment and the currency.
     auto* srodek = new QHBoxLayout;
     auto* klient = new QGridLayout;
-    const auto pole = [&](QGridLayout* g, int w, int k, const char* nazwa, const char* napis) {
-        auto* p = Kontrolka<QLineEdit>(this, nazwa);
-        g->addWidget(Napis(this, QString::fromUtf8(napis), p), w, k);
-        g->addWidget(p, w, k + 1);
-        return p;
+    const auto pole = [this](QGridLayout* g, int w, int k, const char* nazwa, const char* napis) {
+        return OknoFaktury::PolePodpisane(this, g, w, k, nazwa, napis);
     };
     txtNazwisko = pole(klient, 0, 0, "txtNazwisko", "Nazwisko(Firma)");
     txtImie = pole(klient, 1, 0, "txtImie", "Imie(cd Nazwa)");
@@ -283,33 +280,32 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     uklad->addWidget(MSFlexGrid11, 3);
 
     // The buttons.
-    auto* przyciski = new QGridLayout;
-    CmdZapiszFakture = Kontrolka<QPushButton>(this, "CmdZapiszFakture", QStringLiteral("&Zapisz zmiany"));
-    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
-    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
-    CmdKorektaRachunku = Kontrolka<QPushButton>(this, "CmdKorektaRachunku", QStringLiteral("&Wykonaj fakture korekcyjną(minus)"));
-    CmdDrukFs = Kontrolka<QPushButton>(this, "CmdDrukFs", QStringLiteral("&Drukuj fakture"));
-    cmdFakturaMarza = Kontrolka<QPushButton>(this, "cmdFakturaMarza", QStringLiteral("Faktura &Marża - druk"));
-    cmdUproszczonyRachunek = Kontrolka<QPushButton>(this, "cmdUproszczonyRachunek", QStringLiteral("&Faktura uproszczona - druk"));
-    cmdWord = Kontrolka<QPushButton>(this, "cmdWord", QStringLiteral("Wykonaj fakture w Word, RTF"));
-    CmdDrukujParagon = Kontrolka<QPushButton>(this, "CmdDrukujParagon", QStringLiteral("Drukuj Para&Gon"));
-    cmdPrzywrocParagon = Kontrolka<QPushButton>(this, "cmdPrzywrocParagon", QStringLiteral("&Przywróć paragon"));
-    cmdOpakowania = Kontrolka<QPushButton>(this, "cmdOpakowania", QStringLiteral("&Opakowania"));
-    cmdTAXFREE = Kontrolka<QPushButton>(this, "cmdTAXFREE", QStringLiteral("TAX FREE"));
-    const QPushButton* const kolejnosc[] = {CmdZapiszFakture, cmdUsunPozycje, CmdKorektaRachunku, CmdDrukFs,
-                                            cmdFakturaMarza, cmdUproszczonyRachunek, cmdWord, CmdDrukujParagon,
-                                            cmdPrzywrocParagon, cmdOpakowania, cmdTAXFREE, cmdKoniec};
-    for (int i = 0; i < static_cast<int>(std::size(kolejnosc)); ++i)
-        przyciski->addWidget(const_cast<QPushButton*>(kolejnosc[i]), i / 6, i % 6);
-    uklad->addLayout(przyciski);
+    using E = frmKorektaRachunku;
+    ZbudujPrzyciski<E>(
+        this, {{&CmdZapiszFakture, "CmdZapiszFakture", QStringLiteral("&Zapisz zmiany"), &E::CmdZapiszFakture_Click},
+               {&cmdUsunPozycje, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje")},
+               {&cmdKoniec, "cmdKoniec", QStringLiteral("&Koniec"), &E::cmdKoniec_Click},
+               {&CmdKorektaRachunku, "CmdKorektaRachunku", QStringLiteral("&Wykonaj fakture korekcyjną(minus)"),
+                &E::CmdKorektaRachunku_Click},
+               {&CmdDrukFs, "CmdDrukFs", QStringLiteral("&Drukuj fakture"), &E::CmdDrukFs_Click},
+               {&cmdFakturaMarza, "cmdFakturaMarza", QStringLiteral("Faktura &Marża - druk"), &E::cmdFakturaMarza_Click},
+               {&cmdUproszczonyRachunek, "cmdUproszczonyRachunek", QStringLiteral("&Faktura uproszczona - druk"),
+                &E::cmdUproszczonyRachunek_Click},
+               {&cmdWord, "cmdWord", QStringLiteral("Wykonaj fakture w Word, RTF"), &E::cmdWord_Click},
+               {&CmdDrukujParagon, "CmdDrukujParagon", QStringLiteral("Drukuj Para&Gon"), &E::CmdDrukujParagon_Click},
+               {&cmdPrzywrocParagon, "cmdPrzywrocParagon", QStringLiteral("&Przywróć paragon"), &E::cmdPrzywrocParagon_Click},
+               {&cmdOpakowania, "cmdOpakowania", QStringLiteral("&Opakowania")},
+               {&cmdTAXFREE, "cmdTAXFREE", QStringLiteral("TAX FREE")}});
+    // Laid out apart from the order they are made in, which is the order of the keyboard's focus.
+    uklad->addLayout(OknoFaktury::SiatkaPrzyciskow(
+        {CmdZapiszFakture, cmdUsunPozycje, CmdKorektaRachunku, CmdDrukFs, cmdFakturaMarza, cmdUproszczonyRachunek, cmdWord,
+         CmdDrukujParagon, cmdPrzywrocParagon, cmdOpakowania, cmdTAXFREE, cmdKoniec},
+        6));
 
     // Both wait for their openers to be handed over (ustawOpakowania, ustawTaxFree).
     for (QWidget* w : std::initializer_list<QWidget*>{cmdOpakowania, cmdTAXFREE}) w->setEnabled(false);
 
     polaczWydruki();
-    connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaRachunku::cmdKoniec_Click);
-    connect(CmdZapiszFakture, &QPushButton::clicked, this, &frmKorektaRachunku::CmdZapiszFakture_Click);
-    connect(CmdKorektaRachunku, &QPushButton::clicked, this, &frmKorektaRachunku::CmdKorektaRachunku_Click);
     connect(Option5, &QRadioButton::clicked, this, &frmKorektaRachunku::Option5_Click);
     connect(Option6, &QRadioButton::clicked, this, &frmKorektaRachunku::Option6_Click);
     connect(cmbTyp, &QComboBox::editTextChanged, this, [this] { cmbTyp_Change(); });
@@ -325,8 +321,6 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     connect(cmdSzukajWgKOdu, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSzukajWgKOdu_Click);
     connect(txtKodT, &QLineEdit::returnPressed, this, &frmKorektaRachunku::txtKodT_Enter);
     connect(cmdSortuj, &QPushButton::clicked, this, &frmKorektaRachunku::cmdSortuj_Click);
-    connect(CmdDrukujParagon, &QPushButton::clicked, this, &frmKorektaRachunku::CmdDrukujParagon_Click);
-    connect(cmdPrzywrocParagon, &QPushButton::clicked, this, &frmKorektaRachunku::cmdPrzywrocParagon_Click);
     // The date boxes drop their calendars when typed into.
     connect(txtDataSprzedazy, &QLineEdit::textEdited, MonthView1, &QWidget::hide);
     connect(txtTerminPlatnosci, &QLineEdit::textEdited, MonthView2, &QWidget::hide);
@@ -336,16 +330,12 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
 }
 
 void frmKorektaRachunku::Form_Load() {
-    // The shared progress window while the goods file is read; the bar stays full past its maximum, the
-    // grid holds any number of goods.
-    PostepOdPierwszego postep(7500, QStringLiteral("Postęp pobierania danych PROSZĘ CZEKAĆ !!!"));
-    DialogiPoPostepie dialogi(uslugi_.dialogs);
-    OtwarcieEdytora o = OtworzEdytorFaktury(stan_, dialogi, postep.funkcja());
-    postep.zakoncz();
+    // The grid holds any number of goods.
+    OtwarcieEdytora o;
+    wczytajZaPostepem(uslugi_.dialogs, [&](Dialogs& d, const std::function<void(int)>& p) { o = OtworzEdytorFaktury(stan_, d, p); });
     if (o.odmowa) {
-        odmowa_ = true;
         UstawOtwartyDokument(StanDokumentu::sdBrak);
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        odmow();
         return;
     }
     setWindowTitle(o.tytul);

@@ -11,19 +11,8 @@
 #include "ui/app/edytor_magazynowy.h"
 #include "ui/sales/kontrolki_faktury.h"
 
-
-struct AppState;
 struct WynikZmiany;
 class ModelTowarow;
-class QCalendarWidget;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 
 // The line grid MSFlexGrid18 over the editor's rows: the header bold red and centred, column 0 bold red.
 class ModelPozycjiEdytora : public OknoFaktury::ModelLiniiEdytora {
@@ -96,10 +85,9 @@ public:
     void CmdDrukujParagon_Click();
     void cmdPrzywrocParagon_Click();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
 private:
+    void enterWTowarach() override { MSFlexGrid11_KeyDown(13); }
+    void enterWLiniach() override { MSFlexGrid18_KeyDown(13); }
     void Form_Load();
     // The editor's data into the controls, and the controls' texts back into it.
     void pokaz() override;
@@ -203,7 +191,6 @@ private:
     QLabel* Label37;
     QLabel* Label38;
     // The grids and the goods grid's controls.
-    QTableView* MSFlexGrid18;
     QGroupBox* Frame3;
     QRadioButton* Option7;
     QRadioButton* Option8;

@@ -213,10 +213,6 @@ bool frmKorektaRachunku::pytanieZamkniecia() { return ZamknijEdytorFaktury(e_, s
 
 void frmKorektaRachunku::polaczWydruki() {
     for (QPushButton* b : {CmdDrukFs, cmdFakturaMarza, cmdUproszczonyRachunek, cmdWord}) b->setEnabled(true);
-    connect(CmdDrukFs, &QPushButton::clicked, this, &frmKorektaRachunku::CmdDrukFs_Click);
-    connect(cmdFakturaMarza, &QPushButton::clicked, this, &frmKorektaRachunku::cmdFakturaMarza_Click);
-    connect(cmdUproszczonyRachunek, &QPushButton::clicked, this, &frmKorektaRachunku::cmdUproszczonyRachunek_Click);
-    connect(cmdWord, &QPushButton::clicked, this, &frmKorektaRachunku::cmdWord_Click);
 }
 
 OpcjeDrukuFaktury frmKorektaRachunku::opcjeDruku() const {

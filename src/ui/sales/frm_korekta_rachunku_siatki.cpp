@@ -105,21 +105,6 @@ void frmKorektaRachunku::cmdSortuj_Click() {
     towary_->sortuj(wgNazwy);
 }
 
-bool frmKorektaRachunku::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-    const bool klawisz = zdarzenie->type() == QEvent::KeyPress;
-    const int kod = klawisz ? static_cast<QKeyEvent*>(zdarzenie)->key() : 0;
-    const bool enter = kod == Qt::Key_Return || kod == Qt::Key_Enter;
-    if (obiekt == MSFlexGrid18 && enter) {
-        MSFlexGrid18_KeyDown(13);
-        return true;
-    }
-    if (obiekt == MSFlexGrid11 && enter) {
-        MSFlexGrid11_KeyDown(13);
-        return true;
-    }
-    return EdytorDokumentu::eventFilter(obiekt, zdarzenie);
-}
-
 PlikTowarowy frmKorektaRachunku::zrodloTowarow() const {
     return Option8->isChecked() ? PlikTowarowy::Pozostale : PlikTowarowy::Towary;
 }

@@ -297,6 +297,20 @@ void KoniecSum(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* sumy, QLabel* L
     uklad->addWidget(Label20);
 }
 
+QLineEdit* PolePodpisane(QWidget* rodzic, QGridLayout* siatka, int w, int k, const char* nazwa, const char* napis) {
+    auto* p = Kontrolka<QLineEdit>(rodzic, nazwa);
+    siatka->addWidget(Napis(rodzic, QString::fromUtf8(napis), p), w, k);
+    siatka->addWidget(p, w, k + 1);
+    return p;
+}
+
+QGridLayout* SiatkaPrzyciskow(const std::vector<QPushButton*>& przyciski, int wRzedzie) {
+    auto* siatka = new QGridLayout;
+    for (int i = 0; i < static_cast<int>(przyciski.size()); ++i)
+        siatka->addWidget(przyciski[static_cast<std::size_t>(i)], i / wRzedzie, i % wRzedzie);
+    return siatka;
+}
+
 void SzukanieEdytora(QWidget* rodzic, const QString& napis, QPushButton*& CmdSzukajT, QLineEdit*& txtSzukaj) {
     CmdSzukajT = Kontrolka<QPushButton>(rodzic, "CmdSzukajT", napis);
     txtSzukaj = Kontrolka<QLineEdit>(rodzic, "txtSzukaj");

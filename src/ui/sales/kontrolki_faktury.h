@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 
 // What an invoice window may ask of the windows around it.
@@ -161,6 +162,10 @@ QHBoxLayout* SumyEdytora(QWidget* rodzic, const OpisSum& o, QLabel*& lbNetto, QL
 // The end of the totals row `sumy`: a stretch and Label26 at the right, the row into `uklad` and under it the
 // line Label20.
 void KoniecSum(QWidget* rodzic, QVBoxLayout* uklad, QHBoxLayout* sumy, QLabel* Label26, QLabel*& Label20);
+// The box `nazwa` at row `w`, column `k` + 1 of `siatka`, its caption `napis` naming it at column `k` before it.
+QLineEdit* PolePodpisane(QWidget* rodzic, QGridLayout* siatka, int w, int k, const char* nazwa, const char* napis);
+// The editor's buttons under its grids in rows of `wRzedzie`, in the order given.
+QGridLayout* SiatkaPrzyciskow(const std::vector<QPushButton*>& przyciski, int wRzedzie);
 // The search button CmdSzukajT captioned `napis`, then its box txtSzukaj.
 void SzukanieEdytora(QWidget* rodzic, const QString& napis, QPushButton*& CmdSzukajT, QLineEdit*& txtSzukaj);
 // "&Tylko grupa", then the list of groups CmbTylkoGrupa, editable, fifteen characters wide.

@@ -21,21 +21,28 @@
 namespace {
 using OknoFaktury::Para;
 using OknoFaktury::Pole;
+
+// The MM's goods list and lines with the correction's own texts; no code search or filter, no sort, no green
+// moves, no VAT total.
+EdytorTowarow::Uklad UkladKorektyMM() {
+    EdytorTowarow::Uklad u = UkladEdytoraMM();
+    u.nazwaOkna = QStringLiteral("frmKorektaMM");
+    u.tytul = {};
+    u.tekstSzukaj = QStringLiteral("&Szukaj towaru");
+    u.tekstTylkoGrupa = QStringLiteral("Tylko grupa");
+    u.grupa = QStringLiteral("OGÓLNA");
+    u.wgKodu = u.sortowanie = u.ruchy = u.vat = u.wierszBezRuchu = false;
+    return u;
+}
 }  // namespace
 
 frmKorektaMM::frmKorektaMM(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
-    : EdytorTowarow(stan, uslugi, k_.mm.pozycje,
-                    // Its own texts; no code search or filter, no green moves, no VAT total.
-                    {.lista = UkladListyMM(), .naglowkiPozycji = NaglowkiPozycjiMM(),
-                     .szerokoscListy = &SzerokoscKolumnyListyMM, .szerokoscPozycji = &SzerokoscKolumnyPozycjiMM,
-                     .nazwaPozycji = QStringLiteral("Pozycje MM"), .tekstSzukaj = QStringLiteral("&Szukaj towaru"),
-                     .tekstTylkoGrupa = QStringLiteral("Tylko grupa"), .grupa = QStringLiteral("OGÓLNA"), .wgKodu = false,
-                     .ruchy = false, .vat = false, .wierszBezRuchu = false},
+    : EdytorTowarow(stan, uslugi, k_.mm.pozycje, UkladKorektyMM(),
+                    OperacjeDokumentu(stan, uslugi.dialogs, k_, k_.mm, &PobierzTowarDoKorektyMM, &PoprawPozycjeKorektyMM,
+                                      &UsunPozycjeKorektyMM),
                     rodzic) {
-    setObjectName(QStringLiteral("frmKorektaMM"));
     zbuduj();
     polacz();
-    resize(1240, 860);
     k_ = OtworzKorekteMM(stan_, uslugi_.dialogs);
     setWindowTitle(k_.tytul);
     ListaTowarow lista;
@@ -65,48 +72,25 @@ void frmKorektaMM::zbuduj() {
     zbudujTowary(uklad)->addWidget(new QLabel(QStringLiteral("    M a g a z y n  "), this));
     zbudujSumy(uklad)->addStretch(1);
 
-    auto* przyciski = new QHBoxLayout;
-    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
-    CmdDrukFs = Kontrolka<QPushButton>(this, "CmdDrukFs", QStringLiteral("&Drukuj"));
-    CmdZapiszMM = Kontrolka<QPushButton>(this, "CmdZapiszMM", QStringLiteral("&Zapisz MM"));
-    cmdDoPrzeniesienia = Kontrolka<QPushButton>(this, "cmdDoPrzeniesienia", QStringLiteral("Do &Internetu MM"));
-    cmdKoniec = Kontrolka<QPushButton>(this, "cmdKoniec", QStringLiteral("&Koniec"));
-    przyciski->addWidget(cmdUsunPozycje);
-    przyciski->addStretch(1);
-    for (QPushButton* b : {CmdDrukFs, CmdZapiszMM, cmdDoPrzeniesienia, cmdKoniec}) przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
+    using K = frmKorektaMM;
+    zbudujPrzyciski(uklad, ZbudujPrzyciski<K>(
+                               this, {{&cmdUsunPozycje, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje")},
+                                      {&CmdDrukFs, "CmdDrukFs", QStringLiteral("&Drukuj"), &K::CmdDrukFs_Click},
+                                      {&CmdZapiszMM, "CmdZapiszMM", QStringLiteral("&Zapisz MM"), &K::CmdZapiszMM_Click},
+                                      {&cmdDoPrzeniesienia, "cmdDoPrzeniesienia", QStringLiteral("Do &Internetu MM"),
+                                       &K::cmdDoPrzeniesienia_Click},
+                                      {&cmdKoniec, "cmdKoniec", QStringLiteral("&Koniec"), &K::cmdKoniec_Click}}));
     cmdDoPrzeniesienia->hide();
 }
 
 void frmKorektaMM::polacz() {
     new KalendarzPola(txtDataMM, MonthView1, MSFlexGrid11);
     polaczTowary();
-    connect(CmdDrukFs, &QPushButton::clicked, this, &frmKorektaMM::CmdDrukFs_Click);
-    connect(CmdZapiszMM, &QPushButton::clicked, this, &frmKorektaMM::CmdZapiszMM_Click);
-    connect(cmdDoPrzeniesienia, &QPushButton::clicked, this, &frmKorektaMM::cmdDoPrzeniesienia_Click);
-    connect(cmdKoniec, &QPushButton::clicked, this, &frmKorektaMM::cmdKoniec_Click);
 }
 
 void frmKorektaMM::zbierz() {
     k_.mm.txtDataMM = txtDataMM->text();
     k_.txtOdbiorca = txtOdbiorca->text();
-}
-
-void frmKorektaMM::pokazSumy() {
-    lbNetto->setText(k_.mm.lbNetto());
-    LbWartoscBrSprz->setText(k_.mm.LbWartoscBrSprz());
-}
-
-ZmienioneWiersze frmKorektaMM::pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) {
-    return PobierzTowarDoKorektyMM(stan_, k_, lista, wiersz, kolumna, enter, uslugi_.dialogs);
-}
-
-ZmienioneWiersze frmKorektaMM::popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) {
-    return PoprawPozycjeKorektyMM(stan_, k_, lista, pozycja, kolumna, uslugi_.dialogs);
-}
-
-ZmienioneWiersze frmKorektaMM::usun(std::vector<WierszTowaru>& lista) {
-    return UsunPozycjeKorektyMM(stan_, k_, lista, uslugi_.dialogs);
 }
 
 void frmKorektaMM::CmdDrukFs_Click() {

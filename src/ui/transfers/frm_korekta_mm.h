@@ -5,10 +5,7 @@
 #include "core/transfers/korekta_mm.h"
 #include "core/ports/uslugi.h"
 #include "ui/app/edytor_towarow.h"
-
-class QCalendarWidget;
-class QLineEdit;
-class QPushButton;
+#include "ui/common/klasy_kontrolek.h"
 
 class frmKorektaMM : public EdytorTowarow {
     Q_OBJECT
@@ -29,10 +26,6 @@ private:
     void zbuduj();
     void polacz();
     void zbierz() override;
-    void pokazSumy() override;
-    ZmienioneWiersze pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) override;
-    ZmienioneWiersze popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) override;
-    ZmienioneWiersze usun(std::vector<WierszTowaru>& lista) override;
 
     KorektaMM k_;
     bool zamykanie_ = false;

@@ -28,25 +28,28 @@ namespace L = KolumnaListyWz;
 using OknoFaktury::Lista;
 using OknoFaktury::Para;
 using OknoFaktury::Pole;
+
+// The take of a goods row into the MM, as a click or Enter in the goods list takes it.
+ZmienioneWiersze PobierzDoLiniiMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz, int kolumna,
+                                  bool enter, Dialogs& dialogs) {
+    return PobierzTowarDoMM(stan, mm, lista, wiersz, kolumna, enter, dialogs);
+}
 }  // namespace
 
-const UkladSiatkiTowarow& UkladListyMM() {
-    static const UkladSiatkiTowarow u{&NaglowkiListyWz, &KomorkaListyMM, &SortujListeZamowienia, L::Liczba};
-    return u;
+EdytorTowarow::Uklad UkladEdytoraMM() {
+    static const UkladSiatkiTowarow lista{&NaglowkiListyWz, &KomorkaListyMM, &SortujListeZamowienia, L::Liczba};
+    return {.nazwaOkna = QStringLiteral("frmMM"), .tytul = QStringLiteral("Przesuniecie miedzymagazynowe"), .lista = lista,
+            .naglowkiPozycji = NaglowkiPozycjiMM(), .szerokoscListy = &SzerokoscKolumnyListyMM,
+            .szerokoscPozycji = &SzerokoscKolumnyPozycjiMM, .nazwaPozycji = QStringLiteral("Pozycje MM"), .sortowanie = true};
 }
 
 frmMM::frmMM(AppState& stan, Uslugi& uslugi, OknaMM okna, QWidget* rodzic)
-    : EdytorTowarow(stan, uslugi, mm_.pozycje,
-                    {.lista = UkladListyMM(), .naglowkiPozycji = NaglowkiPozycjiMM(),
-                     .szerokoscListy = &SzerokoscKolumnyListyMM, .szerokoscPozycji = &SzerokoscKolumnyPozycjiMM,
-                     .nazwaPozycji = QStringLiteral("Pozycje MM"), .sortowanie = true},
+    : EdytorTowarow(stan, uslugi, mm_.pozycje, UkladEdytoraMM(),
+                    OperacjeDokumentu(stan, uslugi.dialogs, mm_, mm_, &PobierzDoLiniiMM, &PoprawPozycjeMM, &UsunPozycjeMM),
                     rodzic),
       okna_(std::move(okna)) {
-    setObjectName(QStringLiteral("frmMM"));
-    setWindowTitle(QStringLiteral("Przesuniecie miedzymagazynowe"));
     zbuduj();
     polacz();
-    resize(1240, 860);
     Form_Load();
 }
 
@@ -70,16 +73,13 @@ void frmMM::zbuduj() {
     zbudujTowary(uklad);
     zbudujSumy(uklad)->addStretch(1);
 
-    auto* przyciski = new QHBoxLayout;
-    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z MM"));
-    CmdDrukFs = Kontrolka<QPushButton>(this, "CmdDrukFs", QStringLiteral("&Drukuj MM"));
-    CmdZapiszMM = Kontrolka<QPushButton>(this, "CmdZapiszMM", QStringLiteral("&Zapisz MM"));
-    cmdDoPrzeniesienia = Kontrolka<QPushButton>(this, "cmdDoPrzeniesienia", QStringLiteral("Do &Internetu MM"));
-    CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
-    przyciski->addWidget(cmdUsunPozycje);
-    przyciski->addStretch(1);
-    for (QPushButton* b : {CmdDrukFs, CmdZapiszMM, cmdDoPrzeniesienia, CmdKoniec}) przyciski->addWidget(b);
-    uklad->addLayout(przyciski);
+    zbudujPrzyciski(uklad, ZbudujPrzyciski<frmMM>(
+                               this, {{&cmdUsunPozycje, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z MM")},
+                                      {&CmdDrukFs, "CmdDrukFs", QStringLiteral("&Drukuj MM"), &frmMM::CmdDrukFs_Click},
+                                      {&CmdZapiszMM, "CmdZapiszMM", QStringLiteral("&Zapisz MM"), &frmMM::CmdZapiszMM_Click},
+                                      {&cmdDoPrzeniesienia, "cmdDoPrzeniesienia", QStringLiteral("Do &Internetu MM"),
+                                       &frmMM::cmdDoPrzeniesienia_Click},
+                                      {&CmdKoniec, "CmdKoniec", QStringLiteral("&Koniec"), &frmMM::CmdKoniec_Click}}));
     cmdDoPrzeniesienia->hide();
 }
 
@@ -87,10 +87,6 @@ void frmMM::polacz() {
     new KalendarzPola(txtDataMM, MonthView1, MSFlexGrid11);
     connect(cmbMagazyny, &QComboBox::currentTextChanged, this, [this] { cmbMagazyny_Change(); });
     polaczTowary();
-    connect(CmdDrukFs, &QPushButton::clicked, this, &frmMM::CmdDrukFs_Click);
-    connect(CmdZapiszMM, &QPushButton::clicked, this, &frmMM::CmdZapiszMM_Click);
-    connect(cmdDoPrzeniesienia, &QPushButton::clicked, this, &frmMM::cmdDoPrzeniesienia_Click);
-    connect(CmdKoniec, &QPushButton::clicked, this, &frmMM::CmdKoniec_Click);
 }
 
 void frmMM::Form_Load() {
@@ -113,12 +109,6 @@ void frmMM::zbierz() {
     mm_.cmbMagazyny = cmbMagazyny->currentText();
     mm_.txtNumerKolejnyMM = txtNumerKolejnyMM->text();
     mm_.txtDataMM = txtDataMM->text();
-}
-
-void frmMM::pokazSumy() {
-    lbNetto->setText(mm_.lbNetto());
-    lbVAT->setText(mm_.lbVAT());
-    LbWartoscBrSprz->setText(mm_.LbWartoscBrSprz());
 }
 
 void frmMM::cmbMagazyny_Change() {
@@ -144,18 +134,6 @@ bool frmMM::event(QEvent* e) {
     return EdytorMagazynowy::event(e);
 }
 
-// ---- the lines
-
-ZmienioneWiersze frmMM::pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) {
-    return PobierzTowarDoMM(stan_, mm_, lista, wiersz, kolumna, enter, uslugi_.dialogs);
-}
-
-ZmienioneWiersze frmMM::popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) {
-    return PoprawPozycjeMM(stan_, mm_, lista, pozycja, kolumna, uslugi_.dialogs);
-}
-
-ZmienioneWiersze frmMM::usun(std::vector<WierszTowaru>& lista) { return UsunPozycjeMM(stan_, mm_, lista, uslugi_.dialogs); }
-
 // ---- print, save, hand-over, close
 
 void frmMM::CmdDrukFs_Click() {
@@ -179,9 +157,4 @@ void frmMM::CmdZapiszMM_Click() {
 
 void frmMM::cmdDoPrzeniesienia_Click() { PrzekazMMDoWyslania(stan_, sciezkaZapisanegoMM_, uslugi_.dialogs); }
 
-void frmMM::CmdKoniec_Click() {
-    stan_.pozycje.LicznikPozycji = 0;
-    UstawOtwartyDokument(StanDokumentu::sdBrak);
-    if (okna_.zamknijListeKlientow) okna_.zamknijListeKlientow();
-    close();
-}
+void frmMM::CmdKoniec_Click() { zakoncz(okna_.zamknijListeKlientow); }

@@ -6,17 +6,13 @@
 #include "core/ports/uslugi.h"
 #include "core/transfers/mm.h"
 #include "ui/app/edytor_towarow.h"
+#include "ui/common/klasy_kontrolek.h"
 
 #include <functional>
 
-struct AppState;
-class QCalendarWidget;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-
-// The goods list of the MM and of its correction: the delivery note's 21 columns, the order's sort.
-const UkladSiatkiTowarow& UkladListyMM();
+// The MM window's name and title, its goods list, panel and lines; its correction starts from them. The goods
+// list has the delivery note's 21 columns and the order's sort.
+EdytorTowarow::Uklad UkladEdytoraMM();
 
 // What the MM window may ask of the windows around it.
 struct OknaMM {
@@ -48,10 +44,6 @@ private:
     void polacz();
     void Form_Load();
     void zbierz() override;
-    void pokazSumy() override;
-    ZmienioneWiersze pobierz(std::vector<WierszTowaru>& lista, int wiersz, int kolumna, bool enter) override;
-    ZmienioneWiersze popraw(std::vector<WierszTowaru>& lista, int pozycja, int kolumna) override;
-    ZmienioneWiersze usun(std::vector<WierszTowaru>& lista) override;
 
     OknaMM okna_;
     MMNaEkranie mm_;

@@ -355,3 +355,36 @@ TEST(frmKorektaRachunku, DokumentZPrzycisku) {
     EXPECT_TRUE(Tekst(o, "Label26").startsWith(QStringLiteral("Dokument zapisany pod nazwą ")));
     EXPECT_TRUE(Tekst(o, "Label26").endsWith(QStringLiteral("Fs240300007.docx")));
 }
+
+// Enter pressed where the keyboard is after a click in a grid: in the goods grid it sells the goods row as its
+// Enter does, in the lines grid it edits the clicked cell of the line.
+TEST(frmKorektaRachunku, EnterPoKliknieciuWSiatkach) {
+    Edytor s;
+    frmKorektaRachunku* o = s.otworz(QStringLiteral("Fs240300007.dat"));
+    ASSERT_NE(o, nullptr);
+    o->show();
+    auto* towary = Znajdz<QTableView>(o, "MSFlexGrid11");
+    auto* linie = Znajdz<QTableView>(o, "MSFlexGrid18");
+    int wiersz = -1;
+    for (int r = 0; r < towary->model()->rowCount(); ++r)
+        if (towary->model()->index(r, 0).data().toString() == u"3") wiersz = r;
+    ASSERT_GE(wiersz, 0);
+    s.dialogi.wyczysc();
+    KliknijKomorke(towary, wiersz, 1);
+    ASSERT_EQ(QApplication::focusWidget(), towary);
+    s.dialogi.wpisz(QStringLiteral("1"));
+    Nacisnij(Qt::Key_Return);
+    ASSERT_EQ(linie->model()->rowCount(), 3);
+    EXPECT_EQ(towary->model()->index(wiersz, 2).data().toString(), QStringLiteral("14,00"));
+
+    // The answer is added to the line's quantity of 3: first by the click, then by Enter on the same cell.
+    EXPECT_EQ(linie->model()->index(0, KolumnaEdytora::Ilosc).data().toString(), QStringLiteral("3,00"));
+    s.dialogi.wpisz(QStringLiteral("4"));
+    KliknijKomorke(linie, 0, KolumnaEdytora::Ilosc);
+    ASSERT_EQ(QApplication::focusWidget(), linie);
+    EXPECT_EQ(linie->model()->index(0, KolumnaEdytora::Ilosc).data().toString(), QStringLiteral("7"));
+    s.dialogi.wpisz(QStringLiteral("6"));
+    Nacisnij(Qt::Key_Return);
+    EXPECT_EQ(linie->model()->index(0, KolumnaEdytora::Ilosc).data().toString(), QStringLiteral("13"));
+    EXPECT_EQ(s.stan.siatka.ZnacznikKlawisza, 0);
+}
