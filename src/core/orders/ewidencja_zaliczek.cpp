@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <array>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -32,44 +31,38 @@ constexpr qsizetype kBajtowKawalka = qsizetype{256} << 10;
 constexpr int kZadatkowBiegu = 1024;
 
 // The rows of the file's bytes; the message of a cut file. True when the bytes read whole. The records are found
-// by an index of the file and split in runs from their starts on a few threads, each run's items counted on its
-// own copy of its bytes; the rows are taken up here, in file order, each numbered by its place in the file.
+// by an index of the file and gone through in runs from their starts on a few threads, each record up to its last
+// item, which tells whether it is whole; a row keeps where its record starts, numbered by its place in the file.
 bool WypelnijWiersze(EwidencjaZaliczek& e, QByteArray bajty, const Sciezka& plik, Dialogs& dialogs) {
     e.wczytane = bajty;
-    static const std::vector<int> pozycje = [] {
-        std::vector<int> p(static_cast<std::size_t>(LiczbaPol<Zadatek>()));
-        std::iota(p.begin(), p.end(), 1);
-        return p;
-    }();
-    CzytnikPozycji czytnik(std::move(bajty));
-    const IndeksWKawalkach indeks(czytnik, LiczbaPol<Zadatek>(), kBajtowKawalka);
+    static constexpr int kOstatnia[] = {LiczbaPol<Zadatek>()};
+    auto czytnik = std::make_shared<CzytnikPozycji>(std::move(bajty));
+    e.bajty = czytnik;
+    const IndeksWKawalkach indeks(*czytnik, LiczbaPol<Zadatek>(), kBajtowKawalka);
     std::vector<qsizetype> starty{0};
     for (int r = kZadatkowBiegu; r < indeks.rekordow(); r += kZadatkowBiegu) starty.push_back(indeks.start(r));
     // Every row has its place among those the index counts: a run puts its rows into their places, from the number
-    // of the record it starts with on. (The runs look at the index no more: it reads through a copy of the reader.)
-    e.wiersze.resize(static_cast<std::size_t>(indeks.rekordow()));
+    // of the record it starts with on. (The runs look at the index no more.)
+    e.wiersze.assign(static_cast<std::size_t>(indeks.rekordow()), WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
     struct Bieg {
         std::size_t nastepny = SIZE_MAX;  // the place of the next record of the run
         std::size_t rekordow = 0;
     };
     std::size_t wierszy = 0;  // the rows the pass gave, in order
     const bool urwany = PrzejdzWybranePolaWBiegachOdStartow<Bieg>(
-        czytnik, starty, pozycje, LiczbaPol<Zadatek>(), RekordUrwany::Odrzuc, BajtyBiegow::Kopia,
-        [&](Bieg& b, qsizetype start, const WidokPozycji* w) {
+        *czytnik, starty, kOstatnia, LiczbaPol<Zadatek>(), RekordUrwany::Odrzuc, BajtyBiegow::Widok,
+        [&](Bieg& b, qsizetype start, const WidokPozycji*) {
             // (a run starts with the record its start is of; the first with the first record)
             if (b.nastepny == SIZE_MAX)
                 b.nastepny = static_cast<std::size_t>(std::upper_bound(starty.begin(), starty.end(), start) - starty.begin() - 1) *
                              kZadatkowBiegu;
             WierszEwidencjiZaliczek& wiersz = e.wiersze[b.nastepny];
-            wiersz.pozycja = static_cast<int>(++b.nastepny);
+            ++b.nastepny;
+            wiersz = WierszEwidencjiZaliczek(czytnik.get(), start, static_cast<int>(b.nastepny));
             ++b.rekordow;
-            std::array<Item*, LiczbaPol<Zadatek>()> pola{};
-            std::size_t i = 0;
-            std::apply([&](auto&... pole) { ((pola[i++] = &pole), ...); }, wiersz.zadatek.pola());
-            WidokPozycji::Przypisz(pola.data(), w, LiczbaPol<Zadatek>());
         },
         [&](Bieg& b) { wierszy += b.rekordow; });
-    e.wiersze.resize(wierszy);
+    e.wiersze.resize(wierszy, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
     if (!urwany) return true;
     dialogs.Komunikat(QStringLiteral(" Zła struktura zbioru zadatków - wprowadź zadatek od nowa w Potwierdzenie zadatku !\n") +
                           plik.pelna(),
@@ -96,8 +89,13 @@ int SzerokoscKolumnyEwidencjiZaliczek(int kolumna) {
 
 bool NaglowekEwidencjiWyrozniony(int kolumna) { return kolumna >= 0 && kolumna <= 10; }
 
+const Zadatek& WierszEwidencjiZaliczek::zadatek() const {
+    if (!zadatek_) zadatek_ = std::make_shared<const Zadatek>(RekordOd<Zadatek>(*bajty_, start_));
+    return *zadatek_;
+}
+
 QString WierszEwidencjiZaliczek::komorka(int kolumna) const {
-    const Zadatek& z = zadatek;
+    const Zadatek& z = zadatek();
     switch (kolumna) {
     case 0: return z.NrZaliczki.tekst() + u'/' + z.DataWplaty.tekst().right(7);
     case 1: return z.DataWplaty;
@@ -151,7 +149,7 @@ bool UsunWskazanaZaliczke(EwidencjaZaliczek& e, int wiersz, Dialogs& dialogs) {
 bool UsunRozliczoneZaliczki(EwidencjaZaliczek& e, Dialogs& dialogs) {
     const std::size_t przed = e.wiersze.size();
     std::erase_if(e.wiersze, [](const WierszEwidencjiZaliczek& w) {
-        return RozliczonyZadatek(CzytajHistorie(w.zadatek.Historia));
+        return RozliczonyZadatek(CzytajHistorie(w.zadatek().Historia));
     });
     if (e.wiersze.size() == przed) return false;
     Usunieto(e, dialogs);
@@ -174,7 +172,7 @@ bool ZapiszEwidencjeZaliczek(AppState& stan, Dialogs& dialogs, EwidencjaZaliczek
         if (!b.istnieje() || b.czytaj() != e.wczytane) return odmow();
         std::vector<Zadatek> rekordy;
         rekordy.reserve(e.wiersze.size());
-        for (const WierszEwidencjiZaliczek& w : e.wiersze) rekordy.push_back(w.zadatek);
+        for (const WierszEwidencjiZaliczek& w : e.wiersze) rekordy.push_back(w.zadatek());
         const QByteArray tresc = ZapiszZadatki(rekordy);
         krok = 2;
         b.przepisz(QString::fromUtf16(kTymczasowyEwidencjiZadatkow), tresc);
@@ -197,8 +195,8 @@ bool PrzekazZaliczkeDoEdycji(AppState& stan, const EwidencjaZaliczek& e, int wie
     stan.klient.NazwiskoKlienta = w.komorka(2);
     stan.klient.ImieKlienta = w.komorka(3);
     stan.zadatek.DataZadatku = w.komorka(1);
-    stan.zadatek.TytulZadatku = w.zadatek.DoDokumentu;
-    stan.zadatek.NumerDokumentuPowiazanego = w.zadatek.KluczDokumentu;
+    stan.zadatek.TytulZadatku = w.zadatek().DoDokumentu;
+    stan.zadatek.NumerDokumentuPowiazanego = w.zadatek().KluczDokumentu;
     stan.zadatek.PozycjaZadatku = w.pozycja;
     stan.zadatek.TrybZadatku = 2;
     return true;
