@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/rownolegle.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/indeks_w_kawalkach.h"
@@ -31,39 +32,45 @@ constexpr qsizetype kBajtowKawalka = qsizetype{256} << 10;
 constexpr int kZadatkowBiegu = 1024;
 
 // The rows of the file's bytes; the message of a cut file. True when the bytes read whole. The records are found
-// by an index of the file and gone through in runs from their starts on a few threads, each record up to its last
-// item, which tells whether it is whole; a row keeps where its record starts, numbered by its place in the file.
+// by an index of the file, then stepped over in runs from their starts on a few threads, each run by a reader of
+// its own over its bytes, up to the first record that is cut: one the bytes end before its last item, or whose
+// last item is a text the line end cut short (the rule of the plain read). A row keeps where its record starts,
+// numbered by its place in the file.
 bool WypelnijWiersze(EwidencjaZaliczek& e, QByteArray bajty, const Sciezka& plik, Dialogs& dialogs) {
     e.wczytane = bajty;
-    static constexpr int kOstatnia[] = {LiczbaPol<Zadatek>()};
+    constexpr int kPol = LiczbaPol<Zadatek>();
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(bajty));
     e.bajty = czytnik;
-    const IndeksWKawalkach indeks(*czytnik, LiczbaPol<Zadatek>(), kBajtowKawalka);
-    std::vector<qsizetype> starty{0};
-    for (int r = kZadatkowBiegu; r < indeks.rekordow(); r += kZadatkowBiegu) starty.push_back(indeks.start(r));
-    // Every row has its place among those the index counts: a run puts its rows into their places, from the number
-    // of the record it starts with on. (The runs look at the index no more.)
-    e.wiersze.assign(static_cast<std::size_t>(indeks.rekordow()), WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
-    struct Bieg {
-        std::size_t nastepny = SIZE_MAX;  // the place of the next record of the run
-        std::size_t rekordow = 0;
-    };
-    std::size_t wierszy = 0;  // the rows the pass gave, in order
-    const bool urwany = PrzejdzWybranePolaWBiegachOdStartow<Bieg>(
-        *czytnik, starty, kOstatnia, LiczbaPol<Zadatek>(), RekordUrwany::Odrzuc, BajtyBiegow::Widok,
-        [&](Bieg& b, qsizetype start, const WidokPozycji*) {
-            // (a run starts with the record its start is of; the first with the first record)
-            if (b.nastepny == SIZE_MAX)
-                b.nastepny = static_cast<std::size_t>(std::upper_bound(starty.begin(), starty.end(), start) - starty.begin() - 1) *
-                             kZadatkowBiegu;
-            WierszEwidencjiZaliczek& wiersz = e.wiersze[b.nastepny];
-            ++b.nastepny;
-            wiersz = WierszEwidencjiZaliczek(czytnik.get(), start, static_cast<int>(b.nastepny));
-            ++b.rekordow;
-        },
-        [&](Bieg& b) { wierszy += b.rekordow; });
-    e.wiersze.resize(wierszy, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
-    if (!urwany) return true;
+    const IndeksWKawalkach indeks(*czytnik, kPol, kBajtowKawalka);
+    const QByteArrayView calosc = czytnik->bajty();
+    const std::size_t rekordow = static_cast<std::size_t>(indeks.rekordow());
+    const std::size_t biegow = (rekordow + kZadatkowBiegu - 1) / kZadatkowBiegu;
+    // Where each run starts, and the end of the last. (The runs look at the index no more: it reads through a copy
+    // of the reader.)
+    std::vector<qsizetype> starty;
+    for (std::size_t r = 0; r < biegow; ++r) starty.push_back(indeks.start(static_cast<int>(r * kZadatkowBiegu)));
+    starty.push_back(indeks.koniecRekordow());
+    // Each run's first cut record (its number among all), none: SIZE_MAX.
+    std::vector<std::size_t> urwane(biegow, SIZE_MAX);
+    e.wiersze.assign(rekordow, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t r = od; r < do_; ++r) {
+            const std::size_t pierwszy = r * kZadatkowBiegu, koniec = std::min(rekordow, pierwszy + kZadatkowBiegu);
+            const qsizetype start = starty[r];
+            CzytnikPozycji c(QByteArray::fromRawData(calosc.data() + start, starty[r + 1] - start));
+            for (std::size_t n = pierwszy; n < koniec; ++n) {
+                const qsizetype poczatek = start + c.pozycja();
+                if (c.pominPola(kPol) < kPol || c.ostatniaUrwana()) {
+                    urwane[r] = n;
+                    break;
+                }
+                e.wiersze[n] = WierszEwidencjiZaliczek(czytnik.get(), poczatek, static_cast<int>(n) + 1);
+            }
+        }
+    });
+    const auto urwany = std::find_if(urwane.begin(), urwane.end(), [](std::size_t n) { return n != SIZE_MAX; });
+    if (urwany != urwane.end()) e.wiersze.resize(*urwany, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
+    if (urwany == urwane.end() && !indeks.urwany()) return true;
     dialogs.Komunikat(QStringLiteral(" Zła struktura zbioru zadatków - wprowadź zadatek od nowa w Potwierdzenie zadatku !\n") +
                           plik.pelna(),
                       Przyciski::OK, Ikona::Krytyczna, kTytulBraku);
