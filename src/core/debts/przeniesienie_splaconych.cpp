@@ -34,10 +34,19 @@ std::optional<std::shared_ptr<const CzytnikPozycji>> PrzejdzSalda(ZapisWieluPlik
     const auto czytnik = std::make_shared<CzytnikPozycji>(b.czytaj());
     const MiejscaSumDlugu miejsca(PolaSald());
     const std::size_t numer = miejsca.miejsce(1), ostatnia = miejsca.miejsce(LiczbaPozycjiDlugu);
-    const KoniecSum koniec = PrzejdzSumyDlugow(*czytnik, PolaSald(), plik, kluczDnia, [&](const SumyDlugu& s, const WidokPozycji* w) {
+    int zly = 0;  // the first record whose amounts are no number
+    const int urwany = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaSald(), [&](int n, qsizetype start, const WidokPozycji* w) {
+        if (zly) return;  // a record cut short further on is named first
+        SumyDlugu s;
+        try {
+            s = miejsca.sumy(start, w, plik, kluczDnia);
+        } catch (const Blad&) {
+            zly = n;
+            return;
+        }
         kazdy(*czytnik, s, w[numer].surowe(), w[ostatnia].surowe());
     });
-    const int rekord = koniec.urwany ? koniec.urwany : koniec.zly;
+    const int rekord = urwany ? urwany : zly;
     if (!rekord) return czytnik;
     PokazNiepelnyZbiorDlugow(dialogs, plik, rekord);
     return std::nullopt;

@@ -843,3 +843,17 @@ TEST(RejestrDlugow, WierszeZBlokowJakDodawanePoKolei) {
         EXPECT_EQ(opis(z), opis(wzor)) << nazwa;
     }
 }
+
+// A file with a repayment that is no number and, further on, a record cut short: the moves of the repaid debts name
+// the cut record, as the save of a debt does, and write nothing.
+TEST(PrzeniesSplaconeDlugi, UcietyRekordNazwanyPrzedZlaSplata) {
+    QByteArray bajty = Bajty({{.nazwisko = "A", .kwota = "10", .splaty = {"10"}}, {.nazwisko = "B", .kwota = "10", .splaty = {"9x50"}},
+                              {.nazwisko = "C", .kwota = "10"}, {.nazwisko = "D", .kwota = "12"}});
+    bajty.chop(20);
+    Rejestr s;
+    s.folder.zapiszBajty(kDlugi, bajty);
+    EXPECT_FALSE(PrzeniesSplaconeDlugi(s.stan, s.dialogi).zapisano);
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Zbiór długów jest uszkodzony na rekordzie nr 4 - nic nie zapisano."});
+    EXPECT_EQ(s.folder.czytajBajty(kDlugi), bajty);
+    EXPECT_FALSE(s.folder.plik(kSplaty).istniejePlik());
+}
