@@ -3,6 +3,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/zaokraglenia.h"
 #include "core/debts/przepisanie_dlugow.h"
 #include "core/formats/przeglad_wybranych_pol.h"
 #include "core/goods/pliki_towarowe.h"
@@ -13,44 +14,37 @@
 #include <vector>
 
 namespace {
-// The items a pass over a debts file reads: the number, the amounts of the balance, and the last item, which
-// tells whether the record stands on its line as the writer writes it.
+// The items a pass over a debts file reads: the number, and those of the sums (the amounts of the balance, the due
+// date and the last item, which tells whether the record stands on its line as the writer writes it).
 const std::vector<int>& PolaSald() {
-    static const std::vector<int> pola = [] {
-        std::vector<int> p = {1, PozycjaKwotyDlugu};
-        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) p.push_back(PozycjaKwotySplaty(i));
-        p.push_back(LiczbaPozycjiDlugu);
-        return p;
-    }();
+    static const std::vector<int> pola = PozycjeSumDlugu(std::array{1});
     return pola;
 }
 
 // The records of a held file one after another, each whose amounts are numbers given to `kazdy` with the bytes,
-// where it starts, its balance and its items 1 and 38 (views of the bytes). Gives the bytes (none for a missing
-// file, which has no records); nothing, after the message, when the file does not read whole (a record cut short,
-// or one whose amounts are no number).
+// its sums (by the working date of key `kluczDnia`) and its items 1 and 38 (views of the bytes). Gives the bytes
+// (none for a missing file, which has no records); nothing, after the message, when the file does not read whole
+// (a record cut short, or one whose amounts are no number).
 template <class Kazdy>
 std::optional<std::shared_ptr<const CzytnikPozycji>> PrzejdzSalda(ZapisWieluPlikow& zapis, const QString& katalog,
-                                                                   PlikDlugow plik, Dialogs& dialogs, int krok,
-                                                                   Kazdy kazdy) {
+                                                                   PlikDlugow plik, const QString& kluczDnia,
+                                                                   Dialogs& dialogs, int krok, Kazdy kazdy) {
     BlokadaZapisu& b = zapis.wez(SciezkaDlugow(katalog, plik), krok);
     if (!b.istnieje()) return std::shared_ptr<const CzytnikPozycji>{};
     const auto czytnik = std::make_shared<CzytnikPozycji>(b.czytaj());
-    // (the items of PolaSald: the number, the amount, the nine repayments, the last)
-    constexpr std::size_t kNumer = 0, kKwota = 1, kSplaty = 2, kOstatnia = 11;
+    const MiejscaSumDlugu miejsca(PolaSald());
+    const std::size_t numer = miejsca.miejsce(1), ostatnia = miejsca.miejsce(LiczbaPozycjiDlugu);
     int zly = 0;  // the first record whose amounts are no number
-    const int urwany = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaSald(), [&](int numer, qsizetype start, const WidokPozycji* w) {
+    const int urwany = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaSald(), [&](int n, qsizetype start, const WidokPozycji* w) {
         if (zly) return;  // a record cut short further on is named first
-        std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
-        for (std::size_t i = 0; i < LiczbaSplatDlugu; ++i) kwoty[i] = &w[kSplaty + i];
-        std::int64_t saldo = 0;
+        SumyDlugu s;
         try {
-            saldo = GroszeWartosciKwoty(w[kKwota]) - GroszeSplat(kwoty, plik);
+            s = miejsca.sumy(start, w, plik, kluczDnia);
         } catch (const Blad&) {
-            zly = numer;
+            zly = n;
             return;
         }
-        kazdy(*czytnik, start, saldo, w[kNumer].surowe(), w[kOstatnia].surowe());
+        kazdy(*czytnik, s, w[numer].surowe(), w[ostatnia].surowe());
     });
     const int rekord = urwany ? urwany : zly;
     if (!rekord) return czytnik;
@@ -62,6 +56,10 @@ std::optional<std::shared_ptr<const CzytnikPozycji>> PrzejdzSalda(ZapisWieluPlik
 WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktKroku& punkt) {
     WynikZmianyDlugow wynik;
     int krok = 2;
+    // The debts file written, and the rows of the debts that stay in it, with their sums, as its refill lists them.
+    std::optional<QByteArray> nowe;
+    std::vector<SumyDlugu> wiersze;
+    int zostaje = 0;
     try {
         const QString katalog = KatalogFirmy(stan);
         const Sciezka dlugi = SciezkaDlugow(katalog, PlikDlugow::Dlugi), splaty = SciezkaDlugow(katalog, PlikDlugow::Splaty);
@@ -69,31 +67,34 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
             ZapisWieluPlikow zapis(katalog);
             zapis.ustawPunktKroku(punkt);
             if (!dlugi.istniejePlik()) CzytajPlik(dlugi);
+            const QString kluczDnia = KluczTerminu(stan.data.DataListy);
             // The debts that stay go in renumbered as they are read, each as its bytes where only its number
-            // changes; those that move are taken once the paid file is counted.
+            // changes, and are listed with their sums where they then start; those that move are taken once the
+            // paid file is counted.
             std::optional<PrzepisanieDlugow> zostaja;
             std::vector<qsizetype> przenoszone;
-            int rekordow = 0, zostaje = 0;
+            int rekordow = 0;
             const std::optional<std::shared_ptr<const CzytnikPozycji>> bajty = PrzejdzSalda(
-                zapis, katalog, PlikDlugow::Dlugi, dialogs, krok, [&](const CzytnikPozycji& czytnik, qsizetype start, std::int64_t saldo, QByteArrayView pierwsza,
-                    QByteArrayView ostatnia) {
+                zapis, katalog, PlikDlugow::Dlugi, kluczDnia, dialogs, krok,
+                [&](const CzytnikPozycji& czytnik, const SumyDlugu& s, QByteArrayView pierwsza, QByteArrayView ostatnia) {
                     ++rekordow;
-                    if (saldo > -100 && saldo < 100) {
-                        przenoszone.push_back(start);
+                    if (s.saldo > -100 && s.saldo < 100) {
+                        przenoszone.push_back(s.start);
                         return;
                     }
                     const Item numer = Item::Liczba(++zostaje);
                     if (!zostaja) zostaja.emplace(czytnik);
-                    if (zostaja->wBajtach(pierwsza, ostatnia, start, &numer)) return;
-                    Dlug d = RekordOd<Dlug>(czytnik, start);
+                    wiersze.push_back({zostaja->dlugosc(), s.splata, s.saldo, s.przeterminowany});
+                    if (zostaja->wBajtach(pierwsza, ostatnia, s.start, &numer)) return;
+                    Dlug d = RekordOd<Dlug>(czytnik, s.start);
                     d.NrKolejny = numer;
                     zostaja->rekord(d);
                 });
             if (!bajty) return wynik;
             krok = 111;
             int numerSplaty = 0;
-            if (!PrzejdzSalda(zapis, katalog, PlikDlugow::Splaty, dialogs, krok,
-                              [&](const CzytnikPozycji&, qsizetype, std::int64_t, QByteArrayView, QByteArrayView) { ++numerSplaty; }))
+            if (!PrzejdzSalda(zapis, katalog, PlikDlugow::Splaty, kluczDnia, dialogs, krok,
+                              [&](const CzytnikPozycji&, const SumyDlugu&, QByteArrayView, QByteArrayView) { ++numerSplaty; }))
                 return wynik;
             if (rekordow > 0) {
                 QByteArray przeniesione;
@@ -106,7 +107,8 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
                 }
                 pisarzSplat.zakoncz();
                 krok = 10;
-                zapis.zapisz(dlugi, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), zostaja ? zostaja->zakoncz() : QByteArray());
+                nowe = zostaja ? zostaja->zakoncz() : QByteArray();
+                zapis.zapisz(dlugi, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), *nowe);
                 if (!przenoszone.empty())
                     zapis.dopisz(splaty, std::move(przeniesione), NazwaTymczasowaDlugow(PlikDlugow::Splaty));
                 krok = 20;
@@ -119,6 +121,16 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
         return wynik;
     }
     wynik.panel = WyczyszczonyPanel({}, {});
-    wynik.lista = ListujPlikDlugow(stan, dialogs, WidokDlugow::Dlugi);
+    if (!nowe) {
+        wynik.lista = ListujPlikDlugow(stan, dialogs, WidokDlugow::Dlugi);
+        return wynik;
+    }
+    ListaRejestruDlugow& lista = wynik.lista;
+    lista.wiersze.zBajtow(std::make_shared<const CzytnikPozycji>(*nowe));
+    SumaKwot razem;
+    for (const SumyDlugu& s : wiersze) razem.dodajGrosze(s.saldo);
+    lista.razem = razem.grosze();
+    lista.wiersze.dodaj(std::move(wiersze));
+    stan.klient.LicznikRekordow = zostaje;
     return wynik;
 }

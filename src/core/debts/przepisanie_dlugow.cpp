@@ -2,8 +2,10 @@
 
 #include "core/formats/item_zapis.h"
 
-PrzepisanieDlugow::PrzepisanieDlugow(const CzytnikPozycji& czytnik) : czytnik_(&czytnik), pisarz_(nowe_) {
-    nowe_.reserve(czytnik_->bajty().size() + 1024);
+PrzepisanieDlugow::PrzepisanieDlugow(const CzytnikPozycji& czytnik, bool wKawalkach)
+    : czytnik_(&czytnik), wlasne_(wKawalkach ? kawalki_.wlasne() : nowe_),
+      pisarz_(wKawalkach ? PisarzRekordow(kawalki_) : PisarzRekordow(nowe_)) {
+    if (!wKawalkach) nowe_.reserve(czytnik_->bajty().size() + 1024);
 }
 
 bool PrzepisanieDlugow::wBajtach(QByteArrayView pierwsza, QByteArrayView ostatnia, qsizetype start, const Item* numer) {
@@ -20,7 +22,7 @@ bool PrzepisanieDlugow::wBajtach(QByteArrayView pierwsza, QByteArrayView ostatni
     if (stary.data() != od) return false;
     const QByteArrayView nowy = numer->surowe();
     pisarz_.zakoncz();
-    nowe_.append(nowy);
+    wlasne_.append(nowy);
     const QByteArrayView reszta(stary.data() + stary.size(), bajty.data() + bajty.size());
     pisarz_.bajty(reszta);
     dlugosc_ += nowy.size() + reszta.size();
@@ -29,12 +31,17 @@ bool PrzepisanieDlugow::wBajtach(QByteArrayView pierwsza, QByteArrayView ostatni
 
 void PrzepisanieDlugow::rekord(const Dlug& d) {
     pisarz_.zakoncz();
-    const qsizetype przed = nowe_.size();
-    ZapiszRekord(nowe_, d, Ksztalt::WierszNaRekord);
-    dlugosc_ += nowe_.size() - przed;
+    const qsizetype przed = wlasne_.size();
+    ZapiszRekord(wlasne_, d, Ksztalt::WierszNaRekord);
+    dlugosc_ += wlasne_.size() - przed;
 }
 
 QByteArray PrzepisanieDlugow::zakoncz() {
     pisarz_.zakoncz();
     return std::move(nowe_);
+}
+
+TrescZapisu PrzepisanieDlugow::zakonczWKawalkach(QByteArray zrodlo) {
+    pisarz_.zakoncz();
+    return TrescZapisu(std::move(kawalki_), std::move(zrodlo));
 }

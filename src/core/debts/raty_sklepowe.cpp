@@ -158,9 +158,11 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
         zapis.ustawPunktKroku(punkt);
         if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
         BlokadaZapisu& blokada = zapis.wez(sciezka, krok);
-        const auto czytnik = std::make_shared<CzytnikPozycji>(blokada.istnieje() ? blokada.czytaj() : QByteArray());
+        const QByteArray przeczytane = blokada.istnieje() ? blokada.czytaj() : QByteArray();
+        const auto czytnik = std::make_shared<CzytnikPozycji>(przeczytane);
         const bool numerowane = zmiana != ZmianaRat::Zapis;
-        PrzepisanieDlugow nowe(*czytnik);
+        // A save renumbers nothing: the records around the one written anew go out as pieces of the bytes read.
+        PrzepisanieDlugow nowe(*czytnik, !numerowane);
         std::vector<WierszPoZmianie> wiersze;
         std::vector<Dlug> dane;  // the records of the rows given
         wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 200) + 1);
@@ -216,7 +218,7 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
             }
             wiersze.push_back({zmiana == ZmianaRat::StanyZerowe ? wNowych : start, splata, saldo});
         });
-        QByteArray tresc = nowe.zakoncz();
+        TrescZapisu tresc = numerowane ? TrescZapisu(nowe.zakoncz()) : nowe.zakonczWKawalkach(przeczytane);
         const int rekord = urwany ? urwany : zly;
         if (rekord) {
             PokazNiepelnyZbiorDlugow(dialogs, kRaty, rekord);
@@ -227,7 +229,7 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
             return wynik;
         }
         ListaRejestruDlugow& lista = wynik.lista;
-        lista.wiersze.zBajtow(zmiana == ZmianaRat::StanyZerowe ? std::make_shared<const CzytnikPozycji>(tresc) : czytnik);
+        lista.wiersze.zBajtow(zmiana == ZmianaRat::StanyZerowe ? std::make_shared<const CzytnikPozycji>(tresc.razem()) : czytnik);
         lista.wiersze.reserve(wiersze.size());
         SumaKwot razem;
         for (WierszPoZmianie& w : wiersze) {

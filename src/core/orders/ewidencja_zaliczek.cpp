@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/rownolegle.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/indeks_w_kawalkach.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <array>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -32,45 +32,45 @@ constexpr qsizetype kBajtowKawalka = qsizetype{256} << 10;
 constexpr int kZadatkowBiegu = 1024;
 
 // The rows of the file's bytes; the message of a cut file. True when the bytes read whole. The records are found
-// by an index of the file and split in runs from their starts on a few threads, each run's items counted on its
-// own copy of its bytes; the rows are taken up here, in file order, each numbered by its place in the file.
+// by an index of the file, then stepped over in runs from their starts on a few threads, each run by a reader of
+// its own over its bytes, up to the first record that is cut: one the bytes end before its last item, or whose
+// last item is a text the line end cut short (the rule of the plain read). A row keeps where its record starts,
+// numbered by its place in the file.
 bool WypelnijWiersze(EwidencjaZaliczek& e, QByteArray bajty, const Sciezka& plik, Dialogs& dialogs) {
     e.wczytane = bajty;
-    static const std::vector<int> pozycje = [] {
-        std::vector<int> p(static_cast<std::size_t>(LiczbaPol<Zadatek>()));
-        std::iota(p.begin(), p.end(), 1);
-        return p;
-    }();
-    CzytnikPozycji czytnik(std::move(bajty));
-    const IndeksWKawalkach indeks(czytnik, LiczbaPol<Zadatek>(), kBajtowKawalka);
-    std::vector<qsizetype> starty{0};
-    for (int r = kZadatkowBiegu; r < indeks.rekordow(); r += kZadatkowBiegu) starty.push_back(indeks.start(r));
-    // Every row has its place among those the index counts: a run puts its rows into their places, from the number
-    // of the record it starts with on. (The runs look at the index no more: it reads through a copy of the reader.)
-    e.wiersze.resize(static_cast<std::size_t>(indeks.rekordow()));
-    struct Bieg {
-        std::size_t nastepny = SIZE_MAX;  // the place of the next record of the run
-        std::size_t rekordow = 0;
-    };
-    std::size_t wierszy = 0;  // the rows the pass gave, in order
-    const bool urwany = PrzejdzWybranePolaWBiegachOdStartow<Bieg>(
-        czytnik, starty, pozycje, LiczbaPol<Zadatek>(), RekordUrwany::Odrzuc, BajtyBiegow::Kopia,
-        [&](Bieg& b, qsizetype start, const WidokPozycji* w) {
-            // (a run starts with the record its start is of; the first with the first record)
-            if (b.nastepny == SIZE_MAX)
-                b.nastepny = static_cast<std::size_t>(std::upper_bound(starty.begin(), starty.end(), start) - starty.begin() - 1) *
-                             kZadatkowBiegu;
-            WierszEwidencjiZaliczek& wiersz = e.wiersze[b.nastepny];
-            wiersz.pozycja = static_cast<int>(++b.nastepny);
-            ++b.rekordow;
-            std::array<Item*, LiczbaPol<Zadatek>()> pola{};
-            std::size_t i = 0;
-            std::apply([&](auto&... pole) { ((pola[i++] = &pole), ...); }, wiersz.zadatek.pola());
-            WidokPozycji::Przypisz(pola.data(), w, LiczbaPol<Zadatek>());
-        },
-        [&](Bieg& b) { wierszy += b.rekordow; });
-    e.wiersze.resize(wierszy);
-    if (!urwany) return true;
+    constexpr int kPol = LiczbaPol<Zadatek>();
+    auto czytnik = std::make_shared<CzytnikPozycji>(std::move(bajty));
+    e.bajty = czytnik;
+    const IndeksWKawalkach indeks(*czytnik, kPol, kBajtowKawalka);
+    const QByteArrayView calosc = czytnik->bajty();
+    const std::size_t rekordow = static_cast<std::size_t>(indeks.rekordow());
+    const std::size_t biegow = (rekordow + kZadatkowBiegu - 1) / kZadatkowBiegu;
+    // Where each run starts, and the end of the last. (The runs look at the index no more: it reads through a copy
+    // of the reader.)
+    std::vector<qsizetype> starty;
+    for (std::size_t r = 0; r < biegow; ++r) starty.push_back(indeks.start(static_cast<int>(r * kZadatkowBiegu)));
+    starty.push_back(indeks.koniecRekordow());
+    // Each run's first cut record (its number among all), none: SIZE_MAX.
+    std::vector<std::size_t> urwane(biegow, SIZE_MAX);
+    e.wiersze.assign(rekordow, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
+    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t r = od; r < do_; ++r) {
+            const std::size_t pierwszy = r * kZadatkowBiegu, koniec = std::min(rekordow, pierwszy + kZadatkowBiegu);
+            const qsizetype start = starty[r];
+            CzytnikPozycji c(QByteArray::fromRawData(calosc.data() + start, starty[r + 1] - start));
+            for (std::size_t n = pierwszy; n < koniec; ++n) {
+                const qsizetype poczatek = start + c.pozycja();
+                if (c.pominPola(kPol) < kPol || c.ostatniaUrwana()) {
+                    urwane[r] = n;
+                    break;
+                }
+                e.wiersze[n] = WierszEwidencjiZaliczek(czytnik.get(), poczatek, static_cast<int>(n) + 1);
+            }
+        }
+    });
+    const auto urwany = std::find_if(urwane.begin(), urwane.end(), [](std::size_t n) { return n != SIZE_MAX; });
+    if (urwany != urwane.end()) e.wiersze.resize(*urwany, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
+    if (urwany == urwane.end() && !indeks.urwany()) return true;
     dialogs.Komunikat(QStringLiteral(" Zła struktura zbioru zadatków - wprowadź zadatek od nowa w Potwierdzenie zadatku !\n") +
                           plik.pelna(),
                       Przyciski::OK, Ikona::Krytyczna, kTytulBraku);
@@ -96,8 +96,13 @@ int SzerokoscKolumnyEwidencjiZaliczek(int kolumna) {
 
 bool NaglowekEwidencjiWyrozniony(int kolumna) { return kolumna >= 0 && kolumna <= 10; }
 
+const Zadatek& WierszEwidencjiZaliczek::zadatek() const {
+    if (!zadatek_) zadatek_ = std::make_shared<const Zadatek>(RekordOd<Zadatek>(*bajty_, start_));
+    return *zadatek_;
+}
+
 QString WierszEwidencjiZaliczek::komorka(int kolumna) const {
-    const Zadatek& z = zadatek;
+    const Zadatek& z = zadatek();
     switch (kolumna) {
     case 0: return z.NrZaliczki.tekst() + u'/' + z.DataWplaty.tekst().right(7);
     case 1: return z.DataWplaty;
@@ -151,7 +156,7 @@ bool UsunWskazanaZaliczke(EwidencjaZaliczek& e, int wiersz, Dialogs& dialogs) {
 bool UsunRozliczoneZaliczki(EwidencjaZaliczek& e, Dialogs& dialogs) {
     const std::size_t przed = e.wiersze.size();
     std::erase_if(e.wiersze, [](const WierszEwidencjiZaliczek& w) {
-        return RozliczonyZadatek(CzytajHistorie(w.zadatek.Historia));
+        return RozliczonyZadatek(CzytajHistorie(w.zadatek().Historia));
     });
     if (e.wiersze.size() == przed) return false;
     Usunieto(e, dialogs);
@@ -174,7 +179,7 @@ bool ZapiszEwidencjeZaliczek(AppState& stan, Dialogs& dialogs, EwidencjaZaliczek
         if (!b.istnieje() || b.czytaj() != e.wczytane) return odmow();
         std::vector<Zadatek> rekordy;
         rekordy.reserve(e.wiersze.size());
-        for (const WierszEwidencjiZaliczek& w : e.wiersze) rekordy.push_back(w.zadatek);
+        for (const WierszEwidencjiZaliczek& w : e.wiersze) rekordy.push_back(w.zadatek());
         const QByteArray tresc = ZapiszZadatki(rekordy);
         krok = 2;
         b.przepisz(QString::fromUtf16(kTymczasowyEwidencjiZadatkow), tresc);
@@ -197,8 +202,8 @@ bool PrzekazZaliczkeDoEdycji(AppState& stan, const EwidencjaZaliczek& e, int wie
     stan.klient.NazwiskoKlienta = w.komorka(2);
     stan.klient.ImieKlienta = w.komorka(3);
     stan.zadatek.DataZadatku = w.komorka(1);
-    stan.zadatek.TytulZadatku = w.zadatek.DoDokumentu;
-    stan.zadatek.NumerDokumentuPowiazanego = w.zadatek.KluczDokumentu;
+    stan.zadatek.TytulZadatku = w.zadatek().DoDokumentu;
+    stan.zadatek.NumerDokumentuPowiazanego = w.zadatek().KluczDokumentu;
     stan.zadatek.PozycjaZadatku = w.pozycja;
     stan.zadatek.TrybZadatku = 2;
     return true;

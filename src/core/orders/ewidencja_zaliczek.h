@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 struct AppState;
@@ -17,14 +18,28 @@ const QStringList& NaglowkiEwidencjiZaliczek();
 int SzerokoscKolumnyEwidencjiZaliczek(int kolumna);
 bool NaglowekEwidencjiWyrozniony(int kolumna);
 
-struct WierszEwidencjiZaliczek {
-    Zadatek zadatek;  // the record as read, its link key with it
+// A row keeps where its record starts in the bytes its register read, and splits the record into its items the
+// first time it is asked for, so that the opening of a register of many thousand deposits makes no item.
+class WierszEwidencjiZaliczek {
+public:
+    // The record at `start` of `bajty`, which live as long as the register the row is in.
+    WierszEwidencjiZaliczek(const CzytnikPozycji* bajty, qsizetype start, int pozycja)
+        : pozycja(pozycja), bajty_(bajty), start_(start) {}
+
     int pozycja = 0;  // its position in the file when the register read it, 1 for the first
+    // The record as read, its link key with it.
+    const Zadatek& zadatek() const;
     QString komorka(int kolumna) const;
+
+private:
+    const CzytnikPozycji* bajty_ = nullptr;
+    qsizetype start_ = 0;
+    mutable std::shared_ptr<const Zadatek> zadatek_;  // once asked for (shared by the row's copies)
 };
 
 struct EwidencjaZaliczek {
     std::vector<WierszEwidencjiZaliczek> wiersze;
+    std::shared_ptr<const CzytnikPozycji> bajty;  // the bytes the rows' records are split from
     QByteArray wczytane;        // the file as the register read it
     bool cala = false;          // the file was there and read whole: only then may the rows be saved
     bool cmdZapiszZmiany = false;

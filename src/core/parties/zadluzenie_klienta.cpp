@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/daty.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
@@ -12,7 +13,6 @@
 #include "core/parties/miejsca_w_kluczu.h"
 #include "core/ports/dialogs.h"
 
-#include <QDate>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,26 +21,11 @@
 #include <string_view>
 
 namespace {
-// True when `t` is a real date "dd-mm-yyyy". A date of eight digits and two dashes with a year from 1000 on is one
-// when its day is a day of its month, as QDate reads it; any other text is read by QDate itself.
-bool PrawdziwaData(QByteArrayView t) {
-    const auto cyfra = [&](qsizetype i) { return t[i] >= '0' && t[i] <= '9'; };
-    const auto liczba = [&](qsizetype od, qsizetype ile) {
-        int n = 0;
-        for (qsizetype i = od; i < od + ile; ++i) n = n * 10 + (t[i] - '0');
-        return n;
-    };
-    if (t.size() == 10 && t[2] == '-' && t[5] == '-' && t[6] != '0' && cyfra(0) && cyfra(1) && cyfra(3) && cyfra(4) &&
-        cyfra(6) && cyfra(7) && cyfra(8) && cyfra(9))
-        return QDate::isValid(liczba(6, 4), liczba(3, 2), liczba(0, 2));
-    return QDate::fromString(ZWindows1250(t), QStringLiteral("dd-MM-yyyy")).isValid();
-}
-
 // A due date that is not a real "dd-mm-yyyy" date tells nothing of when the debt falls due; it counts as
 // overdue, as an empty one does.
 bool Przeterminowany(const WidokPozycji& termin, const QString& kluczDnia) {
     const QByteArrayView t = termin.wartoscBajty();
-    return !PrawdziwaData(t) || TerminPrzed(t, kluczDnia);
+    return !DataZBajtow(t) || TerminPrzed(t, kluczDnia);
 }
 
 // The upper case of every Windows-1250 byte that has a single-byte upper case ("ą" to "Ą", "a" to "A").

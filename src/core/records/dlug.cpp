@@ -114,13 +114,8 @@ std::int64_t GroszeSalda(const Dlug& dlug) { return GroszeKwotyDlugu(dlug) - Gro
 
 int NumerDlugu(const WidokPozycji& nr) {
     // Nearly every number is a few plain digits, read off its bytes.
-    const QByteArrayView v = nr.wartoscBajty();
-    int n = 0;
-    for (qsizetype i = 0; i < v.size() && v.size() <= 9; ++i) {
-        if (v[i] < '0' || v[i] > '9') return Calkowita(nr.tekst(), Zaokraglenie::OdZera);
-        n = n * 10 + (v[i] - '0');
-    }
-    return v.isEmpty() || v.size() > 9 ? Calkowita(nr.tekst(), Zaokraglenie::OdZera) : n;
+    if (const std::optional<int> n = LiczbaZCyfr(nr.wartoscBajty(), 1, 9)) return *n;
+    return Calkowita(nr.tekst(), Zaokraglenie::OdZera);
 }
 
 int NumerDlugu(const Dlug& d) { return NumerDlugu(d.NrKolejny.widok()); }

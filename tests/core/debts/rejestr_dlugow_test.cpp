@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 const QString kDlugi = QStringLiteral("FIRMA\\dlug\\Dlugi.dta");
 const QString kSplaty = QStringLiteral("FIRMA\\dlug\\Splaty.dta");
@@ -700,8 +702,21 @@ TEST(RejestrDlugow, PrzegladJakCaleRekordy) {
         oczekiwane[2] = CzytajDlugi(zapisany).rekordy.at(2);
         EXPECT_EQ(oczekiwane[2].Telefon.tekst(), u"600100200") << p.opis;
         EXPECT_EQ(zapisany, ZapiszDlugi(oczekiwane)) << p.opis;
-        // The repaid one out, the others renumbered.
-        ASSERT_TRUE(PrzeniesSplaconeDlugi(s.stan, s.dialogi).zapisano) << p.opis;
+        // The repaid one out, the others renumbered; the refill is what a listing of the file written gives.
+        const WynikZmianyDlugow przeniesienie = PrzeniesSplaconeDlugi(s.stan, s.dialogi);
+        ASSERT_TRUE(przeniesienie.zapisano) << p.opis;
+        const int licznik = s.stan.klient.LicznikRekordow;
+        const ListaRejestruDlugow poZapisie = ListujPlikDlugow(s.stan, s.dialogi, WidokDlugow::Dlugi);
+        EXPECT_EQ(licznik, s.stan.klient.LicznikRekordow) << p.opis;
+        EXPECT_EQ(przeniesienie.lista.razem, poZapisie.razem) << p.opis;
+        EXPECT_EQ(przeniesienie.lista.rekordPrzerwania, 0) << p.opis;
+        ASSERT_EQ(przeniesienie.lista.wiersze.size(), poZapisie.wiersze.size()) << p.opis;
+        for (std::size_t k = 0; k < poZapisie.wiersze.size(); ++k) {
+            const WierszRejestruDlugow &a = przeniesienie.lista.wiersze[k], &b = poZapisie.wiersze[k];
+            EXPECT_EQ(ZapiszDlugi({a.dlug}), ZapiszDlugi({b.dlug})) << p.opis << " " << k;
+            EXPECT_EQ(std::tuple(a.splata, a.saldo, a.przeterminowany), std::tuple(b.splata, b.saldo, b.przeterminowany))
+                << p.opis << " " << k;
+        }
         std::vector<Dlug> zostaja;
         for (const Dlug& d : oczekiwane)
             if (std::abs(GroszeSalda(d)) >= 100) zostaja.push_back(d);
@@ -827,4 +842,18 @@ TEST(RejestrDlugow, WierszeZBlokowJakDodawanePoKolei) {
         EXPECT_EQ(opis(kopia), opis(wzor)) << nazwa;
         EXPECT_EQ(opis(z), opis(wzor)) << nazwa;
     }
+}
+
+// A file with a repayment that is no number and, further on, a record cut short: the moves of the repaid debts name
+// the cut record, as the save of a debt does, and write nothing.
+TEST(PrzeniesSplaconeDlugi, UcietyRekordNazwanyPrzedZlaSplata) {
+    QByteArray bajty = Bajty({{.nazwisko = "A", .kwota = "10", .splaty = {"10"}}, {.nazwisko = "B", .kwota = "10", .splaty = {"9x50"}},
+                              {.nazwisko = "C", .kwota = "10"}, {.nazwisko = "D", .kwota = "12"}});
+    bajty.chop(20);
+    Rejestr s;
+    s.folder.zapiszBajty(kDlugi, bajty);
+    EXPECT_FALSE(PrzeniesSplaconeDlugi(s.stan, s.dialogi).zapisano);
+    EXPECT_EQ(s.dialogi.komunikaty(), QStringList{"Zbiór długów jest uszkodzony na rekordzie nr 4 - nic nie zapisano."});
+    EXPECT_EQ(s.folder.czytajBajty(kDlugi), bajty);
+    EXPECT_FALSE(s.folder.plik(kSplaty).istniejePlik());
 }

@@ -200,7 +200,7 @@ TEST(EwidencjaZaliczek, DuzyZbiorJakOdczytPoKolei) {
         for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
             const WierszEwidencjiZaliczek& r = w.ewidencja.wiersze[i];
             ASSERT_EQ(r.pozycja, static_cast<int>(i) + 1) << c.opis;
-            ASSERT_EQ(ZapiszZadatek(r.zadatek), ZapiszZadatek(oczekiwane[i])) << c.opis << ' ' << i;
+            ASSERT_EQ(ZapiszZadatek(r.zadatek()), ZapiszZadatek(oczekiwane[i])) << c.opis << ' ' << i;
         }
     }
 }

@@ -222,3 +222,21 @@ TEST(Dlug, DopisanieNumerujeOdLiczbyRekordow) {
     EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\raty\\Raty.dta")).istniejePlik());
     EXPECT_THROW(CzytajDlugi(katalog, PlikDlugow::Splaty, licznik), Blad);
 }
+
+TEST(Dlug, NumerZCyfrIZTekstu) {
+    // Plain digits are read off the bytes, anything else as a whole number of its text, halves away from zero.
+    const struct {
+        const char* pozycja;
+        int numer;
+    } przypadki[] = {
+        {"7", 7},          {"000123", 123}, {"999999999", 999999999}, {"1234567890", 1234567890}, {"\"12\"", 12},
+        {"\" 12 \"", 12},  {"2.5", 3},      {"-3", -3},               {"", 0},                    {"\"\"", 0},
+        {"\"abc\"", 0},    {"12a", 12},
+    };
+    for (const auto& p : przypadki) {
+        Dlug d;
+        d.NrKolejny = Item::LiczbaZTekstu(QString::fromLatin1(p.pozycja));
+        if (p.pozycja[0] == '"') d.NrKolejny = Item::Tekst(QString::fromLatin1(p.pozycja).mid(1).chopped(1));
+        EXPECT_EQ(NumerDlugu(d), p.numer) << p.pozycja;
+    }
+}
