@@ -480,38 +480,62 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
     try {
         if (postep) postep(0, 1);
         CzuwanieWatkow czuwanie;
-        const QByteArray plikBajty = CzytajPlik(plikTowarow);
-        CzytnikPozycji czytnik(plikBajty);
-        const char* bajty = czytnik.bajty().data();
         // The records with a quantity, in file order, read in runs on a few threads: only the items the run
         // needs, as places in the bytes.
+        QByteArray plikBajty;
+        std::optional<CzytnikPozycji> czytnik;
+        const char* bajty = nullptr;
         std::vector<std::vector<TowarZIloscia>> biegi;
         std::size_t zIloscia = 0;
         qsizetype zlaIlosc = -1;
-        const bool urwany = PrzejdzWybranePolaWBiegach<BiegRemanentu>(
-            czytnik, kPolaRemanentu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguRemanentu, BajtyBiegow::Widok,
-            [&](BiegRemanentu& b, qsizetype start, const WidokPozycji* p) {
-                const QByteArrayView q = p[3].wartoscBajty();
-                const std::optional<IloscDokladna> ilosc = q.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(q);
-                if (!ilosc) {
-                    if (b.zlaIlosc < 0) b.zlaIlosc = start;
-                    return;
-                }
-                if (ilosc->zero()) return;
-                ++b.zIloscia;
-                if (p[0].wartoscBajty().isEmpty()) return;  // a row with an empty name is never kept
-                b.towary.push_back({*ilosc, MiejscePola::Z(p[1], bajty), MiejscePola::Z(p[0], bajty),
-                                    MiejscePola::Z(p[2], bajty), MiejscePola::Z(p[4], bajty), MiejscePola::Z(p[5], bajty),
-                                    static_cast<std::uint32_t>(start)});
-            },
-            [&](BiegRemanentu& b) {
-                zIloscia += b.zIloscia;
-                if (zlaIlosc < 0) zlaIlosc = b.zlaIlosc;
-                biegi.push_back(std::move(b.towary));
-            });
+        const auto praca = [&](BiegRemanentu& b, qsizetype start, const WidokPozycji* p) {
+            const QByteArrayView q = p[3].wartoscBajty();
+            const std::optional<IloscDokladna> ilosc = q.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(q);
+            if (!ilosc) {
+                if (b.zlaIlosc < 0) b.zlaIlosc = start;
+                return;
+            }
+            if (ilosc->zero()) return;
+            ++b.zIloscia;
+            if (p[0].wartoscBajty().isEmpty()) return;  // a row with an empty name is never kept
+            b.towary.push_back({*ilosc, MiejscePola::Z(p[1], bajty), MiejscePola::Z(p[0], bajty), MiejscePola::Z(p[2], bajty),
+                                MiejscePola::Z(p[4], bajty), MiejscePola::Z(p[5], bajty), static_cast<std::uint32_t>(start)});
+        };
+        const auto zbierz = [&](BiegRemanentu& b) {
+            zIloscia += b.zIloscia;
+            if (zlaIlosc < 0) zlaIlosc = b.zlaIlosc;
+            biegi.push_back(std::move(b.towary));
+        };
+        const auto nowyCzytnik = [&](QByteArray b) {
+            plikBajty = std::move(b);
+            czytnik.emplace(plikBajty);
+            bajty = czytnik->bajty().data();
+        };
+        bool urwany = false;
+        {
+            // Each run reads its own bytes of the file on its thread; a file that could not be read so (cut shorter
+            // meanwhile) is read again whole, as it stands, and gone through in memory.
+            CzytaniePoKawalku czytanie(plikTowarow);
+            nowyCzytnik(czytanie.bufor());
+            try {
+                urwany = PrzejdzWybranePolaCzytanychWBiegach<BiegRemanentu>(
+                    czytanie, *czytnik, kPolaRemanentu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguRemanentu,
+                    BajtyBiegow::Widok, praca, zbierz);
+            } catch (const BiegNieprzeczytany&) {
+                biegi.clear();
+                zIloscia = 0;
+                zlaIlosc = -1;
+                czytnik.reset();
+            }
+        }
+        if (!czytnik) {
+            nowyCzytnik(CzytajPlik(plikTowarow));
+            urwany = PrzejdzWybranePolaWBiegach<BiegRemanentu>(*czytnik, kPolaRemanentu, LiczbaPol<Towar>(), RekordUrwany::Zostaw,
+                                                               kBajtowBieguRemanentu, BajtyBiegow::Widok, praca, zbierz);
+        }
         if (urwany) BladUrwanegoPliku(plikTowarow);
         if (zlaIlosc >= 0) {
-            const Towar t = RekordOd<Towar>(czytnik, zlaIlosc);
+            const Towar t = RekordOd<Towar>(*czytnik, zlaIlosc);
             throw Blad(NumerBledu::NiezgodnoscTypu,
                        QStringLiteral("Ilość towaru nr ") + t.Nr.tekst() + QStringLiteral(" \"") + t.Nazwa.tekst() +
                            QStringLiteral("\" nie jest liczbą: \"") + t.Ilosc.tekst() + u'"',
@@ -584,7 +608,7 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
                     std::int64_t grosze = w.grosze[i];
                     if (grosze == KawalekRemanentu::kCenaZRekordu)
                         grosze = GroszeKwoty(w.linie[i].ilosc.liczba() *
-                                             CenaPozycji(RekordOd<Towar>(czytnik, w.poczatkiCen[cenaZRekordu++]).CenaNettoZakupu,
+                                             CenaPozycji(RekordOd<Towar>(*czytnik, w.poczatkiCen[cenaZRekordu++]).CenaNettoZakupu,
                                                          plikTowarow.pelna()));
                     suma.dodajGrosze(grosze);
                 }
