@@ -44,6 +44,9 @@ public:
     // The shortest text with a decimal point ("12", "3.5", "-0.1") and with a decimal comma ("3,5").
     QString zKropka() const;
     QString zPrzecinkiem() const;
+    // The text of zKropka written at `cel`, which has room for kNajdluzszyTekst characters; gives its length.
+    static constexpr int kNajdluzszyTekst = 48;
+    int zKropkaDo(char* cel) const;
 
 private:
     template <class Widok>

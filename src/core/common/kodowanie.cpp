@@ -64,6 +64,21 @@ bool TenSamTekstWindows1250(QByteArrayView x, QByteArrayView y) {
     return true;
 }
 
+const std::array<std::uint8_t, 256>& RangiZnakowWindows1250() {
+    static const auto r = [] {
+        std::array<char16_t, 256> znaki{};
+        for (int b = 0; b < 256; ++b) znaki[static_cast<std::size_t>(b)] = ZnakWindows1250(static_cast<unsigned char>(b));
+        std::array<char16_t, 256> rosnace = znaki;
+        std::sort(rosnace.begin(), rosnace.end());
+        const auto koniec = std::unique(rosnace.begin(), rosnace.end());
+        std::array<std::uint8_t, 256> rangi{};
+        for (std::size_t b = 0; b < 256; ++b)
+            rangi[b] = static_cast<std::uint8_t>(std::lower_bound(rosnace.begin(), koniec, znaki[b]) - rosnace.begin() + 1);
+        return rangi;
+    }();
+    return r;
+}
+
 void ZWindows1250Do(QByteArrayView bajty, QChar* w) {
     for (qsizetype i = 0; i < bajty.size(); ++i) {
         const auto b = static_cast<unsigned char>(bajty[i]);

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QByteArrayView>
 
+#include <array>
+#include <cstdint>
+
 QString ZWindows1250(QByteArrayView bajty);
 // The same characters written at `cel`, one for each byte (bajty.size() of them): a text put together in place.
 void ZWindows1250Do(QByteArrayView bajty, QChar* cel);
@@ -15,3 +18,7 @@ char16_t ZnakWindows1250(unsigned char bajt);
 bool TekstPrzedWindows1250(QByteArrayView x, QByteArrayView y);
 // True when the bytes x and y are the same text.
 bool TenSamTekstWindows1250(QByteArrayView x, QByteArrayView y);
+// The rank (from 1) of each byte's character among the characters of the code page in the order of their codes;
+// the bytes of one character (the undefined ones) share a rank. Bytes taken as their ranks compare as their
+// texts do.
+const std::array<std::uint8_t, 256>& RangiZnakowWindows1250();

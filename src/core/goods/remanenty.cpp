@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
+#include "core/common/kolejnosc_tekstow.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/rownolegle.h"
@@ -22,6 +23,8 @@
 #include <QDir>
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -339,37 +342,6 @@ struct BiegRemanentu {
     qsizetype zlaIlosc = -1;
 };
 
-// The positions 0..n-1 put into the order of the names' texts, equal names keeping their order: parts sorted
-// on a few threads, then merged pairwise.
-void SortujPoNazwach(std::vector<std::uint32_t>& kolejnosc, const std::vector<QByteArrayView>& nazwy) {
-    const auto przed = [&](std::uint32_t a, std::uint32_t b) { return TekstPrzedWindows1250(nazwy[a], nazwy[b]); };
-    const std::size_t n = kolejnosc.size();
-    constexpr std::size_t kKawalek = 8192;
-    std::size_t kawalkow = 1;
-    while (kawalkow < 8 && n / (kawalkow * 2) >= kKawalek) kawalkow *= 2;
-    const auto granica = [&](std::size_t k) { return n * k / kawalkow; };
-    NaWatkach(kawalkow, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t k = od; k < do_; ++k)
-            std::stable_sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k)),
-                             kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k + 1)), przed);
-    });
-    std::vector<std::uint32_t> scalone(n);
-    for (std::size_t szerokosc = 1; szerokosc < kawalkow; szerokosc *= 2) {
-        NaWatkach(kawalkow / (szerokosc * 2), 1, [&](std::size_t od, std::size_t do_) {
-            for (std::size_t para = od; para < do_; ++para) {
-                const auto b = kolejnosc.begin();
-                const std::size_t p = granica(para * 2 * szerokosc), s = granica(para * 2 * szerokosc + szerokosc),
-                                  k = granica(para * 2 * szerokosc + 2 * szerokosc);
-                // The left part first among equal names: the merge keeps the order of the file.
-                std::merge(b + static_cast<std::ptrdiff_t>(p), b + static_cast<std::ptrdiff_t>(s),
-                           b + static_cast<std::ptrdiff_t>(s), b + static_cast<std::ptrdiff_t>(k),
-                           scalone.begin() + static_cast<std::ptrdiff_t>(p), przed);
-            }
-        });
-        kolejnosc.swap(scalone);
-    }
-}
-
 // A line of the run: the first record of its name and price text, with the group's summed quantity.
 struct LiniaRemanentu {
     const TowarZIloscia* towar;
@@ -384,26 +356,114 @@ void Przynies(const void* p, std::size_t bajtow) {
     for (std::size_t k = 0; k < bajtow; k += 64) __builtin_prefetch(static_cast<const char*>(p) + k);
 }
 
+// What the grid shows of a line written: places in the goods file's bytes and the quantity.
+struct LiniaSiatki {
+    IloscDokladna ilosc;
+    MiejscePola nazwa, cena, data, grupa;
+};
+
+// The lines of the run are written in stretches of this many, each on one thread; the progress bar is told
+// after the first kLiniiKawalka - 1 lines of each.
+constexpr std::size_t kLiniiKawalka = 4096;
+
+// A stretch of the run's lines as written: the bytes of its lines, what the grid shows of them and the grosze of
+// each line's value, to be added up in order on the calling thread.
+struct KawalekRemanentu {
+    QByteArray tresc;
+    std::vector<LiniaSiatki> linie;
+    std::vector<std::int64_t> grosze;       // kCenaZRekordu: the price is read from the record (see poczatkiCen)
+    std::vector<std::uint32_t> poczatkiCen;  // where the records of those lines start, in order
+    // The lines written of the stretch's first kLiniiKawalka - 1, once its last line is reached.
+    std::size_t przedOstatnia = kNieDoszlo;
+    std::exception_ptr blad;  // of the line after the last one written, whose value failed
+    static constexpr std::int64_t kCenaZRekordu = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::size_t kNieDoszlo = std::numeric_limits<std::size_t>::max();
+};
+
+// Writes the lines [od, do_) of the run: the items as they were read, the quantity as a bare number, a comma
+// between them, as the record writer puts them together. A price that is no plain decimal is left to the
+// calling thread, which reads it from its record.
+void WypiszKawalek(KawalekRemanentu& w, const std::vector<LiniaRemanentu>& kept, std::size_t od, std::size_t do_,
+                   const char* bajty) {
+    w.tresc = QByteArray(static_cast<qsizetype>(do_ - od) * 96 + 64, Qt::Uninitialized);
+    w.linie.reserve(do_ - od);
+    w.grosze.reserve(do_ - od);
+    qsizetype napisane = 0;
+    const auto miejsce = [&](qsizetype n) {
+        if (napisane + n > w.tresc.size()) w.tresc.resize(std::max(w.tresc.size() * 2, napisane + n));
+        return w.tresc.data() + napisane;
+    };
+    const auto dopisz = [&](QByteArrayView b, char po) {
+        char* c = miejsce(b.size() + 1);
+        if (!b.isEmpty()) std::memcpy(c, b.data(), static_cast<std::size_t>(b.size()));
+        c[b.size()] = po;
+        napisane += b.size() + 1;
+    };
+    for (std::size_t k = od; k < do_; ++k) {
+        if (k - od == kLiniiKawalka - 1) w.przedOstatnia = w.linie.size();
+        if (k + 16 < do_) Przynies(kept[k + 16].towar, sizeof(TowarZIloscia));
+        if (k + 8 < do_) {
+            const TowarZIloscia& dalej = *kept[k + 8].towar;
+            if (dalej.grupa.od >= dalej.nazwa.od)
+                Przynies(bajty + dalej.nazwa.od, std::min<std::size_t>(dalej.grupa.od + dalej.grupa.dl - dalej.nazwa.od, 512));
+        }
+        const LiniaRemanentu& l = kept[k];
+        const IloscDokladna& ilosc = l.suma();
+        if (!ilosc.conajmniejDziesiata()) continue;
+        const TowarZIloscia& t = *l.towar;
+        const QByteArrayView cena = t.cena.wartosc(bajty);
+        std::int64_t grosze = 0;
+        if (!cena.isEmpty()) {
+            if (const std::optional<IloscDokladna> c = IloscDokladna::ZTekstu(cena)) {
+                try {
+                    grosze = GroszeKwoty(ilosc.liczba() * c->liczba());
+                } catch (...) {
+                    w.blad = std::current_exception();
+                    break;
+                }
+            } else {
+                grosze = KawalekRemanentu::kCenaZRekordu;
+                w.poczatkiCen.push_back(t.start);
+            }
+        }
+        dopisz(t.dostawca.zapis(bajty), ',');
+        dopisz(t.nazwa.zapis(bajty), ',');
+        dopisz(t.cena.zapis(bajty), ',');
+        char* c = miejsce(IloscDokladna::kNajdluzszyTekst + 1);
+        const int dl = ilosc.zKropkaDo(c);
+        c[dl] = ',';
+        napisane += dl + 1;
+        dopisz(t.data.zapis(bajty), ',');
+        dopisz(t.grupa.zapis(bajty), '\r');
+        *miejsce(1) = '\n';
+        ++napisane;
+        w.linie.push_back({ilosc, t.nazwa, t.cena, t.data, t.grupa});
+        w.grosze.push_back(grosze);
+    }
+    w.tresc.resize(napisane);
+}
+
 // The grid rows of the run's lines, made from the goods file's bytes: the line number, the name, the price
 // text, the quantity with a decimal comma, the purchase date and the group.
 class WierszeLinii : public WierszeRemanentow::Zrodlo {
 public:
-    struct Linia {
-        IloscDokladna ilosc;
-        MiejscePola nazwa, cena, data, grupa;
-    };
-    WierszeLinii(QByteArray bajty, std::vector<Linia> linie) : bajty_(std::move(bajty)), linie_(std::move(linie)) {}
+    WierszeLinii(QByteArray bajty, std::vector<std::vector<LiniaSiatki>> kawalki)
+        : bajty_(std::move(bajty)), kawalki_(std::move(kawalki)) {
+        for (const std::vector<LiniaSiatki>& k : kawalki_) poczatki_.push_back(poczatki_.back() + k.size());
+    }
     QStringList wiersz(std::size_t i) const override {
-        const Linia& l = linie_[i];
+        const std::size_t k = static_cast<std::size_t>(std::upper_bound(poczatki_.begin(), poczatki_.end(), i) - poczatki_.begin()) - 1;
+        const LiniaSiatki& l = kawalki_[k][i - poczatki_[k]];
         const char* b = bajty_.constData();
         return {QString::number(i + 1),           ZWindows1250(l.nazwa.wartosc(b)), ZWindows1250(l.cena.wartosc(b)),
                 l.ilosc.zPrzecinkiem(),           ZWindows1250(l.data.wartosc(b)),  ZWindows1250(l.grupa.wartosc(b))};
     }
-    std::size_t size() const { return linie_.size(); }
+    std::size_t size() const { return poczatki_.back(); }
 
 private:
     QByteArray bajty_;
-    std::vector<Linia> linie_;
+    std::vector<std::vector<LiniaSiatki>> kawalki_;
+    std::vector<std::size_t> poczatki_{0};  // the first row of each stretch, and the count of rows last
 };
 
 }  // namespace
@@ -420,38 +480,62 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
     try {
         if (postep) postep(0, 1);
         CzuwanieWatkow czuwanie;
-        const QByteArray plikBajty = CzytajPlik(plikTowarow);
-        CzytnikPozycji czytnik(plikBajty);
-        const char* bajty = czytnik.bajty().data();
         // The records with a quantity, in file order, read in runs on a few threads: only the items the run
         // needs, as places in the bytes.
+        QByteArray plikBajty;
+        std::optional<CzytnikPozycji> czytnik;
+        const char* bajty = nullptr;
         std::vector<std::vector<TowarZIloscia>> biegi;
         std::size_t zIloscia = 0;
         qsizetype zlaIlosc = -1;
-        const bool urwany = PrzejdzWybranePolaWBiegach<BiegRemanentu>(
-            czytnik, kPolaRemanentu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguRemanentu, BajtyBiegow::Widok,
-            [&](BiegRemanentu& b, qsizetype start, const WidokPozycji* p) {
-                const QByteArrayView q = p[3].wartoscBajty();
-                const std::optional<IloscDokladna> ilosc = q.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(q);
-                if (!ilosc) {
-                    if (b.zlaIlosc < 0) b.zlaIlosc = start;
-                    return;
-                }
-                if (ilosc->zero()) return;
-                ++b.zIloscia;
-                if (p[0].wartoscBajty().isEmpty()) return;  // a row with an empty name is never kept
-                b.towary.push_back({*ilosc, MiejscePola::Z(p[1], bajty), MiejscePola::Z(p[0], bajty),
-                                    MiejscePola::Z(p[2], bajty), MiejscePola::Z(p[4], bajty), MiejscePola::Z(p[5], bajty),
-                                    static_cast<std::uint32_t>(start)});
-            },
-            [&](BiegRemanentu& b) {
-                zIloscia += b.zIloscia;
-                if (zlaIlosc < 0) zlaIlosc = b.zlaIlosc;
-                biegi.push_back(std::move(b.towary));
-            });
+        const auto praca = [&](BiegRemanentu& b, qsizetype start, const WidokPozycji* p) {
+            const QByteArrayView q = p[3].wartoscBajty();
+            const std::optional<IloscDokladna> ilosc = q.isEmpty() ? IloscDokladna() : IloscDokladna::ZTekstu(q);
+            if (!ilosc) {
+                if (b.zlaIlosc < 0) b.zlaIlosc = start;
+                return;
+            }
+            if (ilosc->zero()) return;
+            ++b.zIloscia;
+            if (p[0].wartoscBajty().isEmpty()) return;  // a row with an empty name is never kept
+            b.towary.push_back({*ilosc, MiejscePola::Z(p[1], bajty), MiejscePola::Z(p[0], bajty), MiejscePola::Z(p[2], bajty),
+                                MiejscePola::Z(p[4], bajty), MiejscePola::Z(p[5], bajty), static_cast<std::uint32_t>(start)});
+        };
+        const auto zbierz = [&](BiegRemanentu& b) {
+            zIloscia += b.zIloscia;
+            if (zlaIlosc < 0) zlaIlosc = b.zlaIlosc;
+            biegi.push_back(std::move(b.towary));
+        };
+        const auto nowyCzytnik = [&](QByteArray b) {
+            plikBajty = std::move(b);
+            czytnik.emplace(plikBajty);
+            bajty = czytnik->bajty().data();
+        };
+        bool urwany = false;
+        {
+            // Each run reads its own bytes of the file on its thread; a file that could not be read so (cut shorter
+            // meanwhile) is read again whole, as it stands, and gone through in memory.
+            CzytaniePoKawalku czytanie(plikTowarow);
+            nowyCzytnik(czytanie.bufor());
+            try {
+                urwany = PrzejdzWybranePolaCzytanychWBiegach<BiegRemanentu>(
+                    czytanie, *czytnik, kPolaRemanentu, LiczbaPol<Towar>(), RekordUrwany::Zostaw, kBajtowBieguRemanentu,
+                    BajtyBiegow::Widok, praca, zbierz);
+            } catch (const BiegNieprzeczytany&) {
+                biegi.clear();
+                zIloscia = 0;
+                zlaIlosc = -1;
+                czytnik.reset();
+            }
+        }
+        if (!czytnik) {
+            nowyCzytnik(CzytajPlik(plikTowarow));
+            urwany = PrzejdzWybranePolaWBiegach<BiegRemanentu>(*czytnik, kPolaRemanentu, LiczbaPol<Towar>(), RekordUrwany::Zostaw,
+                                                               kBajtowBieguRemanentu, BajtyBiegow::Widok, praca, zbierz);
+        }
         if (urwany) BladUrwanegoPliku(plikTowarow);
         if (zlaIlosc >= 0) {
-            const Towar t = RekordOd<Towar>(czytnik, zlaIlosc);
+            const Towar t = RekordOd<Towar>(*czytnik, zlaIlosc);
             throw Blad(NumerBledu::NiezgodnoscTypu,
                        QStringLiteral("Ilość towaru nr ") + t.Nr.tekst() + QStringLiteral(" \"") + t.Nazwa.tekst() +
                            QStringLiteral("\" nie jest liczbą: \"") + t.Ilosc.tekst() + u'"',
@@ -461,21 +545,11 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         for (const std::vector<TowarZIloscia>& b : biegi)
             for (const TowarZIloscia& t : b) towary.push_back(&t);
         if (postep) postep(static_cast<int>(zIloscia), static_cast<int>(zIloscia));
-        // Sorted by name, the names side by side so that the comparisons stay within a small stretch of memory.
         std::vector<QByteArrayView> nazwy;
         nazwy.reserve(towary.size());
-        std::size_t razem = 0;
-        for (const TowarZIloscia* t : towary) razem += t->nazwa.wartoscDl;
-        std::vector<char> obok(razem);
-        char* d = obok.data();
-        for (const TowarZIloscia* t : towary) {
-            std::memcpy(d, bajty + t->nazwa.wartoscOd, t->nazwa.wartoscDl);
-            nazwy.emplace_back(d, static_cast<qsizetype>(t->nazwa.wartoscDl));
-            d += t->nazwa.wartoscDl;
-        }
-        std::vector<std::uint32_t> kolejnosc(towary.size());
-        for (std::size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
-        SortujPoNazwach(kolejnosc, nazwy);
+        for (const TowarZIloscia* t : towary) nazwy.emplace_back(t->nazwa.wartosc(bajty));
+        const KolejnoscTekstow porzadek = UporzadkujTeksty(nazwy);
+        const std::vector<std::uint32_t>& kolejnosc = porzadek.kolejnosc;
         okno.Label6 = QStringLiteral(" Porownanie i kompensacja takich samych rekordów ");
         // One line for each name and price text, at the place of its first record in the sorted order. The
         // records of one name stand together after the sort, so each run of a name is merged on its own.
@@ -484,7 +558,7 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         std::unordered_map<std::string_view, std::size_t> ceny;
         for (std::size_t od = 0; od < kolejnosc.size();) {
             std::size_t do_ = od + 1;
-            while (do_ < kolejnosc.size() && TenSamTekstWindows1250(nazwy[kolejnosc[do_]], nazwy[kolejnosc[od]])) ++do_;
+            while (do_ < kolejnosc.size() && !porzadek.nowy[do_]) ++do_;
             if (do_ - od == 1) {
                 // A name of one record: the line is that record, its quantity read when the line is written.
                 kept.push_back({towary[kolejnosc[od]], {}, false});
@@ -517,56 +591,37 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         }
         okno.Label6 = QStringLiteral(" Wpisuje do siatki ");
         okno.oczysc(6);
-        // The lines of the file as the record writer puts them together: the items as they were read, the
-        // quantity as a bare number, a comma between them.
-        QByteArray tresc(static_cast<qsizetype>(kept.size()) * 96 + 64, Qt::Uninitialized);
-        qsizetype napisane = 0;
-        std::vector<WierszeLinii::Linia> linie;
-        linie.reserve(kept.size());
-        const auto miejsce = [&](qsizetype n) {
-            if (napisane + n > tresc.size()) tresc.resize(std::max(tresc.size() * 2, napisane + n));
-            return tresc.data() + napisane;
-        };
-        const auto dopisz = [&](QByteArrayView b, char po) {
-            char* w = miejsce(b.size() + 1);
-            if (!b.isEmpty()) std::memcpy(w, b.data(), static_cast<std::size_t>(b.size()));
-            w[b.size()] = po;
-            napisane += b.size() + 1;
-        };
-        for (std::size_t k = 0; k < kept.size(); ++k) {
-            if (postep && (k & 4095) == 4095) postep(static_cast<int>(k), static_cast<int>(kept.size()));
-            if (k + 16 < kept.size()) Przynies(kept[k + 16].towar, sizeof(TowarZIloscia));
-            if (k + 8 < kept.size()) {
-                const TowarZIloscia& dalej = *kept[k + 8].towar;
-                if (dalej.grupa.od >= dalej.nazwa.od)
-                    Przynies(bajty + dalej.nazwa.od, std::min<std::size_t>(dalej.grupa.od + dalej.grupa.dl - dalej.nazwa.od, 512));
+        // The lines written in stretches on the threads; their values added up here in the order of the lines,
+        // so that the first line that fails is the one named.
+        std::vector<KawalekRemanentu> kawalki((kept.size() + kLiniiKawalka - 1) / kLiniiKawalka);
+        NaWatkach(kawalki.size(), 1, [&](std::size_t od, std::size_t do_) {
+            for (std::size_t k = od; k < do_; ++k)
+                WypiszKawalek(kawalki[k], kept, k * kLiniiKawalka, std::min(kept.size(), (k + 1) * kLiniiKawalka), bajty);
+        });
+        std::vector<QByteArrayView> tresc;
+        std::vector<std::vector<LiniaSiatki>> linie;
+        for (std::size_t k = 0; k < kawalki.size(); ++k) {
+            KawalekRemanentu& w = kawalki[k];
+            std::size_t i = 0, cenaZRekordu = 0;
+            const auto dodaj = [&](std::size_t doLinii) {
+                for (; i < doLinii; ++i) {
+                    std::int64_t grosze = w.grosze[i];
+                    if (grosze == KawalekRemanentu::kCenaZRekordu)
+                        grosze = GroszeKwoty(w.linie[i].ilosc.liczba() *
+                                             CenaPozycji(RekordOd<Towar>(*czytnik, w.poczatkiCen[cenaZRekordu++]).CenaNettoZakupu,
+                                                         plikTowarow.pelna()));
+                    suma.dodajGrosze(grosze);
+                }
+            };
+            if (w.przedOstatnia != KawalekRemanentu::kNieDoszlo) {
+                dodaj(w.przedOstatnia);
+                if (postep) postep(static_cast<int>((k + 1) * kLiniiKawalka - 1), static_cast<int>(kept.size()));
             }
-            const LiniaRemanentu& l = kept[k];
-            const IloscDokladna& ilosc = l.suma();
-            if (!ilosc.conajmniejDziesiata()) continue;
-            const TowarZIloscia& t = *l.towar;
-            const QByteArrayView cena = t.cena.wartosc(bajty);
-            double cenaLiczba = 0;
-            if (!cena.isEmpty()) {
-                if (const std::optional<IloscDokladna> c = IloscDokladna::ZTekstu(cena)) cenaLiczba = c->liczba();
-                else cenaLiczba = CenaPozycji(RekordOd<Towar>(czytnik, t.start).CenaNettoZakupu, plikTowarow.pelna());
-            }
-            dopisz(t.dostawca.zapis(bajty), ',');
-            dopisz(t.nazwa.zapis(bajty), ',');
-            dopisz(t.cena.zapis(bajty), ',');
-            const QString tekstIlosci = ilosc.zKropka();
-            char* w = miejsce(tekstIlosci.size() + 1);
-            for (QChar z : tekstIlosci) *w++ = static_cast<char>(z.unicode());
-            *w = ',';
-            napisane += tekstIlosci.size() + 1;
-            dopisz(t.data.zapis(bajty), ',');
-            dopisz(t.grupa.zapis(bajty), '\r');
-            *miejsce(1) = '\n';
-            ++napisane;
-            linie.push_back({ilosc, t.nazwa, t.cena, t.data, t.grupa});
-            suma.dodaj(ilosc.liczba() * cenaLiczba);
+            dodaj(w.grosze.size());
+            if (w.blad) std::rethrow_exception(w.blad);
+            tresc.emplace_back(w.tresc);
+            linie.push_back(std::move(w.linie));
         }
-        tresc.resize(napisane);
         if (postep) postep(static_cast<int>(kept.size()), static_cast<int>(kept.size()));
         const auto wiersze = std::make_shared<const WierszeLinii>(plikBajty, std::move(linie));
         okno.wiersze = WierszeRemanentow::ZeZrodla(wiersze, wiersze->size());

@@ -46,32 +46,12 @@ std::int64_t GroszeKlucza(double cena) {
     return g < 10000000 ? g : -1;
 }
 
-// The rank (from 1) of each byte's character among the characters of the code page in the order of their codes;
-// bytes of one character (the undefined ones) share a rank.
-const std::array<std::uint8_t, 256>& RangiZnakow() {
-    static const auto r = [] {
-        std::array<char16_t, 256> znaki{};
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            znaki[static_cast<std::size_t>(b)] = ZWindows1250(QByteArrayView(&c, 1)).at(0).unicode();
-        }
-        std::array<char16_t, 256> rosnace = znaki;
-        std::sort(rosnace.begin(), rosnace.end());
-        const auto koniec = std::unique(rosnace.begin(), rosnace.end());
-        std::array<std::uint8_t, 256> rangi{};
-        for (std::size_t b = 0; b < 256; ++b)
-            rangi[b] = static_cast<std::uint8_t>(std::lower_bound(rosnace.begin(), koniec, znaki[b]) - rosnace.begin() + 1);
-        return rangi;
-    }();
-    return r;
-}
-
 // `cena(i, brutto, nazwa)` gives row i's gross sale price and name bytes, false when its cell 21 was changed.
 template <class Cena>
 std::optional<std::vector<std::uint32_t>> KolejnoscWgCenyLiczbowo(std::size_t n, Cena cena) {
     if (n >= kNajwiecejWierszyKlucza) return std::nullopt;
     std::vector<KluczCeny> klucze(n);
-    const std::array<std::uint8_t, 256>& rangi = RangiZnakow();
+    const std::array<std::uint8_t, 256>& rangi = RangiZnakowWindows1250();
     for (std::size_t i = 0; i < n; ++i) {
         double brutto = 0;
         QByteArrayView nazwa;

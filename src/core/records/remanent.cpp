@@ -34,11 +34,12 @@ Sciezka SciezkaRemanentu(const QString& katalogFirmy, const QString& dzien) {
 std::vector<Remanent> CzytajRemanent(const Sciezka& plik) { return CzytajRekordy<Remanent>(CzytajPlik(plik)).rekordy; }
 
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie, const PunktPrzepisania& przedZamiana) {
-    ZapiszRemanent(plik, ZapiszRekordy(linie, Ksztalt::WierszNaRekord), przedZamiana);
+    const QByteArray tresc = ZapiszRekordy(linie, Ksztalt::WierszNaRekord);
+    ZapiszRemanent(plik, {QByteArrayView(tresc)}, przedZamiana);
 }
 
-void ZapiszRemanent(const Sciezka& plik, const QByteArray& tresc, const PunktPrzepisania& przedZamiana) {
-    ZapisPrzezPlikTymczasowy(plik, NazwaTymczasowaDla(plik), tresc, przedZamiana);
+void ZapiszRemanent(const Sciezka& plik, const std::vector<QByteArrayView>& tresc, const PunktPrzepisania& przedZamiana) {
+    BlokadaZapisu(plik).przepisz(NazwaTymczasowaDla(plik), tresc, przedZamiana);
 }
 
 ZapisRemanentu ZapiszRemanentRaz(const Sciezka& plik, const std::vector<Remanent>& linie) {

@@ -23,8 +23,9 @@ std::vector<Remanent> CzytajRemanent(const Sciezka& plik);  // error 53 when mis
 // Writes the whole stocktaking file, replacing a file of that name, through a temporary file of its own
 // beside it (Re<dd-mm-yyyy>T.REM).
 void ZapiszRemanent(const Sciezka& plik, const std::vector<Remanent>& linie, const PunktPrzepisania& przedZamiana = {});
-// The same with the lines already put together as the record writer puts them.
-void ZapiszRemanent(const Sciezka& plik, const QByteArray& tresc, const PunktPrzepisania& przedZamiana = {});
+// The same with the lines already put together as the record writer puts them, in pieces written one after
+// another.
+void ZapiszRemanent(const Sciezka& plik, const std::vector<QByteArrayView>& tresc, const PunktPrzepisania& przedZamiana = {});
 
 enum class ZapisRemanentu { Zapisany, JuzByl, Niemozliwy };
 // Writes the stocktaking file only when there is none, and only whole: the lines go to a temporary file of

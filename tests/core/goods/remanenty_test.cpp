@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // A goods record of bazy\Towary.dta.
@@ -94,6 +98,78 @@ TEST(WykonajRemanent, WieleCenJednejNazwy) {
     EXPECT_EQ(s.kolumna(2), ceny);
     EXPECT_EQ(s.kolumna(3), QStringList(20, "2"));
     EXPECT_EQ(s.okno.lbwartosc, "420");
+}
+
+TEST(WykonajRemanent, DuzyPlikJakZPojedynczychRekordow) {
+    // Twenty thousand records over several stretches of lines: names repeated far apart in the file, two price texts
+    // of one price, quantities that sum under a tenth; the file as the records give it, line by line.
+    struct Rekord {
+        QString nazwa, dostawca, cena;
+        int setne;  // the quantity in hundredths
+    };
+    std::vector<Rekord> rekordy;
+    QString towary;
+    for (int i = 0; i < 20000; ++i) {
+        const QString nazwa = (i % 3 ? QStringLiteral("ŻUBR ") : QStringLiteral("ĄBC ")) + QString::number(i % 6900);
+        const Rekord r{nazwa, QStringLiteral("D%1").arg(i), i % 7 ? QStringLiteral("2,50") : QStringLiteral("2,5"),
+                       i % 11 == 0 ? 5 : (i % 5 - 2) * 100};
+        const QString ilosc = r.setne == 5 ? QStringLiteral("0,05") : QString::number(r.setne / 100);
+        towary += Towar(i + 1, r.nazwa, r.dostawca, r.cena, ilosc);
+        if (r.setne != 0) rekordy.push_back(r);
+    }
+    // The lines: the records in the order of their names (equal names in file order), one for each name and price
+    // text at its first record, the quantities summed; at least a tenth either way.
+    std::stable_sort(rekordy.begin(), rekordy.end(), [](const Rekord& a, const Rekord& b) { return a.nazwa < b.nazwa; });
+    std::vector<Rekord> linie;
+    for (std::size_t od = 0; od < rekordy.size();) {
+        std::size_t do_ = od;
+        const std::size_t pierwsza = linie.size();
+        for (; do_ < rekordy.size() && rekordy[do_].nazwa == rekordy[od].nazwa; ++do_) {
+            auto l = std::find_if(linie.begin() + static_cast<std::ptrdiff_t>(pierwsza), linie.end(),
+                                  [&](const Rekord& x) { return x.cena == rekordy[do_].cena; });
+            if (l == linie.end()) linie.push_back(rekordy[do_]);
+            else l->setne += rekordy[do_].setne;
+        }
+        od = do_;
+    }
+    QString plik;
+    int wierszy = 0;
+    for (const Rekord& l : linie) {
+        if (std::abs(l.setne) < 10) continue;
+        ++wierszy;
+        QString ilosc = QString::number(l.setne / 100);
+        if (l.setne % 100) ilosc = QString::number(l.setne / 100.0, 'f', 2).remove(QRegularExpression("0+$"));
+        plik += "\"" + l.dostawca + "\",\"" + l.nazwa + "\",\"" + l.cena + "\"," + ilosc + ",\"01-02-2024\",\"OGOLNA       00\"\r\n";
+    }
+    ASSERT_GT(wierszy, 4096);
+    Remanenty s;
+    s.folder.zapisz("FIRMA\\bazy\\Towary.dta", towary);
+    ASSERT_TRUE(WykonajRemanent(s.stan, s.okno, s.dialogi));
+    EXPECT_EQ(s.rem("15-03-2024"), plik);
+    ASSERT_EQ(s.okno.wiersze.size(), static_cast<std::size_t>(wierszy));
+    for (const std::size_t i : {std::size_t{0}, std::size_t{4096}, s.okno.wiersze.size() - 1}) {
+        const QStringList w = s.okno.wiersze[i];
+        EXPECT_EQ(w[0], QString::number(i + 1));
+        EXPECT_TRUE(plik.contains("\"" + w[1] + "\",\"" + w[2] + "\"," + QString(w[3]).replace(u',', u'.') + ",")) << i;
+    }
+}
+
+TEST(WykonajRemanent, BlednaCenaWDalszymKawalkuNicNieZmienia) {
+    // A price that is no number, and one whose value is past any amount, on a line far into the run: named, and
+    // the earlier file of the date stays.
+    for (const char* cena : {"x", "99999999999999999"}) {
+        Remanenty s;
+        QString towary;
+        for (int i = 0; i < 9000; ++i)
+            towary += Towar(i + 1, QStringLiteral("T%1").arg(i, 5, 10, QChar(u'0')), "A", i == 8500 ? cena : "1", "1");
+        s.folder.zapisz("FIRMA\\bazy\\Towary.dta", towary);
+        s.folder.zapisz("FIRMA\\Remanenty\\Re15-03-2024.REM", "\"X\",\"STARY\",\"1,00\",\"3,00\",\"01-01-2024\",\"G\"\n");
+        const QByteArray przed = s.folder.czytajBajty("FIRMA\\Remanenty\\Re15-03-2024.REM");
+        EXPECT_FALSE(WykonajRemanent(s.stan, s.okno, s.dialogi)) << cena;
+        EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Remanenty\\Re15-03-2024.REM"), przed) << cena;
+        EXPECT_TRUE(s.dialogi.pokazano("pozostaje bez zmian")) << cena;
+        EXPECT_TRUE(s.okno.wiersze.empty()) << cena;
+    }
 }
 
 TEST(WykonajRemanent, PlikJakWzorISiatkaZWartoscia) {
