@@ -469,3 +469,56 @@ TEST(WydrukOpakowan, AnulowanieNicNieDrukuje) {
         EXPECT_EQ(o.stan.druk.MarginesWydruku, "#") << zestawienie;
     }
 }
+
+namespace {
+// Reports of every form a ledger holds: counts quoted, with a fraction rounded up or below zero, names holding a
+// comma, a line spread over two lines, prices bare, empty or changing, lines settled and not.
+QString RaportyWszelkichPostaci() {
+    QString t = Raport(1, {Linia(1, "Skrzynka", "2,50", 10, 4, "3"), Linia(2, "Paleta, EUR", "10", 1, 1)});
+    t += QStringLiteral("2,\"03-03-2024\",\"2\",\"NieRozlicz\"\n") + Linia(1, "A", "1,10", 3, 0) + Linia(2, "B", "", 0, 2, "-1.5");
+    t += QStringLiteral("3,\"04-03-2024\",2.5,\"NieRozlicz\"\n") + Linia(1, "A", "1,10", 3, 0) + Linia(2, "A", "0,5", 1, 0) +
+         Linia(3, "C", "7", 0, 9);
+    t += QStringLiteral("4,\"05-03-2024\",-1,\"NieRozlicz\"\n");
+    t += QStringLiteral("5,\"06-03-2024\",1,\"NieRozlicz\"\n1,\"D\",\"X\",2.5,4\n1,0.5,\"szt\",\"06-03-2024\",\"NieRozliczono\",\"\"\n");
+    t += Raport(6, {});
+    return t;
+}
+}  // namespace
+
+TEST(OtwarcieOpakowan, RaportyWszelkichPostaciJakCzytaneRekordami) {
+    // the pass over the reports gives each report's items as the reading item by item does, at every cut
+    const QByteArray bajty = (kGlowa + RaportyWszelkichPostaci()).toUtf8();
+    for (qsizetype n = 0; n <= bajty.size(); ++n) {
+        CzytnikPozycji a(bajty.left(n)), b(bajty.left(n));
+        NaglowekZestawieniaOpakowan glowa;
+        if (a.koniec() || !RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(a, glowa), a)) continue;
+        CzytajRekord(b, glowa);
+        PrzegladRaportowOpakowan przeglad(9);
+        RaportOpakowan r;
+        while (!a.koniec()) {
+            WidokRaportuOpakowan w;
+            const bool cale = przeglad.nastepny(a, w);
+            ASSERT_EQ(cale, CzytajRaportOpakowan(b, r, 9)) << n;
+            if (!cale) break;
+            ASSERT_EQ(a.pozycja(), b.pozycja()) << n;
+            std::vector<WidokPozycji> widoki;
+            const WidokRaportuOpakowan oczekiwany = WidokRaportu(r, 9, widoki);
+            ASSERT_EQ(w.linii, oczekiwany.linii) << n;
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(w.naglowek[k].surowe(), oczekiwany.naglowek[k].surowe()) << n;
+            for (int i = 0; i < w.linii * 9; ++i) EXPECT_EQ(w.linie[i].surowe(), oczekiwany.linie[i].surowe()) << n << ' ' << i;
+        }
+    }
+    // a ledger of many runs of the pass: the statement of the same reports over and over
+    const QStringList raz = Teksty(Opakowania(kGlowa + RaportyWszelkichPostaci()).otworz());
+    ASSERT_EQ(raz.size(), 6);
+    QString wiele = kGlowa;
+    QStringList oczekiwane;
+    for (int i = 0; i < 2500; ++i) {
+        wiele += RaportyWszelkichPostaci();
+        oczekiwane += raz;
+    }
+    ASSERT_GT(wiele.size(), 4 << 18);
+    Opakowania o(wiele);
+    EXPECT_EQ(Teksty(o.otworz()), oczekiwane);
+    EXPECT_TRUE(o.dialogi.komunikaty().isEmpty());
+}
