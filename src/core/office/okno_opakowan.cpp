@@ -755,16 +755,21 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
     // (with the printout's margin); by kind here: the dictionary's kinds first, in its order
     const QString margines = QStringLiteral("  ");
     struct LiniaWydruku {
-        QString nazwa, linia;
+        QString linia;
         SumyOpakowan sumy;
     };
+    using Rodzaje = std::vector<std::pair<QString, std::vector<LiniaWydruku>>>;
+    // What a run prints, by kind in the order the kinds first come in it (taken up run after run, the kinds keep
+    // the order they first come in the ledger, and the lines of each the ledger's order).
     struct LinieWydruku {
-        std::vector<LiniaWydruku> linie;
+        Rodzaje rodzaje;
+        QHash<QString, std::size_t> miejsce;
         CenaPoprzednia cena;
     };
-    std::vector<std::pair<QString, std::vector<LiniaWydruku>>> rodzaje;
+    Rodzaje rodzaje;
     QHash<QString, std::size_t> miejsce;
-    const auto rodzaj = [&](const QString& nazwa) -> std::vector<LiniaWydruku>& {
+    const auto rodzajW = [](Rodzaje& rodzaje, QHash<QString, std::size_t>& miejsce,
+                            const QString& nazwa) -> std::vector<LiniaWydruku>& {
         auto i = miejsce.find(nazwa);
         if (i == miejsce.end()) {
             i = miejsce.insert(nazwa, rodzaje.size());
@@ -772,6 +777,7 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         }
         return rodzaje[*i].second;
     };
+    const auto rodzaj = [&](const QString& nazwa) -> std::vector<LiniaWydruku>& { return rodzajW(rodzaje, miejsce, nazwa); };
     try {
         const CzuwanieWatkow czuwanie;
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
@@ -779,7 +785,7 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         NaglowekZestawieniaOpakowan naglowek;
         const bool urwany = PrzejdzRaportyWBiegach<LinieWydruku>(
             CzytajPlik(plik), naglowek,
-            [&margines](LinieWydruku& bieg, const WidokRaportuOpakowan& r) {
+            [&margines, &rodzajW](LinieWydruku& bieg, const WidokRaportuOpakowan& r) {
                 for (int i = 0; i < r.linii; ++i) {
                     const WidokPozycji* poz = r.linia(i);
                     const long long p = IloscPozycji(poz[IloscP]), wydane = IloscPozycji(poz[IloscW]);
@@ -791,11 +797,11 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
                         cena.wartosc = Cena(poz[CenaLinii].tekst());
                         cena.bajty = bajtyCeny;
                     }
-                    LiniaWydruku& x = bieg.linie.emplace_back();
-                    x.nazwa = poz[Nazwa].tekst();
+                    const QString nazwa = poz[Nazwa].tekst();
+                    LiniaWydruku& x = rodzajW(bieg.rodzaje, bieg.miejsce, nazwa).emplace_back();
                     x.sumy.dodaj(p, wydane, cena.wartosc, KaucjaPozycji(poz[Kaucja]));
                     const SumyOpakowan& l = x.sumy;
-                    x.linia = margines + Wiersz({{poz[Lp].tekst(), 3}, {x.nazwa, 28, false}, {poz[Symbol].tekst(), 7},
+                    x.linia = margines + Wiersz({{poz[Lp].tekst(), 3}, {nazwa, 28, false}, {poz[Symbol].tekst(), 7},
                                                  {poz[Jednostka].tekst(), 4}, {poz[CenaLinii].tekst(), 6},
                                                  {QString::number(p), 6}, {TekstOpakowan(l.wartoscP), 7},
                                                  {QString::number(wydane), 6}, {TekstOpakowan(l.wartoscW), 8},
@@ -803,7 +809,11 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
                 }
             },
             [&](LinieWydruku& bieg) {
-                for (LiniaWydruku& x : bieg.linie) rodzaj(x.nazwa).push_back(std::move(x));
+                for (auto& [nazwa, linie] : bieg.rodzaje) {
+                    std::vector<LiniaWydruku>& cel = rodzaj(nazwa);
+                    if (cel.empty()) cel = std::move(linie);
+                    else cel.insert(cel.end(), std::make_move_iterator(linie.begin()), std::make_move_iterator(linie.end()));
+                }
             });
         if (urwany) BladUrwanegoPliku(plik);
     } catch (const Blad& b) {

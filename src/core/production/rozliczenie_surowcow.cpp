@@ -87,7 +87,8 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
     try {
         // The helpers are woken now, for the pass over the cards, so that it starts with all of them.
         const CzuwanieWatkow czuwanie;
-        const CzytnikPozycji czytnik(CzytajPlik(SciezkaNorm(KatalogFirmy(stan))));
+        // (a large norm file read in pieces on the same threads)
+        const CzytnikPozycji czytnik(CzytajPlikNaWatkach(SciezkaNorm(KatalogFirmy(stan))));
         const int przerwanie = PrzejdzGrupyWBiegach<Bieg>(
             czytnik, kBajtowBiegu, PoczatekKartyNormy,
             [&](Bieg& bieg, CzytnikPozycji& c) {
