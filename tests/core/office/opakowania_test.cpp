@@ -522,3 +522,35 @@ TEST(OtwarcieOpakowan, RaportyWszelkichPostaciJakCzytaneRekordami) {
     EXPECT_EQ(Teksty(o.otworz()), oczekiwane);
     EXPECT_TRUE(o.dialogi.komunikaty().isEmpty());
 }
+
+TEST(WydrukOpakowan, ZestawienieWieluBiegowWKolejnosciRodzajow) {
+    // the ledger of the summary above over and over, read in many runs: each kind's lines in the ledger's order,
+    // the kinds in the order they first come
+    const QString blok = Raport(1, {Linia(1, "Skrzynka", "2,50", 4, 4), Linia(2, "Paleta", "10", 1, 3, "-10")}) +
+                         Raport(2, {Linia(1, "Paleta", "10", 2, 2), Linia(2, "Butla", "1,5", 0, 5, "-2.5"),
+                                    Linia(3, "Paleta", "10", 0, 1)});
+    constexpr int kRazy = 3000;
+    QString zestawienie = kGlowa;
+    for (int i = 0; i < kRazy; ++i) zestawienie += blok;
+    ASSERT_GT(zestawienie.size(), 4 << 18);
+    WydrukOpakowan o(zestawienie);
+    StanOpakowan s = o.otworz();
+    DrukujZestawienieOpakowan(s, o.katalog(), o.stan, o.uslugi);
+    const QStringList wzor = Wzor("opakowania_zestawienie.txt");
+    const auto szczegoly = [](const QStringList& linie, const QString& rodzaj) {
+        QStringList w;
+        for (const QString& l : linie)
+            if (l.startsWith(QStringLiteral("  |  ")) && l.mid(7, 28).trimmed() == rodzaj) w << l;
+        return w;
+    };
+    for (const QString rodzaj : {QStringLiteral("Paleta"), QStringLiteral("Butla")}) {
+        QStringList oczekiwane;
+        for (int i = 0; i < kRazy; ++i) oczekiwane += szczegoly(wzor, rodzaj);
+        EXPECT_EQ(szczegoly(o.wydruk.linie, rodzaj), oczekiwane) << rodzaj.toStdString();
+    }
+    QStringList razem;
+    for (const QString& l : o.wydruk.linie)
+        if (l.startsWith(QStringLiteral("  | x |"))) razem << l.mid(7, 28).trimmed();
+    EXPECT_EQ(razem, QStringList({"Paleta", "Butla", "Ogółem"}));
+    EXPECT_EQ(o.wydruk.linie.size(), wzor.size() + (kRazy - 1) * 6);
+}
