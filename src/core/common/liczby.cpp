@@ -1,4 +1,5 @@
 #include "core/common/liczby.h"
+#include "core/common/tekst_groszy.h"
 
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
@@ -311,7 +312,7 @@ std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {
 double LiczbaNaPoczatku(QByteArrayView bajty, Przecinek przecinek) {
     double w;
     // The plain form takes a comma as well: a comma that ends the number leaves it to the full reader.
-    if (przecinek == Przecinek::JakKropka && CzytajProsto(bajty, w, true)) return w;
+    if ((przecinek == Przecinek::JakKropka || !bajty.contains(',')) && CzytajProsto(bajty, w, true)) return w;
     return CzytajZKropka(bajty, przecinek == Przecinek::JakKropka);
 }
 
@@ -322,6 +323,28 @@ double LiczbaRegionalna(QByteArrayView bajty) {
 }
 
 QString TekstLiczby(double wartosc) { return TekstOgolny(wartosc, 15); }
+
+QString TekstLiczbyGroszy(std::int64_t grosze) {
+    // Up to 13 digits the value's 15 significant digits are those of the grosze themselves.
+    if (grosze <= -10000000000000 || grosze >= 10000000000000) return TekstLiczby(static_cast<double>(grosze) / 100.0);
+    char16_t znaki[20];
+    char16_t* const koniec = znaki + 20;
+    char16_t* p = koniec;
+    std::uint64_t reszta = static_cast<std::uint64_t>(grosze < 0 ? -grosze : grosze);
+    const auto ulamek = static_cast<unsigned>(reszta % 100);
+    reszta /= 100;
+    if (ulamek != 0) {
+        if (ulamek % 10 != 0) *--p = static_cast<char16_t>(u'0' + ulamek % 10);
+        *--p = static_cast<char16_t>(u'0' + ulamek / 10);
+        *--p = u',';
+    }
+    do {
+        *--p = static_cast<char16_t>(u'0' + reszta % 10);
+        reszta /= 10;
+    } while (reszta != 0);
+    if (grosze < 0) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), koniec - p);
+}
 
 QString TekstLiczbyPojedynczej(float wartosc) { return TekstOgolny(static_cast<double>(wartosc), 7); }
 

@@ -18,8 +18,7 @@ QString WKolumnie(const Item& pole, KolumnaLiczby zLiczby, KolumnaTekstu zTekstu
 }  // namespace
 
 namespace {
-double LiczbaZKropkaNaPoczatku(const Item& pole) {
-    const QByteArrayView v = pole.wartoscBajty();
+double LiczbaZKropkaNaPoczatku(QByteArrayView v) {
     if (v.size() <= 3) {
         // Nearly every rate is a short whole number.
         int n = 0;
@@ -28,17 +27,17 @@ double LiczbaZKropkaNaPoczatku(const Item& pole) {
         if (p == v.size()) return n;
         if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
     }
-    return LiczbaNaPoczatku(pole.tekst(), Przecinek::KonczyLiczbe);
+    return LiczbaNaPoczatku(v, Przecinek::KonczyLiczbe);
 }
 }  // namespace
 
 double LiczbaNaPoczatku(const Item& pole, Przecinek przecinek) {
-    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole);
+    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.wartoscBajty());
     return LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
 }
 
 double LiczbaNaPoczatku(const WidokPozycji& pole, Przecinek przecinek) {
-    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.item());
+    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.wartoscBajty());
     CzesciKwotyProstej k;
     if (KwotaProstaPola(pole, k)) return k.wartosc();
     return LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);

@@ -25,6 +25,13 @@ double LiczbaNaPoczatku(const Item& pole, Przecinek przecinek);
 // The same on an item as a pass over a file hands it on.
 double LiczbaNaPoczatku(const WidokPozycji& pole, Przecinek przecinek);
 
+// A whole number of a field's value as Calkowita reads its text (a record or line count), a value of digits alone
+// read off its bytes without building a text.
+inline int Calkowita(const WidokPozycji& pole, Zaokraglenie zaokraglenie) {
+    if (const std::optional<int> cyfry = LiczbaZCyfr(pole.wartoscBajty(), 1, 9)) return *cyfry;
+    return Calkowita(pole.tekst(), zaokraglenie);
+}
+
 // True when the value of an item as a pass over a file hands it on is `tekst` (bytes with no quote among them): the
 // usual quoted text is compared as it stands in the bytes, without looking for its closing quote first.
 inline bool WartoscPolaRowna(const WidokPozycji& pole, QByteArrayView tekst) {

@@ -4,6 +4,7 @@
 #include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/tekst_groszy.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/biegi_grup.h"
@@ -59,20 +60,29 @@ void KomunikatSeparatora(Dialogs& dialogs) {
 }
 
 // The figures of a stored line: whole quantities and the deposit in grosze, read off their items.
-long long IloscPozycji(const Item& i) { return std::llround(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
-std::int64_t KaucjaPozycji(const Item& i) { return Grosze(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
+long long IloscPozycji(const WidokPozycji& i) { return std::llround(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
+std::int64_t KaucjaPozycji(const WidokPozycji& i) { return Grosze(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
 
-LiniaRaportuOpakowan LiniaZPliku(const PozycjaRaportuOpakowan& p) {
+// The items of a stored line (from Lp to Data) as a pass hands them on, by their place from 0.
+enum PoleLinii { Lp, Nazwa, Symbol, CenaLinii, IloscP, IloscW, Kaucja, Jednostka, DataLinii };
+// The items of a line the statement and the printout read: up to the day the line was entered.
+constexpr int kPolLiniiCzytanych = DataLinii + 1;
+
+LiniaRaportuOpakowan LiniaZPliku(const WidokPozycji* p) {
     LiniaRaportuOpakowan l;
-    l.nazwa = p.Nazwa.tekst();
-    l.symbol = p.Symbol.tekst();
-    l.cena = p.Cena.tekst();
-    l.iloscP = IloscPozycji(p.IloscPrzyjeta);
-    l.iloscW = IloscPozycji(p.IloscWydana);
-    l.kaucja = KaucjaPozycji(p.Kaucja);
-    l.jednostka = p.JednostkaMiary.tekst();
-    l.data = p.Data.tekst();
+    l.nazwa = p[Nazwa].tekst();
+    l.symbol = p[Symbol].tekst();
+    l.cena = p[CenaLinii].tekst();
+    l.iloscP = IloscPozycji(p[IloscP]);
+    l.iloscW = IloscPozycji(p[IloscW]);
+    l.kaucja = KaucjaPozycji(p[Kaucja]);
+    l.jednostka = p[Jednostka].tekst();
+    l.data = p[DataLinii].tekst();
     return l;
+}
+LiniaRaportuOpakowan LiniaZPliku(const PozycjaRaportuOpakowan& p) {
+    return std::apply([](const auto&... pole) { const WidokPozycji w[] = {pole.widok()...}; return LiniaZPliku(w); },
+                      p.pola());
 }
 
 Item LiczbaGroszy(std::int64_t grosze) { return Item::Liczba(static_cast<double>(grosze) / 100.0); }
@@ -93,22 +103,26 @@ PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, cons
     return p;
 }
 
-WierszZestawieniaOpakowan WierszZRaportu(const RaportOpakowan& r) {
+// The row of a report. A price stored as the line before stores it is not read again: a ledger holds few kinds of
+// packaging, and `cena` keeps the bytes read last and their value from report to report.
+struct CenaPoprzednia {
+    QByteArrayView bajty;
+    double wartosc = 0;  // (an empty price is 0, as the value starts)
+};
+WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena) {
     WierszZestawieniaOpakowan w;
-    w.numer = Calkowita(r.naglowek.Numer.tekst(), Zaokraglenie::OdZera);
-    w.data = r.pozycje.empty() ? r.naglowek.Data.tekst() : r.pozycje.back().Data.tekst();
-    w.pozycji = static_cast<int>(r.pozycje.size());
-    // only the figures of the lines, read off their items; a price stored as the line before stores it is not
-    // read again (a report holds few kinds of packaging)
-    QByteArrayView cenaPoprzednia;
-    double cena = 0;
-    for (const auto& p : r.pozycje) {
-        const QByteArrayView bajty = p.Cena.wartoscBajty();
-        if (bajty != cenaPoprzednia) {  // (an empty price is 0, as cena starts)
-            cena = Cena(p.Cena.tekst());
-            cenaPoprzednia = bajty;
+    w.numer = Calkowita(r.naglowek[0], Zaokraglenie::OdZera);
+    w.data = r.linii == 0 ? r.naglowek[1].tekst() : r.linia(r.linii - 1)[DataLinii].tekst();
+    w.pozycji = r.linii;
+    // only the figures of the lines, read off their items
+    for (int i = 0; i < r.linii; ++i) {
+        const WidokPozycji* p = r.linia(i);
+        const QByteArrayView bajty = p[CenaLinii].wartoscBajty();
+        if (bajty != cena.bajty) {
+            cena.wartosc = Cena(p[CenaLinii].tekst());
+            cena.bajty = bajty;
         }
-        w.sumy.dodaj(IloscPozycji(p.IloscPrzyjeta), IloscPozycji(p.IloscWydana), cena, KaucjaPozycji(p.Kaucja));
+        w.sumy.dodaj(IloscPozycji(p[IloscP]), IloscPozycji(p[IloscW]), cena.wartosc, KaucjaPozycji(p[Kaucja]));
     }
     return w;
 }
@@ -143,19 +157,19 @@ void SumyZestawienia(StanOpakowan& s) {
 // The statement of a ledger as read, with the partner's totals.
 void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& dialogs) {
     if (!ZacznijZestawienie(s, z.naglowek, dialogs)) return;
-    for (const auto& r : z.raporty) s.zestawienie.push_back(WierszZRaportu(r));
+    std::vector<WidokPozycji> widoki;
+    CenaPoprzednia cena;
+    for (const auto& r : z.raporty) s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPolLiniiCzytanych, widoki), cena));
     SumyZestawienia(s);
 }
 
 // Runs of about a quarter of a megabyte of a ledger: a large ledger is read on a few threads.
 constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
-// The items of a line that the statement and the printout read: all of them (the two after the day the line was
-// entered cost more stepped over than read).
-constexpr int kPolLiniiCzytanych = LiczbaPol<PozycjaRaportuOpakowan>();
 
 // The reports of a ledger's bytes gone through as PrzejdzZestawienieOpakowan goes through them, in runs on a few
-// threads: the head into `naglowek`, then `raport(bieg, r)` for each whole report on its run's thread (the report's
-// items live only while it is handed on), `zbierz(bieg)` for the runs in file order here. True when the file is cut.
+// threads: the head into `naglowek`, then `raport(bieg, r)` for each whole report on its run's thread, as views of its
+// items up to the day each line was entered (they live only while the report is handed on), `zbierz(bieg)` for the
+// runs in file order here. True when the file is cut.
 template <class Bieg, class Raport, class Zbierz>
 bool PrzejdzRaportyWBiegach(QByteArray dane, NaglowekZestawieniaOpakowan& naglowek, Raport&& raport, Zbierz&& zbierz) {
     CzytnikPozycji czytnik(std::move(dane));
@@ -163,13 +177,15 @@ bool PrzejdzRaportyWBiegach(QByteArray dane, NaglowekZestawieniaOpakowan& naglow
     if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, naglowek), czytnik)) return true;
     struct BiegRaportow {
         Bieg bieg;
-        RaportOpakowan r;  // read into report after report
+        std::unique_ptr<PrzegladRaportowOpakowan> przeglad;  // (the pass moves its runs' results)
     };
     return PrzejdzGrupyWBiegach<BiegRaportow>(
                czytnik, kBajtowBiegu, PoczatekRaportuOpakowan,
                [&](BiegRaportow& b, CzytnikPozycji& c) {
-                   if (!CzytajRaportOpakowan(c, b.r, kPolLiniiCzytanych)) return false;
-                   raport(b.bieg, b.r);
+                   if (!b.przeglad) b.przeglad = std::make_unique<PrzegladRaportowOpakowan>(kPolLiniiCzytanych);
+                   WidokRaportuOpakowan r;
+                   if (!b.przeglad->nastepny(c, r)) return false;
+                   raport(b.bieg, r);
                    return true;
                },
                [&](BiegRaportow& b) { zbierz(b.bieg); }) != 0;
@@ -180,12 +196,18 @@ bool PrzejdzRaportyWBiegach(QByteArray dane, NaglowekZestawieniaOpakowan& naglow
 bool UstawZestawienie(StanOpakowan& s, QByteArray dane, Dialogs& dialogs) {
     NaglowekZestawieniaOpakowan naglowek;
     std::vector<WierszZestawieniaOpakowan> wiersze;
-    const bool urwany = PrzejdzRaportyWBiegach<std::vector<WierszZestawieniaOpakowan>>(
+    struct Wiersze {
+        std::vector<WierszZestawieniaOpakowan> wiersze;
+        CenaPoprzednia cena;
+    };
+    const bool urwany = PrzejdzRaportyWBiegach<Wiersze>(
         std::move(dane), naglowek,
-        [](std::vector<WierszZestawieniaOpakowan>& bieg, const RaportOpakowan& r) { bieg.push_back(WierszZRaportu(r)); },
-        [&wiersze](std::vector<WierszZestawieniaOpakowan>& bieg) {
-            if (wiersze.empty()) wiersze = std::move(bieg);
-            else wiersze.insert(wiersze.end(), std::make_move_iterator(bieg.begin()), std::make_move_iterator(bieg.end()));
+        [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena)); },
+        [&wiersze](Wiersze& bieg) {
+            if (wiersze.empty()) wiersze = std::move(bieg.wiersze);
+            else
+                wiersze.insert(wiersze.end(), std::make_move_iterator(bieg.wiersze.begin()),
+                               std::make_move_iterator(bieg.wiersze.end()));
         });
     if (ZacznijZestawienie(s, naglowek, dialogs)) {
         s.zestawienie = std::move(wiersze);
@@ -274,7 +296,7 @@ PartnerOpakowan PartnerZPrzekazania(const AppState& stan) {
     return p;
 }
 
-QString TekstOpakowan(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
+QString TekstOpakowan(std::int64_t grosze) { return TekstLiczbyGroszy(grosze); }
 
 QStringList SumyRaportuOpakowan(const StanOpakowan& s) {
     if (!s.sumyRaportu) return QStringList(6, QString());
@@ -733,12 +755,21 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
     // (with the printout's margin); by kind here: the dictionary's kinds first, in its order
     const QString margines = QStringLiteral("  ");
     struct LiniaWydruku {
-        QString nazwa, linia;
+        QString linia;
         SumyOpakowan sumy;
     };
-    std::vector<std::pair<QString, std::vector<LiniaWydruku>>> rodzaje;
+    using Rodzaje = std::vector<std::pair<QString, std::vector<LiniaWydruku>>>;
+    // What a run prints, by kind in the order the kinds first come in it (taken up run after run, the kinds keep
+    // the order they first come in the ledger, and the lines of each the ledger's order).
+    struct LinieWydruku {
+        Rodzaje rodzaje;
+        QHash<QString, std::size_t> miejsce;
+        CenaPoprzednia cena;
+    };
+    Rodzaje rodzaje;
     QHash<QString, std::size_t> miejsce;
-    const auto rodzaj = [&](const QString& nazwa) -> std::vector<LiniaWydruku>& {
+    const auto rodzajW = [](Rodzaje& rodzaje, QHash<QString, std::size_t>& miejsce,
+                            const QString& nazwa) -> std::vector<LiniaWydruku>& {
         auto i = miejsce.find(nazwa);
         if (i == miejsce.end()) {
             i = miejsce.insert(nazwa, rodzaje.size());
@@ -746,28 +777,43 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         }
         return rodzaje[*i].second;
     };
+    const auto rodzaj = [&](const QString& nazwa) -> std::vector<LiniaWydruku>& { return rodzajW(rodzaje, miejsce, nazwa); };
     try {
         const CzuwanieWatkow czuwanie;
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
         const Sciezka plik = PlikZestawienia(katalog, s);
         NaglowekZestawieniaOpakowan naglowek;
-        const bool urwany = PrzejdzRaportyWBiegach<std::vector<LiniaWydruku>>(
+        const bool urwany = PrzejdzRaportyWBiegach<LinieWydruku>(
             CzytajPlik(plik), naglowek,
-            [&margines](std::vector<LiniaWydruku>& bieg, const RaportOpakowan& r) {
-                for (const auto& poz : r.pozycje) {
-                    if (IloscPozycji(poz.IloscPrzyjeta) == IloscPozycji(poz.IloscWydana)) continue;
-                    const LiniaRaportuOpakowan l = LiniaZPliku(poz);
-                    LiniaWydruku& x = bieg.emplace_back();
-                    x.nazwa = l.nazwa;
-                    x.sumy.dodaj(l);
-                    x.linia = margines + Wiersz({{poz.Lp.tekst(), 3}, {l.nazwa, 28, false}, {l.symbol, 7}, {l.jednostka, 4},
-                                                 {l.cena, 6}, {QString::number(l.iloscP), 6}, {TekstOpakowan(l.wartoscP()), 7},
-                                                 {QString::number(l.iloscW), 6}, {TekstOpakowan(l.wartoscW()), 8},
-                                                 {TekstOpakowan(l.kaucja), 7}, {l.data, 10}});
+            [&margines, &rodzajW](LinieWydruku& bieg, const WidokRaportuOpakowan& r) {
+                for (int i = 0; i < r.linii; ++i) {
+                    const WidokPozycji* poz = r.linia(i);
+                    const long long p = IloscPozycji(poz[IloscP]), wydane = IloscPozycji(poz[IloscW]);
+                    if (p == wydane) continue;
+                    // (a price stored as the line before stores it is not read again)
+                    CenaPoprzednia& cena = bieg.cena;
+                    const QByteArrayView bajtyCeny = poz[CenaLinii].wartoscBajty();
+                    if (bajtyCeny != cena.bajty) {
+                        cena.wartosc = Cena(poz[CenaLinii].tekst());
+                        cena.bajty = bajtyCeny;
+                    }
+                    const QString nazwa = poz[Nazwa].tekst();
+                    LiniaWydruku& x = rodzajW(bieg.rodzaje, bieg.miejsce, nazwa).emplace_back();
+                    x.sumy.dodaj(p, wydane, cena.wartosc, KaucjaPozycji(poz[Kaucja]));
+                    const SumyOpakowan& l = x.sumy;
+                    x.linia = margines + Wiersz({{poz[Lp].tekst(), 3}, {nazwa, 28, false}, {poz[Symbol].tekst(), 7},
+                                                 {poz[Jednostka].tekst(), 4}, {poz[CenaLinii].tekst(), 6},
+                                                 {QString::number(p), 6}, {TekstOpakowan(l.wartoscP), 7},
+                                                 {QString::number(wydane), 6}, {TekstOpakowan(l.wartoscW), 8},
+                                                 {TekstOpakowan(l.kaucja), 7}, {poz[DataLinii].tekst(), 10}});
                 }
             },
-            [&](std::vector<LiniaWydruku>& bieg) {
-                for (LiniaWydruku& x : bieg) rodzaj(x.nazwa).push_back(std::move(x));
+            [&](LinieWydruku& bieg) {
+                for (auto& [nazwa, linie] : bieg.rodzaje) {
+                    std::vector<LiniaWydruku>& cel = rodzaj(nazwa);
+                    if (cel.empty()) cel = std::move(linie);
+                    else cel.insert(cel.end(), std::make_move_iterator(linie.begin()), std::make_move_iterator(linie.end()));
+                }
             });
         if (urwany) BladUrwanegoPliku(plik);
     } catch (const Blad& b) {

@@ -17,6 +17,8 @@
 
 #include <QDate>
 
+#include <memory>
+
 namespace {
 std::int64_t Grosze(double kwota) { return GroszeKwoty(ZaokraglijKwote(kwota)); }
 QString Kwota(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
@@ -67,42 +69,56 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
     m.caption = QStringLiteral("Zestawienie rozliczenia surowca = ") + surowiec;
     m.txtDataPoczatkowa = m.txtDataKoncowa = QString();
     SumaKwot sumy[3];
-    // R as the file stores it, so that each row is compared by its bytes; a name the code page cannot hold
-    // is compared as a text.
-    const Item wzor = Item::Tekst(surowiec);
-    const bool bajtami = wzor.tekst() == QString(surowiec).replace(u'"', QStringLiteral("''"));
-    const QByteArrayView bajtyWzoru = wzor.wartoscBajty();
     // A card's row as a run reads it: its texts, and its consumption and losses in grosze for the sums, which are
     // added here in file order.
     struct Wiersz {
         WierszRozliczeniaSurowca w;
         ZuzycieWiersza zuzycie;
     };
+    struct Bieg {
+        std::vector<Wiersz> wiersze;
+        std::unique_ptr<KartyRozliczenia> karty;  // (the pass moves its runs' results)
+        // The figures of the card before, kept with the bytes they were read from: cards of the same pieces and
+        // amount per piece take them as they are.
+        QByteArrayView sztuki, ilosc;
+        bool jestIlosc = false;
+        Wiersz poprzedni;
+    };
     try {
         // The helpers are woken now, for the pass over the cards, so that it starts with all of them.
         const CzuwanieWatkow czuwanie;
-        const CzytnikPozycji czytnik(CzytajPlik(SciezkaNorm(KatalogFirmy(stan))));
-        const int przerwanie = PrzejdzGrupyWBiegach<std::vector<Wiersz>>(
+        // (a large norm file read in pieces on the same threads)
+        const CzytnikPozycji czytnik(CzytajPlikNaWatkach(SciezkaNorm(KatalogFirmy(stan))));
+        const int przerwanie = PrzejdzGrupyWBiegach<Bieg>(
             czytnik, kBajtowBiegu, PoczatekKartyNormy,
-            [&](std::vector<Wiersz>& bieg, CzytnikPozycji& c) {
+            [&](Bieg& bieg, CzytnikPozycji& c) {
+                if (!bieg.karty) bieg.karty = std::make_unique<KartyRozliczenia>(surowiec);
                 // The amount per piece of R is its last row's IloscOp; the card holds no unit or loss of its own.
-                const std::optional<KartaNormyRozliczenia> karta = CzytajKarteRozliczenia(
-                    c, [&](const Item& nazwa) {
-                        return bajtami ? nazwa.wartoscBajty() == bajtyWzoru : nazwa.tekst() == surowiec;
-                    });
+                const std::optional<KartaNormyRozliczenia> karta = bieg.karty->nastepna(c);
                 if (!karta) return false;
-                const double N = karta->ilosc ? LiczbaNaPoczatku(*karta->ilosc, Przecinek::JakKropka) : 0;
-                const double Q = LiczbaNaPoczatku(karta->iloscSztuk, Przecinek::JakKropka);
-                Wiersz& r = bieg.emplace_back();
+                const QByteArrayView sztuki = karta->iloscSztuk.surowe();
+                const QByteArrayView ilosc = karta->ilosc ? karta->ilosc->surowe() : QByteArrayView();
+                Wiersz& r = bieg.wiersze.emplace_back();
+                if (bieg.wiersze.size() > 1 && sztuki == bieg.sztuki && karta->ilosc.has_value() == bieg.jestIlosc &&
+                    ilosc == bieg.ilosc) {
+                    r = bieg.poprzedni;
+                } else {
+                    const double N = karta->ilosc ? LiczbaNaPoczatku(*karta->ilosc, Przecinek::JakKropka) : 0;
+                    const double Q = LiczbaNaPoczatku(karta->iloscSztuk, Przecinek::JakKropka);
+                    r.w[3] = TekstLiczby(Q);
+                    r.w[4] = TekstLiczby(N);
+                    r.zuzycie = Zuzycie(r.w, N, Q, 0);
+                    bieg.sztuki = sztuki;
+                    bieg.ilosc = ilosc;
+                    bieg.jestIlosc = karta->ilosc.has_value();
+                    bieg.poprzedni = r;
+                }
                 r.w[1] = karta->nazwaWyrobu.tekst();
-                r.w[3] = TekstLiczby(Q);
-                r.w[4] = TekstLiczby(N);
-                r.zuzycie = Zuzycie(r.w, N, Q, 0);
                 return true;
             },
-            [&](std::vector<Wiersz>& bieg) {
-                m.wiersze.reserve(m.wiersze.size() + bieg.size());
-                for (Wiersz& r : bieg) {
+            [&](Bieg& bieg) {
+                m.wiersze.reserve(m.wiersze.size() + bieg.wiersze.size());
+                for (Wiersz& r : bieg.wiersze) {
                     DodajDoSum(sumy, r.zuzycie);
                     r.w[0] = QString::number(m.wiersze.size() + 1);
                     m.wiersze.push_back(std::move(r.w));

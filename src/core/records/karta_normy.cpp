@@ -1,18 +1,18 @@
 #include "core/records/karta_normy.h"
 
+#include "core/common/liczby.h"
+#include "core/formats/odczyt_pola.h"
+
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
-qsizetype LiczbaRekordowPola(const Item& pole) {
-    if (pole.pusty()) return -1;
-    const QByteArrayView b = pole.wartoscBajty();
-    qsizetype n = 0;
-    for (char c : b) {
-        if (c < '0' || c > '9' || n > 100000000) return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+qsizetype LiczbaRekordowPola(QByteArrayView wartosc) {
+    // (digits alone, as many as the value holds; a count past what an int holds is no count of a file's records)
+    const std::optional<int> n = LiczbaZCyfr(wartosc, 1, std::numeric_limits<int>::max());
+    return n ? *n : -1;
 }
+qsizetype LiczbaRekordowPola(const Item& pole) { return LiczbaRekordowPola(pole.wartoscBajty()); }
 
 int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNormy&)>& karta) {
     CzytnikPozycji czytnik(std::move(bajty));
@@ -37,23 +37,56 @@ int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNorm
     return 0;
 }
 
-std::optional<KartaNormyRozliczenia> CzytajKarteRozliczenia(CzytnikPozycji& czytnik,
-                                                             const std::function<bool(const Item&)>& pasuje) {
-    // Every item read (a few items stepped over cost more than read); of the header items 2, 3 and 17 kept, of
-    // each row items 1 and 2.
-    constexpr int kPolPozycji = LiczbaPol<PozycjaKartyNormy>();
+namespace {
+// The cards' shape for the settlement: of a header items 2, 3 and 17, of each row items 1 and 2.
+UkladGrup UkladKartRozliczenia() {
+    UkladGrup u;
+    u.polNaglowka = LiczbaPol<NaglowekKartyNormy>();
+    u.pozycjeNaglowka = {2, 3};
+    u.poleLiczby = LiczbaPol<NaglowekKartyNormy>();
+    u.liczba = [](const WidokPozycji& pole) -> long long { return LiczbaRekordowPola(pole.wartoscBajty()); };
+    u.polRekordu = LiczbaPol<PozycjaKartyNormy>();
+    u.pozycjeRekordu = {1, 2};
+    return u;
+}
+}  // namespace
+
+KartyRozliczenia::KartyRozliczenia(const QString& surowiec) : surowiec_(surowiec), przeglad_(UkladKartRozliczenia()) {
+    const Item wzor = Item::Tekst(surowiec);
+    bajty_ = wzor.wartoscBajty().toByteArray();
+    bajtami_ = wzor.tekst() == QString(surowiec).replace(u'"', QStringLiteral("''"));
+}
+
+bool KartyRozliczenia::pasuje(const WidokPozycji& nazwa) const {
+    return bajtami_ ? WartoscPolaRowna(nazwa, bajty_) : nazwa.tekst() == surowiec_;
+}
+
+std::optional<KartaNormyRozliczenia> KartyRozliczenia::nastepna(CzytnikPozycji& czytnik) {
     KartaNormyRozliczenia k;
+    if (przeglad_.nastepna(czytnik) == PrzegladGrup::Grupa) {
+        k.nazwaWyrobu = przeglad_.naglowek(0);
+        k.iloscSztuk = przeglad_.naglowek(1);
+        for (int i = przeglad_.rekordow() - 1; i >= 0; --i)
+            if (const WidokPozycji* wiersz = przeglad_.rekord(i); pasuje(wiersz[0])) {
+                k.ilosc = wiersz[1];
+                break;
+            }
+        return k;
+    }
+    // Item by item: every item read (a few items stepped over cost more than read).
+    constexpr int kPolPozycji = LiczbaPol<PozycjaKartyNormy>();
     NaglowekKartyNormy naglowek;
     if (!RekordCaly<NaglowekKartyNormy>(CzytajRekord(czytnik, naglowek), czytnik)) return std::nullopt;
     const qsizetype n = LiczbaRekordowPola(naglowek.IloscPozycji);
     if (n < 0) return std::nullopt;
-    k.nazwaWyrobu = naglowek.NazwaWyrobu;
-    k.iloscSztuk = naglowek.IloscSztukWyrobu;
+    // (the views are of the reader's bytes, which outlive the items read here)
+    k.nazwaWyrobu = naglowek.NazwaWyrobu.widok();
+    k.iloscSztuk = naglowek.IloscSztukWyrobu.widok();
     PozycjaKartyNormy wiersz;
     for (qsizetype i = 0; i < n; ++i) {
         if (czytnik.wyczerpany()) return std::nullopt;
         if (CzytajRekord(czytnik, wiersz) != kPolPozycji || czytnik.ostatniaUrwana()) return std::nullopt;
-        if (pasuje(wiersz.NazwaSurowca)) k.ilosc = wiersz.IloscOp;
+        if (pasuje(wiersz.NazwaSurowca.widok())) k.ilosc = wiersz.IloscOp.widok();
     }
     return k;
 }

@@ -4,6 +4,7 @@
 // items, a saved card's rows seven quoted texts; readers take both alike.
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_grup.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>
@@ -51,8 +52,9 @@ struct KartaNormy {
 };
 
 // A count of the records that follow, as a card's item 17 holds it (bare or quoted): a whole number of 0 or
-// more; -1 for anything else.
+// more; -1 for anything else. The same of the item's value bytes.
 qsizetype LiczbaRekordowPola(const Item& pole);
+qsizetype LiczbaRekordowPola(QByteArrayView wartosc);
 
 // The cards of a file in order, up to the first one that does not read whole: a header or a row cut short,
 // or a row count that is no whole number of 0 or more.
@@ -67,15 +69,29 @@ OdczytKartNormy CzytajKartyNormy(QByteArray bajty);
 // readers that collect a few rows of a large file.
 int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNormy&)>& karta);
 
-// A card read from the reader's place as PrzejdzKartyNormy reads it, keeping only what the settlement of one raw
-// material takes of it: the product's name, its planned pieces and the quantity (IloscOp) of the last row whose
-// name `pasuje` takes (none when no row is). Nothing when the card does not read whole.
+// The cards of a norm file read one after another as PrzejdzKartyNormy reads them, keeping only what the settlement
+// of one raw material takes of each: the product's name, its planned pieces and the quantity (IloscOp) of the last
+// row of that raw material (none when no row is), as views of the reader's bytes. The cards are read in the window
+// pass of PrzegladGrup, a card it leaves item by item.
 struct KartaNormyRozliczenia {
-    Item nazwaWyrobu, iloscSztuk;
-    std::optional<Item> ilosc;
+    WidokPozycji nazwaWyrobu, iloscSztuk;
+    std::optional<WidokPozycji> ilosc;
 };
-std::optional<KartaNormyRozliczenia> CzytajKarteRozliczenia(CzytnikPozycji& czytnik,
-                                                             const std::function<bool(const Item&)>& pasuje);
+class KartyRozliczenia {
+public:
+    explicit KartyRozliczenia(const QString& surowiec);
+    // The card from the reader's place on (not at the end of its bytes); nothing when it does not read whole. The
+    // views live while the reader's bytes do.
+    std::optional<KartaNormyRozliczenia> nastepna(CzytnikPozycji& czytnik);
+
+private:
+    bool pasuje(const WidokPozycji& nazwa) const;
+
+    QString surowiec_;
+    QByteArray bajty_;  // the raw material's name as the file stores it
+    bool bajtami_;      // compared by those bytes; a name the code page cannot hold is compared as a text
+    PrzegladGrup przeglad_;
+};
 // Whether the line of a norm file's bytes that starts at `p` may start a card, as a pass in runs guesses it: a line
 // of one item after a line of a card's row.
 bool PoczatekKartyNormy(QByteArrayView bajty, qsizetype p);

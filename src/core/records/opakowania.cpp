@@ -1,6 +1,7 @@
 #include "core/records/opakowania.h"
 
 #include "core/common/liczby.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/ports/dialogs.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ bool CzytajRaportOpakowan(CzytnikPozycji& czytnik, RaportOpakowan& r, int polLin
     constexpr int kPolLinii = LiczbaPol<PozycjaRaportuOpakowan>();
     polLinii = std::clamp(polLinii, 1, kPolLinii);
     if (!RekordCaly<NaglowekRaportuOpakowan>(CzytajRekord(czytnik, r.naglowek), czytnik)) return false;
-    const int liczba = Calkowita(r.naglowek.Liczba.tekst(), Zaokraglenie::OdZera);
+    const int liczba = LiczbaLiniiRaportu(r.naglowek.Liczba.widok());
     // The lines are read over those of the report before (their items let go as the new ones come); the
     // vector grows with the lines found, never by the count alone, which a damaged file may make huge.
     std::size_t n = 0;
@@ -31,6 +32,57 @@ bool CzytajRaportOpakowan(CzytnikPozycji& czytnik, RaportOpakowan& r, int polLin
         if (przeczytane != kPolLinii || czytnik.ostatniaUrwana()) return false;
     }
     r.pozycje.resize(n);
+    return true;
+}
+
+int LiczbaLiniiRaportu(const WidokPozycji& liczba) { return Calkowita(liczba, Zaokraglenie::OdZera); }
+
+WidokRaportuOpakowan WidokRaportu(const RaportOpakowan& r, int polLinii, std::vector<WidokPozycji>& widoki) {
+    widoki.clear();
+    std::apply([&](const auto&... pole) { (widoki.push_back(pole.widok()), ...); }, r.naglowek.pola());
+    for (const PozycjaRaportuOpakowan& p : r.pozycje)
+        std::apply(
+            [&](const auto&... pole) {
+                const WidokPozycji linia[] = {pole.widok()...};
+                widoki.insert(widoki.end(), linia, linia + polLinii);
+            },
+            p.pola());
+    WidokRaportuOpakowan w;
+    w.naglowek = widoki.data();
+    w.linie = widoki.data() + LiczbaPol<NaglowekRaportuOpakowan>();
+    w.linii = static_cast<int>(r.pozycje.size());
+    w.polLinii = polLinii;
+    return w;
+}
+
+namespace {
+// The reports' shape: every item of a header, the first `polLinii` of each line.
+UkladGrup UkladRaportow(int polLinii) {
+    UkladGrup u;
+    u.polNaglowka = LiczbaPol<NaglowekRaportuOpakowan>();
+    u.pozycjeNaglowka = {1, 2, 3, 4};
+    u.poleLiczby = 3;
+    u.liczba = [](const WidokPozycji& liczba) -> long long { return std::max(LiczbaLiniiRaportu(liczba), 0); };
+    u.polRekordu = LiczbaPol<PozycjaRaportuOpakowan>();
+    for (int k = 1; k <= polLinii; ++k) u.pozycjeRekordu.push_back(k);
+    return u;
+}
+}  // namespace
+
+PrzegladRaportowOpakowan::PrzegladRaportowOpakowan(int polLinii)
+    : polLinii_(std::clamp(polLinii, 1, LiczbaPol<PozycjaRaportuOpakowan>())), przeglad_(UkladRaportow(polLinii_)) {}
+
+bool PrzegladRaportowOpakowan::nastepny(CzytnikPozycji& czytnik, WidokRaportuOpakowan& raport) {
+    if (przeglad_.nastepna(czytnik) == PrzegladGrup::Grupa) {
+        raport.naglowek = &przeglad_.naglowek(0);
+        raport.linii = przeglad_.rekordow();
+        raport.linie = raport.linii ? przeglad_.rekord(0) : nullptr;
+        raport.polLinii = polLinii_;
+        return true;
+    }
+    // (the views are of the reader's bytes, which outlive the items read here)
+    if (!CzytajRaportOpakowan(czytnik, r_, polLinii_)) return false;
+    raport = WidokRaportu(r_, polLinii_, widoki_);
     return true;
 }
 

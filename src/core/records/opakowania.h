@@ -5,6 +5,7 @@
 // counts. The firm's kinds of packaging stand in Opakowania\Slownik.dta, one line a kind. Texts are quoted,
 // quantities and deposits bare numbers with a decimal point.
 #include "core/formats/item.h"
+#include "core/formats/przeglad_grup.h"
 #include "core/formats/sciezka.h"
 
 #include <QByteArray>
@@ -83,6 +84,34 @@ bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& na
 // held), the first `polLinii` items of each line read and the others stepped over (left empty). False when the
 // report does not read whole.
 bool CzytajRaportOpakowan(CzytnikPozycji& czytnik, RaportOpakowan& raport, int polLinii = 11);
+// A report as a pass over a ledger hands it on: views of its header's four items and of the first `polLinii` items of
+// each of its lines, valid while the bytes they were read from live.
+struct WidokRaportuOpakowan {
+    const WidokPozycji* naglowek = nullptr;
+    const WidokPozycji* linie = nullptr;
+    int linii = 0, polLinii = 0;
+    const WidokPozycji* linia(int i) const { return linie + static_cast<std::size_t>(i) * static_cast<std::size_t>(polLinii); }
+};
+// The views of a report read into records, kept in `widoki`.
+WidokRaportuOpakowan WidokRaportu(const RaportOpakowan& r, int polLinii, std::vector<WidokPozycji>& widoki);
+// The number of lines a report's header counts (item 3), as CzytajRaportOpakowan reads it.
+int LiczbaLiniiRaportu(const WidokPozycji& liczba);
+// The reports of a ledger read one after another from a reader's place as CzytajRaportOpakowan reads them (the first
+// `polLinii` items of each line), each handed on as views: in the window pass of PrzegladGrup, a report it leaves
+// item by item.
+class PrzegladRaportowOpakowan {
+public:
+    explicit PrzegladRaportowOpakowan(int polLinii);
+    // The report from the reader's place on (not at the end of its bytes) into `raport`; false when it does not
+    // read whole.
+    bool nastepny(CzytnikPozycji& czytnik, WidokRaportuOpakowan& raport);
+
+private:
+    int polLinii_;
+    PrzegladGrup przeglad_;
+    RaportOpakowan r_;  // a report read item by item
+    std::vector<WidokPozycji> widoki_;
+};
 // Whether the line of a ledger's bytes that starts at `p` may start a report, as a pass in runs guesses it: a line
 // of the four items of a report's header.
 bool PoczatekRaportuOpakowan(QByteArrayView bajty, qsizetype p);

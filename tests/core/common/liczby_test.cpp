@@ -1,5 +1,6 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/tekst_groszy.h"
 #include "core/common/teksty.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,15 @@ TEST(LiczbaNaPoczatku, PrzecinekKonczyLiczbe) {
         {"abc", 0},        {" 1 234.5 zł", 1234.5}, {"-3.25", -3.25}, {"+7", 7},       {"1e3", 1000},   {"2E", 2},
         {"5-", 5},         {"-", 0},
     };
-    for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(QString::fromUtf8(p.tekst), Przecinek::KonczyLiczbe), p.wynik) << p.tekst;
+    for (const auto& p : przypadki) {
+        EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(QString::fromUtf8(p.tekst), Przecinek::KonczyLiczbe), p.wynik) << p.tekst;
+        // the stored bytes read as their text (the plain amounts off the bytes)
+        EXPECT_EQ(LiczbaNaPoczatku(QByteArrayView(p.tekst), Przecinek::KonczyLiczbe),
+                  LiczbaNaPoczatku(QString::fromUtf8(p.tekst), Przecinek::KonczyLiczbe)) << p.tekst;
+    }
+    for (const char* t : {"-0", "7.", "0.1", "123456789012.345", "1234567890123456", "-12.50", "3,", "4.5,6"})
+        EXPECT_EQ(LiczbaNaPoczatku(QByteArrayView(t), Przecinek::KonczyLiczbe),
+                  LiczbaNaPoczatku(QString::fromUtf8(t), Przecinek::KonczyLiczbe)) << t;
 
     // After PrzecinekNaKropke, as stored texts are read.
     for (const auto& [tekst, wynik] : {std::pair{"12,5", 12.5}, {",5", 0.5}, {"1,2,3", 1.2}, {"", 0.0}}) {
@@ -251,6 +260,11 @@ TEST(TekstLiczby, OgolnyTekstZPrzecinkiem) {
         {12345678.0f, "1,234568E+07"}, {9999999.0f, "9999999"}, {0, "0"}, {-1.23f, "-1,23"},
     };
     for (const auto& p : pojedyncze) EXPECT_EQ(TekstLiczbyPojedynczej(p.wartosc), QString::fromUtf8(p.tekst)) << p.tekst;
+
+    // an amount in grosze as the text of its value in zloty
+    for (const std::int64_t g : {0LL, 1LL, -1LL, 5LL, 10LL, 50LL, 99LL, 100LL, -250LL, 1234LL, -7LL, 100000LL, 123456789LL,
+                                 9999999999999LL, -9999999999999LL, 10000000000000LL, -12345678901234567LL})
+        EXPECT_EQ(TekstLiczbyGroszy(g), TekstLiczby(static_cast<double>(g) / 100.0)) << g;
 }
 
 TEST(FormatujLiczbe, Wzory) {

@@ -469,3 +469,88 @@ TEST(WydrukOpakowan, AnulowanieNicNieDrukuje) {
         EXPECT_EQ(o.stan.druk.MarginesWydruku, "#") << zestawienie;
     }
 }
+
+namespace {
+// Reports of every form a ledger holds: counts quoted, with a fraction rounded up or below zero, names holding a
+// comma, a line spread over two lines, prices bare, empty or changing, lines settled and not.
+QString RaportyWszelkichPostaci() {
+    QString t = Raport(1, {Linia(1, "Skrzynka", "2,50", 10, 4, "3"), Linia(2, "Paleta, EUR", "10", 1, 1)});
+    t += QStringLiteral("2,\"03-03-2024\",\"2\",\"NieRozlicz\"\n") + Linia(1, "A", "1,10", 3, 0) + Linia(2, "B", "", 0, 2, "-1.5");
+    t += QStringLiteral("3,\"04-03-2024\",2.5,\"NieRozlicz\"\n") + Linia(1, "A", "1,10", 3, 0) + Linia(2, "A", "0,5", 1, 0) +
+         Linia(3, "C", "7", 0, 9);
+    t += QStringLiteral("4,\"05-03-2024\",-1,\"NieRozlicz\"\n");
+    t += QStringLiteral("5,\"06-03-2024\",1,\"NieRozlicz\"\n1,\"D\",\"X\",2.5,4\n1,0.5,\"szt\",\"06-03-2024\",\"NieRozliczono\",\"\"\n");
+    t += Raport(6, {});
+    return t;
+}
+}  // namespace
+
+TEST(OtwarcieOpakowan, RaportyWszelkichPostaciJakCzytaneRekordami) {
+    // the pass over the reports gives each report's items as the reading item by item does, at every cut
+    const QByteArray bajty = (kGlowa + RaportyWszelkichPostaci()).toUtf8();
+    for (qsizetype n = 0; n <= bajty.size(); ++n) {
+        CzytnikPozycji a(bajty.left(n)), b(bajty.left(n));
+        NaglowekZestawieniaOpakowan glowa;
+        if (a.koniec() || !RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(a, glowa), a)) continue;
+        CzytajRekord(b, glowa);
+        PrzegladRaportowOpakowan przeglad(9);
+        RaportOpakowan r;
+        while (!a.koniec()) {
+            WidokRaportuOpakowan w;
+            const bool cale = przeglad.nastepny(a, w);
+            ASSERT_EQ(cale, CzytajRaportOpakowan(b, r, 9)) << n;
+            if (!cale) break;
+            ASSERT_EQ(a.pozycja(), b.pozycja()) << n;
+            std::vector<WidokPozycji> widoki;
+            const WidokRaportuOpakowan oczekiwany = WidokRaportu(r, 9, widoki);
+            ASSERT_EQ(w.linii, oczekiwany.linii) << n;
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(w.naglowek[k].surowe(), oczekiwany.naglowek[k].surowe()) << n;
+            for (int i = 0; i < w.linii * 9; ++i) EXPECT_EQ(w.linie[i].surowe(), oczekiwany.linie[i].surowe()) << n << ' ' << i;
+        }
+    }
+    // a ledger of many runs of the pass: the statement of the same reports over and over
+    const QStringList raz = Teksty(Opakowania(kGlowa + RaportyWszelkichPostaci()).otworz());
+    ASSERT_EQ(raz.size(), 6);
+    QString wiele = kGlowa;
+    QStringList oczekiwane;
+    for (int i = 0; i < 2500; ++i) {
+        wiele += RaportyWszelkichPostaci();
+        oczekiwane += raz;
+    }
+    ASSERT_GT(wiele.size(), 4 << 18);
+    Opakowania o(wiele);
+    EXPECT_EQ(Teksty(o.otworz()), oczekiwane);
+    EXPECT_TRUE(o.dialogi.komunikaty().isEmpty());
+}
+
+TEST(WydrukOpakowan, ZestawienieWieluBiegowWKolejnosciRodzajow) {
+    // the ledger of the summary above over and over, read in many runs: each kind's lines in the ledger's order,
+    // the kinds in the order they first come
+    const QString blok = Raport(1, {Linia(1, "Skrzynka", "2,50", 4, 4), Linia(2, "Paleta", "10", 1, 3, "-10")}) +
+                         Raport(2, {Linia(1, "Paleta", "10", 2, 2), Linia(2, "Butla", "1,5", 0, 5, "-2.5"),
+                                    Linia(3, "Paleta", "10", 0, 1)});
+    constexpr int kRazy = 3000;
+    QString zestawienie = kGlowa;
+    for (int i = 0; i < kRazy; ++i) zestawienie += blok;
+    ASSERT_GT(zestawienie.size(), 4 << 18);
+    WydrukOpakowan o(zestawienie);
+    StanOpakowan s = o.otworz();
+    DrukujZestawienieOpakowan(s, o.katalog(), o.stan, o.uslugi);
+    const QStringList wzor = Wzor("opakowania_zestawienie.txt");
+    const auto szczegoly = [](const QStringList& linie, const QString& rodzaj) {
+        QStringList w;
+        for (const QString& l : linie)
+            if (l.startsWith(QStringLiteral("  |  ")) && l.mid(7, 28).trimmed() == rodzaj) w << l;
+        return w;
+    };
+    for (const QString rodzaj : {QStringLiteral("Paleta"), QStringLiteral("Butla")}) {
+        QStringList oczekiwane;
+        for (int i = 0; i < kRazy; ++i) oczekiwane += szczegoly(wzor, rodzaj);
+        EXPECT_EQ(szczegoly(o.wydruk.linie, rodzaj), oczekiwane) << rodzaj.toStdString();
+    }
+    QStringList razem;
+    for (const QString& l : o.wydruk.linie)
+        if (l.startsWith(QStringLiteral("  | x |"))) razem << l.mid(7, 28).trimmed();
+    EXPECT_EQ(razem, QStringList({"Paleta", "Butla", "Ogółem"}));
+    EXPECT_EQ(o.wydruk.linie.size(), wzor.size() + (kRazy - 1) * 6);
+}

@@ -1,10 +1,15 @@
 #include "core/production/norma.h"
 
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/records/karta_normy.h"
 #include "core/production/rozliczenie_surowcow.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace {
 const QString kNormy = QStringLiteral("FIRMA\\normy\\normy.dta");
@@ -269,3 +274,62 @@ TEST(RozliczenieSurowcow, Wydruk) {
     EXPECT_FALSE(DrukujRozliczenie(s.stan, s.uslugi, m));
 }
 }  // namespace
+
+namespace {
+// Cards of every form a norm file holds: saved cards, a new card of empty rows, a count quoted or with leading
+// zeros, a raw material's name holding a comma, rows spread one item a line, a card without the raw material.
+QString KartyWszelkichPostaci(int powtorzen) {
+    QString t;
+    for (int i = 0; i < powtorzen; ++i) {
+        const QString n = QString::number(i);
+        t += Karta("Stół " + n, "10", {Wiersz("Klej", "0,3"), Wiersz("Deska", "2"), Wiersz("Klej", "0,5")});
+        t += QStringLiteral("2\n\"Nowy %1\"\n4\n\"1,5\"\n\"01-03-2024\"\n\"01-03-2024\"\n0\n0\n0\n\n\"2\"\n\"2\"\n0\n\"\"\n\"\"\n\n2\n"
+                            ",,,,,,\n,,,,,,\n").arg(n);
+        QString k = Karta("Szafa " + n, "7", {Wiersz("Klej", "1.25"), Wiersz("Klej, biały", "9")});
+        t += k.replace(QStringLiteral("\n2\n\"Klej\""), QStringLiteral("\n\"02\"\n\"Klej\""));
+        t += QStringLiteral("3\n\"Regał %1\"\n\"3\"\n1.5\n\"01-03-2024\"\n\"01-02-2024\"\n0\n0\n0\n\"23\"\n\"2\"\n\"2\"\n0\n\"\"\n\"\"\n\n1\n"
+                            "\"Klej\"\n\"0,75\"\n\"1\"\n\"\"\n\"2\"\n\"\"\n\"\"\n").arg(n);
+        t += Karta("Krzesło " + n, "5", {Wiersz("Deska", "1")});
+    }
+    return t;
+}
+
+// The settlement's rows (number, product, pieces, amount per piece) as the cards read record by record give them.
+std::vector<std::array<QString, 4>> WierszeKart(const QByteArray& bajty, const QString& surowiec, int& przerwanie) {
+    std::vector<std::array<QString, 4>> w;
+    przerwanie = PrzejdzKartyNormy(bajty, [&](const KartaNormy& k) {
+        double ilosc = 0;
+        for (const PozycjaKartyNormy& p : k.pozycje)
+            if (p.NazwaSurowca.tekst() == surowiec) ilosc = LiczbaNaPoczatku(p.IloscOp.tekst(), Przecinek::JakKropka);
+        w.push_back({QString::number(w.size() + 1), k.naglowek.NazwaWyrobu.tekst(),
+                     TekstLiczby(LiczbaNaPoczatku(k.naglowek.IloscSztukWyrobu.tekst(), Przecinek::JakKropka)), TekstLiczby(ilosc)});
+    });
+    return w;
+}
+std::vector<std::array<QString, 4>> WierszeModelu(const ModelRozliczenia& m) {
+    std::vector<std::array<QString, 4>> w;
+    for (const WierszRozliczeniaSurowca& r : m.wiersze) w.push_back({r[0], r[1], r[3], r[4]});
+    return w;
+}
+}  // namespace
+
+TEST(RozliczenieSurowcow, KartyWszelkichPostaciJakCzytaneRekordami) {
+    // a small file cut at every byte, and a file of several runs of the pass whole, cut inside its last card and
+    // stopped in the middle by a card whose count is no number
+    const QByteArray male = KartyWszelkichPostaci(1).toUtf8();
+    const QByteArray duze = KartyWszelkichPostaci(3000).toUtf8();
+    ASSERT_GT(duze.size(), 3 << 19);
+    QByteArray zepsute = duze;
+    zepsute.replace(duze.size() / 2 + zepsute.mid(duze.size() / 2).indexOf("\n\n3\n") + 2, 1, "x");
+    std::vector<QByteArray> pliki = {duze, duze.left(duze.size() - 40), zepsute};
+    for (qsizetype n = 0; n <= male.size(); ++n) pliki.push_back(male.left(n));
+    for (const QByteArray& bajty : pliki) {
+        Norma s;
+        s.folder.zapiszBajty(kNormy, bajty);
+        int przerwanie = 0;
+        const auto oczekiwane = WierszeKart(bajty, "Klej", przerwanie);
+        const ModelRozliczenia m = OtworzRozliczenie(s.stan, s.dialogi, "Klej");
+        ASSERT_EQ(WierszeModelu(m), oczekiwane) << bajty.size();
+        EXPECT_EQ(s.dialogi.pokazano("Błąd"), przerwanie != 0) << bajty.size();
+    }
+}
