@@ -10,8 +10,7 @@
 #include <cstdint>
 
 double UlamekDziesietny(float ulamek) {
-    // The fraction written with seven significant digits and read back, as its text would be: the single 0.23
-    // is 0.2300000041723251 but stands for 0.23. The few fractions of a firm are asked for once an entry, so
+    // The fraction as its text of seven significant digits stands for it. The few fractions of a firm are asked for once an entry, so
     // the last ones are kept and each is written and read once: on each thread apart, as a month's entries may be
     // split on several threads.
     struct Zapamietany {
@@ -23,7 +22,7 @@ double UlamekDziesietny(float ulamek) {
     const std::uint32_t bity = std::bit_cast<std::uint32_t>(ulamek);
     for (int i = 0; i < ile; ++i)
         if (ostatnie[i].bity == bity) return ostatnie[i].wartosc;
-    const double wartosc = QString::number(ulamek, 'g', 7).toDouble();
+    const double wartosc = WartoscPojedynczej(ulamek);
     ostatnie[nastepny] = {bity, wartosc};
     nastepny = (nastepny + 1) % 4;
     ile = std::min(ile + 1, 4);

@@ -248,16 +248,18 @@ std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej) {
     return static_cast<int>(n);
 }
 
-std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej) {
-    if (bajty.size() < najmniej || bajty.size() > najwiecej) return std::nullopt;
-    long long n = 0;
-    for (char c : bajty) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-        if (n > 2147483647) return std::nullopt;
+std::optional<int> LiczbaSzesnastkowa(QByteArrayView bajty, int najmniej, int najwiecej) {
+    if (bajty.size() < najmniej || bajty.size() > najwiecej || bajty.size() > 7) return std::nullopt;
+    int n = 0;
+    for (const char z : bajty) {
+        const int cyfra = z >= '0' && z <= '9' ? z - '0' : z >= 'a' && z <= 'f' ? z - 'a' + 10 : z >= 'A' && z <= 'F' ? z - 'A' + 10 : -1;
+        if (cyfra < 0) return std::nullopt;
+        n = n * 16 + cyfra;
     }
-    return static_cast<int>(n);
+    return n;
 }
+
+double WartoscPojedynczej(float liczba) { return QString::number(liczba, 'g', 7).toDouble(); }
 
 int Calkowita(QStringView tekst, Zaokraglenie zaokraglenie) {
     const double x = CzytajZKropka(tekst.trimmed(), false);

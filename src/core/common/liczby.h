@@ -89,8 +89,24 @@ std::optional<T> LiczbaCalkowita(QByteArrayView bajty);
 // digit of another script among them. The text is read as it is given: callers cut its blanks first where
 // their box allows them.
 std::optional<int> LiczbaZCyfr(QStringView tekst, int najmniej, int najwiecej);
-// The same of stored bytes (digits are the same bytes in every code page the files use).
-std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej);
+// The same of stored bytes (digits are the same bytes in every code page the files use); inline, as passes over
+// every record of a file read their numbers with it.
+inline std::optional<int> LiczbaZCyfr(QByteArrayView bajty, int najmniej, int najwiecej) {
+    if (bajty.size() < najmniej || bajty.size() > najwiecej) return std::nullopt;
+    long long n = 0;
+    for (const char c : bajty) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+        if (n > 2147483647) return std::nullopt;
+    }
+    return static_cast<int>(n);
+}
+// The number of bytes of hexadecimal digits only (0-9, a-f, A-F), between `najmniej` and `najwiecej` of them: the
+// byte code of an RTF escape \'e6. Nothing for any other bytes.
+std::optional<int> LiczbaSzesnastkowa(QByteArrayView bajty, int najmniej, int najwiecej);
+// The value a single-precision number stands for: its text of seven significant digits read back (the single
+// 0.23 is 0.2300000041723251 but stands for 0.23).
+double WartoscPojedynczej(float liczba);
 
 // A stored amount of the plain form alone: an optional minus, up to 15 digits and one decimal comma or point
 // ("12,50", "-3", "7.5"), read straight off its bytes; nothing for any other bytes. Every reader gives such an

@@ -120,3 +120,8 @@ QString DoLewej(const QString& tekst, int szerokosc) { return tekst.leftJustifie
 QString DoPrawej(const QString& tekst, int szerokosc) {
     return (QString(szerokosc, u' ') + tekst).right(szerokosc);
 }
+
+QStringList TekstyZeZmianami(QStringList teksty, std::initializer_list<std::pair<int, QString>> zmiany) {
+    for (const auto& [miejsce, tekst] : zmiany) teksty[miejsce] = tekst;
+    return teksty;
+}

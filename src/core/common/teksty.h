@@ -2,6 +2,10 @@
 // Text helpers that every data-file writer, number reader, printout and export relies on. The helpers that
 // take their text in place change the caller's variable and return it.
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 struct AppState;
 
@@ -40,3 +44,6 @@ QString SumaKontrolnaRamki(const QString& tekst);
 // `szerokosc` characters; right-aligned, preceded by blanks and cut to its last `szerokosc` characters.
 QString DoLewej(const QString& tekst, int szerokosc);
 QString DoPrawej(const QString& tekst, int szerokosc);
+
+// `teksty` with the text of some places changed: a grid's headings made of another grid's, where a few differ.
+QStringList TekstyZeZmianami(QStringList teksty, std::initializer_list<std::pair<int, QString>> zmiany);

@@ -108,21 +108,19 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
                                  const ZapisWieluPlikow::PunktKroku& punkt) {
     WynikZamianyWz w;
     int krok = KrokFakturyZWz::Odczyt;
-    std::optional<ZapisWieluPlikow> zapis;
-    const bool zapisane = ZapiszZamiane(d, krok, zapis, [&] {
-        if (z.pliki.empty()) OdmowZamiany(d, QStringLiteral("Nie wybrano żadnej Wz do faktury - zaznacz kolumnę DoFaktury !"));
-        const QString katalog = KatalogFirmy(stan);
-        zapis.emplace(katalog);
-        zapis->ustawPunktKroku(punkt);
-        // Every note read under its hold and checked before anything is written.
+    const WyborZamiany wybor{z.pliki, QStringLiteral("WZ\\"), KrokFakturyZWz::Wz,
+                             QStringLiteral("Nie wybrano żadnej Wz do faktury - zaznacz kolumnę DoFaktury !"),
+                             [&](const QString& nazwa, const Sciezka& plik) {
+                                 if (!plik.istniejePlik())
+                                     OdmowZamiany(d, QStringLiteral("Brak pliku Wz ") + nazwa + QStringLiteral(" - faktura nie wykonana !"));
+                             }};
+    const bool zapisane = ZapiszZamiane(stan, d, punkt, wybor, krok, [&](ZapisWieluPlikow& zapis, const DokumentyZamiany& wziete) {
+        const QString& katalog = wziete.katalog;
         std::vector<WzZamiany> noty;
-        for (const QString& nazwa : z.pliki) {
-            const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("WZ\\") + nazwa);
-            if (!plik.istniejePlik()) OdmowZamiany(d, QStringLiteral("Brak pliku Wz ") + nazwa + QStringLiteral(" - faktura nie wykonana !"));
-            const BlokadaZapisu& b = zapis->wez(plik, KrokFakturyZWz::Wz);
-            const OdczytWz odczyt = CzytajWz(b.czytaj());
-            if (odczyt.urwany) BladUrwanegoPliku(plik);
-            noty.push_back({nazwa, plik, odczyt.faktura});
+        for (const DokumentZamiany& w : wziete.dokumenty) {
+            const OdczytWz odczyt = CzytajWz(w.bajty);
+            if (odczyt.urwany) BladUrwanegoPliku(w.plik);
+            noty.push_back({w.nazwa, w.plik, odczyt.faktura});
         }
         const NaglowekFaktury& pierwszy = noty.front().wz.naglowek;
         w.numerWz = pierwszy.NumerFaktury.tekst();
@@ -143,13 +141,11 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         const QDate dzien = DataFakturyZamiany(data);
 
         krok = KrokFakturyZWz::Numer;
-        const NowaFakturaZamiany numer = NumerFakturyZamiany(*zapis, stan, katalog, data, dzien, KrokFakturyZWz::Numeracja);
-        w.numer = numer.numer.numer;
-        w.nnnnn = numer.nnnnn;
-        w.plik = numer.plik;
+        const NowaFakturaZamiany numer = NumerFakturyZamiany(zapis, stan, katalog, data, dzien, KrokFakturyZWz::Numeracja);
+        w.przyjmij(numer);
         const Sciezka& faktura = numer.faktura;
         const Sciezka kopia = ZnajdzSciezke(katalog, QStringLiteral("Rachunki\\") + numer.tymczasowa);
-        if (DokumentZapisany(*zapis, faktura, KrokFakturyZWz::Faktura) || kopia.istniejePlik())
+        if (DokumentZapisany(zapis, faktura, KrokFakturyZWz::Faktura) || kopia.istniejePlik())
             OdmowZamiany(d, TekstFakturaIstnieje(numer, QStringLiteral("Wz")));
 
         krok = KrokFakturyZWz::Faktura;
@@ -168,18 +164,18 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         if (z.scalanie) f.pozycje = ScalLinieFaktury(f.pozycje);
         w.nazwisko = f.naglowek.Nazwisko.tekst();
 
-        zapis->zapisz(faktura, numer.tymczasowa, ZapiszFakture(f));
+        zapis.zapisz(faktura, numer.tymczasowa, ZapiszFakture(f));
         krok = KrokFakturyZWz::Numeracja;
-        ZapiszTabele(*zapis, numer.numer);
+        ZapiszTabele(zapis, numer.numer);
         krok = KrokFakturyZWz::Wz;
         for (WzZamiany& n : noty) {
             n.wz.naglowek.NumerFaktury = Item::Tekst(w.nnnnn);
             for (PozycjaFaktury& p : n.wz.pozycje) p.ZnacznikPozycji = Item::Tekst(QString::fromUtf16(ZnacznikPozycjiZafakturowanej));
-            zapis->zapisz(n.plik, n.nazwa.left(n.nazwa.size() - 4) + QStringLiteral(".TYM"), ZapiszPlikWz(n.wz));
+            zapis.zapisz(n.plik, n.nazwa.left(n.nazwa.size() - 4) + QStringLiteral(".TYM"), ZapiszPlikWz(n.wz));
         }
         krok = KrokFakturyZWz::Utarg;
-        ZapiszUtarg(*zapis, stan, f, w.nnnnn, z);
-        zapis->zatwierdz();
+        ZapiszUtarg(zapis, stan, f, w.nnnnn, z);
+        zapis.zatwierdz();
         stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta.tekst(), Przecinek::JakKropka));
     });
     if (!zapisane) return {};

@@ -16,6 +16,7 @@
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury.h"
+#include "core/sales/zamiana_na_fakture.h"
 
 #include <QString>
 #include <optional>
@@ -40,11 +41,7 @@ struct ZamianaWzNaFakture {
     Item rabatUtargu;                  // item 12 of the takings lines
 };
 
-struct WynikZamianyWz {
-    bool zapisano = false;
-    int numer = 0;
-    QString nnnnn;                     // the invoice number in five digits
-    QString plik;                      // "Fs<yy><mm><nnnnn>.dat"
+struct WynikZamianyWz : FakturaZamiany {
     QString numerWz;                   // header field 18 of the first note before the conversion
     QString nazwisko;                  // header field 2 of the invoice
 };

@@ -172,12 +172,8 @@ bool KorektaWz::zmianyCzekaja() const {
 // ---- the grids
 
 const QStringList& NaglowkiTowarowKorektyWz() {
-    static const QStringList n = [] {
-        QStringList l = NaglowkiListyWz();
-        l[L::NrKol] = QStringLiteral("Nr kol");
-        l[L::Rez2] = QStringLiteral("Zapas");
-        return l;
-    }();
+    static const QStringList n =
+        TekstyZeZmianami(NaglowkiListyWz(), {{L::NrKol, QStringLiteral("Nr kol")}, {L::Rez2, QStringLiteral("Zapas")}});
     return n;
 }
 
@@ -189,12 +185,8 @@ int SzerokoscKolumnyTowaruKorektyWz(int kolumna) {
 }
 
 const QStringList& NaglowkiPozycjiKorektyWz() {
-    static const QStringList n = [] {
-        // the service invoice's headings, the goods group's in capitals
-        QStringList l = NaglowkiPozycjiUslug();
-        l[P::GrTowaru] = QStringLiteral("GR.Towaru");
-        return l;
-    }();
+    // the service invoice's headings, the goods group's in capitals
+    static const QStringList n = TekstyZeZmianami(NaglowkiPozycjiUslug(), {{P::GrTowaru, QStringLiteral("GR.Towaru")}});
     return n;
 }
 

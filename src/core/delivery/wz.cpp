@@ -257,14 +257,10 @@ ListyOtwarciaWz WczytajListyWz(AppState& stan, const PostepWczytania& postep) {
 // The note's lines have the service invoice's headings written with dots, and narrower unit and purchase price
 // columns before a wider margin.
 const QStringList& NaglowkiPozycjiWz() {
-    static const QStringList n = [] {
-        QStringList l = NaglowkiPozycjiUslug();
-        l[P::NrKol] = QStringLiteral("Nr.kol");
-        l[P::JMiary] = QStringLiteral("J.Miar");
-        l[P::NrKatalogowy] = QStringLiteral("Nr.Katalogowy");
-        l[P::NrTowaru] = QStringLiteral("Nr.Towaru");
-        return l;
-    }();
+    static const QStringList n = TekstyZeZmianami(NaglowkiPozycjiUslug(), {{P::NrKol, QStringLiteral("Nr.kol")},
+                                                                         {P::JMiary, QStringLiteral("J.Miar")},
+                                                                         {P::NrKatalogowy, QStringLiteral("Nr.Katalogowy")},
+                                                                         {P::NrTowaru, QStringLiteral("Nr.Towaru")}});
     return n;
 }
 
@@ -298,11 +294,7 @@ QString WzNaEkranie::lbVAT() const {
 }
 
 void PrzeliczSumyWz(WzNaEkranie& wz, PokazSumWz pokaz) {
-    SumaKwot netto, brutto;
-    for (const WierszPozycji& p : wz.pozycje) {
-        netto.dodaj(LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka));
-        brutto.dodaj(LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka));
-    }
+    const auto [netto, brutto] = SumujPozycje(wz.pozycje);
     wz.netto = netto.wartosc();
     wz.brutto = brutto.wartosc();
     wz.pokaz = pokaz;
@@ -504,11 +496,8 @@ void ZnajdzKlientaWz(AppState& stan, WzNaEkranie& wz) {
 }
 
 bool TerminZFormyWz(WzNaEkranie& wz, Dialogs& d) {
-    const std::optional<TerminPlatnosci> t = TerminDlaFormy(wz.CmbSposobPlatnosci, wz.txtDataSprzedazy);
-    if (!t) {
-        KomunikatBrakuDaty(d);
-        return false;
-    }
+    const std::optional<TerminPlatnosci> t = TerminDlaFormy(wz.CmbSposobPlatnosci, wz.txtDataSprzedazy, d);
+    if (!t) return false;
     wz.txtTerminPlatnosci = t->termin;
     wz.lbIloscDni = t->dni.trimmed();
     return true;

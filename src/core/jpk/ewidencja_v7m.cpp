@@ -70,22 +70,12 @@ QDate DzienOkresu(int rok, int miesiac, int dzien) {
     return QDate(rok, miesiac, std::min(dzien, dni));
 }
 
-// The digits of bytes that are ASCII digits only, as a number; -1 for any other bytes.
-int Cyfry(QByteArrayView b) {
-    int n = 0;
-    for (const char c : b) {
-        if (c < '0' || c > '9') return -1;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 template <class Wpis>
 int LiczbaDnia(const Wpis& w) {
     // The usual day of two digits is read off its bytes.
     const QByteArrayView b = w.wartosc(2);
     if (b.size() == 2)
-        if (const int d = Cyfry(b); d >= 0) return d;
+        if (const std::optional<int> d = LiczbaZCyfr(b, 2, 2)) return *d;
     return LiczbaCalkowita(QStringView(w.item(2).tekst()).trimmed().left(2)).value_or(0);
 }
 
@@ -105,8 +95,9 @@ DzienDokumentu DataDokumentu(const Wpis& w) {
     // The usual date of ASCII digits is read off its bytes.
     const QByteArrayView b = w.wartosc(14);
     if (b.size() == 10 && b[2] == '-' && b[5] == '-') {
-        const int dzien = Cyfry(b.first(2)), miesiac = Cyfry(b.sliced(3, 2)), rok = Cyfry(b.sliced(6, 4));
-        if (dzien >= 0 && miesiac >= 0 && rok >= 0) return wZakresie(rok, miesiac, dzien);
+        const std::optional<int> dzien = LiczbaZCyfr(b.first(2), 2, 2), miesiac = LiczbaZCyfr(b.sliced(3, 2), 2, 2),
+                                 rok = LiczbaZCyfr(b.sliced(6, 4), 4, 4);
+        if (dzien && miesiac && rok) return wZakresie(*rok, *miesiac, *dzien);
     }
     const QString t = w.item(14).tekst().trimmed();
     if (t.size() != 10 || t[2] != u'-' || t[5] != u'-') return {};

@@ -47,16 +47,12 @@ struct StawkaWiersza {
 StawkaWiersza StawkaPozycji(const PozycjaFaktury& p) {
     // The usual rate of one to three ASCII digits is its whole number; its P_12 text one of the schema's own.
     const QByteArrayView b = p.StawkaVat.wartoscBajty();
-    if (!b.isEmpty() && b.size() <= 3 && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        int n = 0;
+    if (const std::optional<int> n = LiczbaZCyfr(b, 1, 3)) {
         char16_t znaki[3];
-        for (qsizetype i = 0; i < b.size(); ++i) {
-            n = n * 10 + (b[i] - '0');
-            znaki[i] = static_cast<char16_t>(b[i]);
-        }
+        std::copy(b.begin(), b.end(), znaki);
         const QStringView tekst(znaki, b.size());
         StawkaWiersza s;
-        s.procent = n;
+        s.procent = *n;
         for (const QString& t : StawkiSchematu())
             if (t == tekst) s.schematu = t;
         s.grupa = GrupaStawki(tekst);

@@ -163,11 +163,10 @@ private:
             ++i_;
             if (c == '\'') {
                 if (i_ + 2 <= r_.size()) {
-                    bool ok = false;
-                    const int b = r_.mid(i_, 2).toInt(&ok, 16);
+                    const std::optional<int> b = LiczbaSzesnastkowa(QByteArrayView(r_).sliced(i_, 2), 2, 2);
                     i_ += 2;
-                    if (ok) {
-                        bajty_ = QByteArray(1, static_cast<char>(b));
+                    if (b) {
+                        bajty_ = QByteArray(1, static_cast<char>(*b));
                         dopisz(dekoder_(bajty_));
                     }
                 }

@@ -84,24 +84,21 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
     namespace K = KrokFakturyZZamowien;
     WynikZamianyZamowien w;
     int krok = K::Odczyt;
-    std::optional<ZapisWieluPlikow> zapis;
-    const bool zapisane = ZapiszZamiane(d, krok, zapis, [&] {
-        if (z.pliki.empty())
-            OdmowZamiany(d, QStringLiteral("Nie wybrano żadnego zamówienia do faktury - zaznacz kolumnę Do faktury !"));
-        const QString katalog = KatalogFirmy(stan);
-        zapis.emplace(katalog);
-        zapis->ustawPunktKroku(punkt);
-        // Every order read under its hold and checked before anything is written.
+    const WyborZamiany wybor{z.pliki, QStringLiteral("ZamowieniaS\\"), K::Zamowienie,
+                             QStringLiteral("Nie wybrano żadnego zamówienia do faktury - zaznacz kolumnę Do faktury !"),
+                             [&](const QString& nazwa, const Sciezka& plik) {
+                                 if (!PoprawnaNazwaZamowienia(nazwa) || !plik.istniejePlik())
+                                     OdmowZamiany(d, QStringLiteral("Zamówienie to nie jest jeszcze zapisane - kliknij zapisz zamówienie !"),
+                                                  QStringLiteral(" błąd zapisu "));
+                             }};
+    const bool zapisane = ZapiszZamiane(stan, d, punkt, wybor, krok, [&](ZapisWieluPlikow& zapis, const DokumentyZamiany& wziete) {
+        const QString& katalog = wziete.katalog;
         std::vector<ZamowienieZamiany> zam;
-        for (const QString& nazwa : z.pliki) {
-            const Sciezka plik = ZnajdzSciezke(katalog, QStringLiteral("ZamowieniaS\\") + nazwa);
-            if (!PoprawnaNazwaZamowienia(nazwa) || !plik.istniejePlik())
-                OdmowZamiany(d, QStringLiteral("Zamówienie to nie jest jeszcze zapisane - kliknij zapisz zamówienie !"),
-                      QStringLiteral(" błąd zapisu "));
-            const BlokadaZapisu& b = zapis->wez(plik, K::Zamowienie);
-            const OdczytZamowienia odczyt = CzytajZamowienie(b.czytaj());
-            if (odczyt.urwany) BladUrwanegoPliku(plik);
-            ZamowienieZamiany o{nazwa, plik, odczyt.faktura, LiczbaCalkowita<long long>(nazwa.mid(6, 5)).value_or(0), LiczbaCalkowita(nazwa.mid(4, 2)).value_or(0),
+        for (const DokumentZamiany& dok : wziete.dokumenty) {
+            const OdczytZamowienia odczyt = CzytajZamowienie(dok.bajty);
+            if (odczyt.urwany) BladUrwanegoPliku(dok.plik);
+            const QString& nazwa = dok.nazwa;
+            ZamowienieZamiany o{nazwa, dok.plik, odczyt.faktura, LiczbaCalkowita<long long>(nazwa.mid(6, 5)).value_or(0), LiczbaCalkowita(nazwa.mid(4, 2)).value_or(0),
                                 nazwa.mid(6, 5)};
             zam.push_back(std::move(o));
         }
@@ -132,12 +129,10 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         krok = K::Numer;
         // A year whose sales table is missing gets the table the invoice window makes.
         OtworzTabeleNumeracji(MiejsceNumeruDokumentu(stan, RodzajNumeru::FakturaSprzedazy, stan.data.DataListy), stan);
-        const NowaFakturaZamiany numer = NumerFakturyZamiany(*zapis, stan, katalog, stan.data.DataListy, dzien, K::Numeracja);
-        w.numer = numer.numer.numer;
-        w.nnnnn = numer.nnnnn;
-        w.plik = numer.plik;
+        const NowaFakturaZamiany numer = NumerFakturyZamiany(zapis, stan, katalog, stan.data.DataListy, dzien, K::Numeracja);
+        w.przyjmij(numer);
         const Sciezka& faktura = numer.faktura;
-        if (DokumentZapisany(*zapis, faktura, K::Faktura))
+        if (DokumentZapisany(zapis, faktura, K::Faktura))
             OdmowZamiany(d, TekstFakturaIstnieje(numer, QStringLiteral("zamówienia")));
 
         krok = K::Faktura;
@@ -176,15 +171,15 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
         krok = K::Towary;
         std::optional<PrzepisanyPlikTowarow> towary;
         if (!sprzedaz.ilosci.empty() || SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary).istniejePlik()) {
-            towary = PrzygotujSprzedazZamowien(*zapis, stan, sprzedaz, d, K::Towary);
+            towary = PrzygotujSprzedazZamowien(zapis, stan, sprzedaz, d, K::Towary);
             if (!towary)
                 OdmowZamiany(d, QStringLiteral("Sprzedaż nie zrealizowana !"), QStringLiteral(" Blokada dostepu do bazy towarowej ! "));
         }
 
         krok = K::Faktura;
-        zapis->zapisz(faktura, numer.tymczasowa, ZapiszFakture(f));
+        zapis.zapisz(faktura, numer.tymczasowa, ZapiszFakture(f));
         krok = K::Numeracja;
-        ZapiszTabele(*zapis, numer.numer);
+        ZapiszTabele(zapis, numer.numer);
         krok = K::Zamowienie;
         for (ZamowienieZamiany& o : zam) {
             NaglowekZamowienia& h = o.zamowienie.naglowek;
@@ -197,15 +192,15 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
                 h.KodyJpk = Item::Tekst(kody.Spakuj());
             }
             for (PozycjaZamowienia& p : o.zamowienie.pozycje) p.ZnacznikPozycji = Item::Tekst(w.plik);
-            zapis->zapisz(o.plik, NazwaTymczasowaDla(o.plik), ZapiszPlikZamowienia(o.zamowienie));
+            zapis.zapisz(o.plik, NazwaTymczasowaDla(o.plik), ZapiszPlikZamowienia(o.zamowienie));
         }
         if (towary) {
             krok = K::Towary;
-            zapis->zapisz(towary->sciezka, towary->tymczasowy, towary->tresc);
+            zapis.zapisz(towary->sciezka, towary->tymczasowy, towary->tresc);
         }
         krok = K::Utarg;
-        DopiszDoUtarguDnia(*zapis, stan, Utarg(stan, f, zam, w.nnnnn, z), K::Utarg);
-        zapis->zatwierdz();
+        DopiszDoUtarguDnia(zapis, stan, Utarg(stan, f, zam, w.nnnnn, z), K::Utarg);
+        zapis.zatwierdz();
         stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta, Przecinek::JakKropka));
     });
     if (!zapisane) return {};

@@ -12,6 +12,7 @@
 // what is left), so that every file is new or every file is as it was. The invoice is numbered, dated and
 // filed in the working month.
 #include "core/formats/plik_danych.h"
+#include "core/sales/zamiana_na_fakture.h"
 
 #include <QString>
 #include <vector>
@@ -35,12 +36,7 @@ struct ZamianaZamowienNaFakture {
     QString nrSamochodu, uwaga;
 };
 
-struct WynikZamianyZamowien {
-    bool zapisano = false;
-    int numer = 0;
-    QString nnnnn;  // the invoice number in five digits
-    QString plik;   // "Fs<yy><mm><nnnnn>.dat"
-};
+using WynikZamianyZamowien = FakturaZamiany;
 
 // The conversion itself, without the question. On success PlikDokumentu (the invoice), WybranyWiersz
 // (header field 1) and MagazynDokumentu (SymbolMagazynu) are set for the invoice editor and

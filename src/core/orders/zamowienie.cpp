@@ -7,6 +7,7 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/delivery/wz.h"
 #include "core/firm/numeracja.h"
 #include "core/records/grupa_towarowa.h"
 #include "core/records/klient.h"
@@ -321,15 +322,12 @@ void UlamkiVat(AppState& stan, Dialogs& d) {
 // ---- the goods list
 
 const QStringList& NaglowkiListyZamowienia() {
-    static const QStringList n = {
-        QStringLiteral("Nr kol"),     QStringLiteral("Nazwa towaru        "), QStringLiteral("Ilość"),
-        QStringLiteral("NettoSpr"),   QStringLiteral("Vat"),                  QStringLiteral("BruttoS"),
-        QStringLiteral("Marża"),      QStringLiteral("BruttoZak"),            QStringLiteral("JMiar"),
-        QStringLiteral("DataZakup"),  QStringLiteral("GrTowarow"),            QStringLiteral("KodTow"),
-        QStringLiteral("IlSprz"),     QStringLiteral("PKWiU"),                QStringLiteral("ODS"),
-        QStringLiteral("NRpozFak"),   QStringLiteral("NrFaktury"),            QStringLiteral("NrKatalog"),
-        QStringLiteral(" Uwagi              "), QStringLiteral("Zapas"),      QStringLiteral("Kontrahent"),
-        QStringLiteral("NettoZaku"),  QStringLiteral("Sortowanie")};
+    // The WZ's goods list headed as the order's in four columns, and two columns more.
+    static const QStringList n = TekstyZeZmianami(NaglowkiListyWz(), {{L::NrKol, QStringLiteral("Nr kol")},
+                                                                     {L::BruttoZak, QStringLiteral("BruttoZak")},
+                                                                     {L::NRpozFak, QStringLiteral("NRpozFak")},
+                                                                     {L::Zapas, QStringLiteral("Zapas")}})
+                                 << QStringLiteral("NettoZaku") << QStringLiteral("Sortowanie");
     return n;
 }
 
@@ -451,11 +449,7 @@ QString ZamowienieNaEkranie::LbWartoscBrSprz() const {
 }
 
 void PrzeliczSumyZamowienia(ZamowienieNaEkranie& z, PokazSumZamowienia pokaz) {
-    SumaKwot netto, brutto;
-    for (const WierszPozycji& p : z.pozycje) {
-        netto.dodaj(LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka));
-        brutto.dodaj(LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka));
-    }
+    const auto [netto, brutto] = SumujPozycje(z.pozycje);
     z.netto = netto.wartosc();
     z.brutto = brutto.wartosc();
     z.vat = static_cast<double>(brutto.grosze() - netto.grosze()) / 100.0;
@@ -688,11 +682,8 @@ bool DopiszDodatkowe(AppState& stan, ZamowienieNaEkranie& z, Dialogs& d) {
 // ---- the header controls
 
 bool TerminZFormyZamowienia(ZamowienieNaEkranie& z, Dialogs& d) {
-    const std::optional<TerminPlatnosci> t = TerminDlaFormy(z.CmbSposobPlatnosci, z.txtDataSprzedazy);
-    if (!t) {
-        KomunikatBrakuDaty(d);
-        return false;
-    }
+    const std::optional<TerminPlatnosci> t = TerminDlaFormy(z.CmbSposobPlatnosci, z.txtDataSprzedazy, d);
+    if (!t) return false;
     z.txtTerminPlatnosci = t->termin;
     return true;
 }

@@ -143,6 +143,12 @@ std::optional<TerminPlatnosci> TerminDlaFormy(const QString& forma, const QStrin
     return TerminPlatnosci{sprzedaz->addDays(n).toString(QStringLiteral("dd-MM-yyyy")), u' ' + QString::number(n)};
 }
 
+std::optional<TerminPlatnosci> TerminDlaFormy(const QString& forma, const QString& dataSprzedazy, Dialogs& dialogs) {
+    std::optional<TerminPlatnosci> t = TerminDlaFormy(forma, dataSprzedazy);
+    if (!t) KomunikatBrakuDaty(dialogs);
+    return t;
+}
+
 std::optional<int> DniDoTerminu(const QString& dataSprzedazy, const QString& termin) {
     if (dataSprzedazy.size() != 10 || termin.size() != 10) return std::nullopt;
     const auto s = DataZPola(dataSprzedazy), t = DataZPola(termin);

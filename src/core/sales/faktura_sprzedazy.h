@@ -55,6 +55,8 @@ struct TerminPlatnosci {
     QString dni;
 };
 std::optional<TerminPlatnosci> TerminDlaFormy(const QString& forma, const QString& dataSprzedazy);
+// The same, nothing after the message "Brak ustalonej daty! " when the sale date box holds no date.
+std::optional<TerminPlatnosci> TerminDlaFormy(const QString& forma, const QString& dataSprzedazy, Dialogs& dialogs);
 // The days between the sale date and a due date picked on the calendar, as lbIloscDni shows them: within
 // one year the difference of the days of the year, across years the rest of the sale date's year and the
 // due date's day of its year. Nothing when either box holds no date ("Brak ustalonej daty! ").

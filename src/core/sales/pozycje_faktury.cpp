@@ -381,6 +381,15 @@ WynikKlikuPozycji KliknijPozycje(AppState& stan, PozycjeNaEkranie& f, int wiersz
     return wynik;
 }
 
+SumyPozycji SumujPozycje(const std::vector<WierszPozycji>& pozycje) {
+    SumyPozycji s;
+    for (const WierszPozycji& p : pozycje) {
+        s.netto.dodaj(LiczbaNaPoczatku(p[P::WartNetto], Przecinek::JakKropka));
+        s.brutto.dodaj(LiczbaNaPoczatku(p[P::WartBrutto], Przecinek::JakKropka));
+    }
+    return s;
+}
+
 void OdswiezSumy(const AppState& stan, PozycjeNaEkranie& f) {
     SumaKwot n, v, b;
     for (const WierszPozycji& p : f.pozycje) {

@@ -5,6 +5,8 @@
 //
 // Every amount is rounded to grosze by ZaokraglijKwote and held in double precision, so that a line or a
 // total of millions keeps every grosz; the totals are added up as whole grosze (SumaKwot).
+#include "core/common/zaokraglenia.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,12 @@ constexpr int Liczba = 20;
 }  // namespace KolumnaPozycji
 
 using WierszPozycji = std::array<QString, KolumnaPozycji::Liczba>;
+
+// The net and gross totals of lines: each line's WartNetto and WartBrutto as written, added up in grosze.
+struct SumyPozycji {
+    SumaKwot netto, brutto;
+};
+SumyPozycji SumujPozycje(const std::vector<WierszPozycji>& pozycje);
 
 // Header texts of the 20 columns of the lines grid and their widths in twips.
 const QStringList& NaglowkiPozycji();

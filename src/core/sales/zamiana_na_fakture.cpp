@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/formaty.h"
 #include "core/formats/plik_danych.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/zapis_faktury.h"
 
@@ -52,9 +53,21 @@ PozycjaUtargu StornoUtarguZamiany(const PlikFaktury& f, const QString& nnnnn, co
     return s;
 }
 
-bool ZapiszZamiane(Dialogs& d, int& krok, std::optional<ZapisWieluPlikow>& zapis, const std::function<void()>& zapisz) {
+bool ZapiszZamiane(AppState& stan, Dialogs& d, const std::function<void(int)>& punkt, const WyborZamiany& wybor, int& krok,
+                   const std::function<void(ZapisWieluPlikow& zapis, const DokumentyZamiany& dokumenty)>& zapisz) {
+    std::optional<ZapisWieluPlikow> zapis;
     try {
-        zapisz();
+        if (wybor.pliki.empty()) OdmowZamiany(d, wybor.brakWyboru);
+        DokumentyZamiany w{KatalogFirmy(stan), {}};
+        zapis.emplace(w.katalog);
+        zapis->ustawPunktKroku(punkt);
+        for (const QString& nazwa : wybor.pliki) {
+            Sciezka plik = ZnajdzSciezke(w.katalog, wybor.folder + nazwa);
+            wybor.sprawdz(nazwa, plik);
+            QByteArray bajty = zapis->wez(plik, wybor.krok).czytaj();
+            w.dokumenty.push_back({nazwa, std::move(plik), std::move(bajty)});
+        }
+        zapisz(*zapis, w);
         return true;
     } catch (const OdmowaZamiany&) {
         return false;

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Dialogs;
 struct AppState;
@@ -39,6 +40,15 @@ struct NowaFakturaZamiany {
 };
 NowaFakturaZamiany NumerFakturyZamiany(ZapisWieluPlikow& zapis, AppState& stan, const QString& katalog,
                                        const QString& dataSprzedazy, const QDate& dzien, int krokNumeracji);
+// What a conversion tells its caller of the invoice it made.
+struct FakturaZamiany {
+    bool zapisano = false;
+    int numer = 0;
+    QString nnnnn;  // the invoice number in five digits
+    QString plik;   // "Fs<yy><mm><nnnnn>.dat"
+    void przyjmij(const NowaFakturaZamiany& n) { numer = n.numer.numer, nnnnn = n.nnnnn, plik = n.plik; }
+};
+
 // "Faktura nr <nnnnn> już istnieje (<plik>) - faktura z <skad> nie wykonana !"
 QString TekstFakturaIstnieje(const NowaFakturaZamiany& n, const QString& skad);
 
@@ -53,7 +63,29 @@ PozycjaUtargu StornoUtarguZamiany(const PlikFaktury& f, const QString& nnnnn, co
 // A conversion done: the invoice is the document the editor opens, in the active warehouse.
 void ZamianaWykonana(AppState& stan, const QString& plik);
 
-// Runs a conversion's save: `zapisz` writes its files, keeping in `krok` the step it is at and in `zapis` the save
-// once it is made. A refusal (OdmowaZamiany, its message already shown) ends it quietly; an error is shown with the
-// step the save stopped at. True once every file is written.
-bool ZapiszZamiane(Dialogs& d, int& krok, std::optional<ZapisWieluPlikow>& zapis, const std::function<void()>& zapisz);
+// What a conversion starts from: the documents `pliki`, names in the firm's `folder` ("WZ\\"), each read under its
+// hold at step `krok` before anything is written; `brakWyboru` is the refusal of an empty choice, `sprawdz(nazwa,
+// plik)` refuses a document whose file does not do.
+struct WyborZamiany {
+    const std::vector<QString>& pliki;
+    QString folder;
+    int krok;
+    QString brakWyboru;
+    std::function<void(const QString& nazwa, const Sciezka& plik)> sprawdz;
+};
+struct DokumentZamiany {
+    QString nazwa;
+    Sciezka plik;
+    QByteArray bajty;
+};
+struct DokumentyZamiany {
+    QString katalog;
+    std::vector<DokumentZamiany> dokumenty;
+};
+
+// Runs a conversion's save: makes the save in the firm's folder (`punkt` its step observer), takes the documents
+// of `wybor` and hands both to `zapisz`, which writes the files, keeping in `krok` the step it is at. A refusal
+// (OdmowaZamiany, its message already shown) ends it quietly; an error is shown with the step the save stopped at.
+// True once every file is written.
+bool ZapiszZamiane(AppState& stan, Dialogs& d, const std::function<void(int)>& punkt, const WyborZamiany& wybor, int& krok,
+                   const std::function<void(ZapisWieluPlikow& zapis, const DokumentyZamiany& dokumenty)>& zapisz);

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/records/magazyn.h"
@@ -57,11 +58,7 @@ QString KomorkaListyMM(const WierszTowaru& w, int kolumna) {
 
 int SzerokoscKolumnyListyMM(int kolumna) { return kolumna == L::JMiar ? 500 : SzerokoscKolumnyListyWz(kolumna); }
 const QStringList& NaglowkiPozycjiMM() {
-    static const QStringList n = [] {
-        QStringList t = NaglowkiPozycjiWz();
-        t[P::JMiary] = QStringLiteral("J.Miary");
-        return t;
-    }();
+    static const QStringList n = TekstyZeZmianami(NaglowkiPozycjiWz(), {{P::JMiary, QStringLiteral("J.Miary")}});
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/utrwalenie.h"
@@ -33,12 +34,8 @@ std::optional<Sciezka> PlikWiersza(const AppState& stan, const WierszZestawienia
 }  // namespace
 
 const QStringList& NaglowkiZestawieniaPM() {
-    static const QStringList n = [] {
-        QStringList t = NaglowkiZestawieniaMM();
-        t[K::NrMM] = QStringLiteral("Nr PM    ");
-        t[K::DataMM] = QStringLiteral("Data PM ");
-        return t;
-    }();
+    static const QStringList n =
+        TekstyZeZmianami(NaglowkiZestawieniaMM(), {{K::NrMM, QStringLiteral("Nr PM    ")}, {K::DataMM, QStringLiteral("Data PM ")}});
     return n;
 }
 

@@ -152,7 +152,28 @@ TEST(LiczbaZCyfr, TylkoCyfryWZakresieDlugosci) {
     for (const auto& p : przypadki) {
         const QString t = QString::fromUtf16(p.tekst);
         EXPECT_EQ(LiczbaZCyfr(t, p.najmniej, p.najwiecej).value_or(-1), p.wynik) << t.toStdString();
+        // The bytes of the same text read alike (a digit of another script is no ASCII byte either).
+        if (!t.contains(QChar(0x0663)) && !t.contains(QChar(0xFF13)))
+            EXPECT_EQ(LiczbaZCyfr(QByteArrayView(t.toLatin1()), p.najmniej, p.najwiecej).value_or(-1), p.wynik) << t.toStdString();
     }
+}
+
+TEST(LiczbaSzesnastkowa, CyfrySzesnastkoweWZakresieDlugosci) {
+    const struct {
+        const char* bajty;
+        int wynik;  // -1 stands for nothing
+    } przypadki[] = {
+        {"e6", 0xe6}, {"E6", 0xe6}, {"0a", 10}, {"ff", 255}, {"00", 0},
+        {"g1", -1},   {" a", -1},   {"-1", -1}, {"a", -1},   {"abc", -1}, {"", -1},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(LiczbaSzesnastkowa(QByteArrayView(p.bajty), 2, 2).value_or(-1), p.wynik) << p.bajty;
+}
+
+TEST(WartoscPojedynczej, SiedemCyfrZnaczacych) {
+    EXPECT_EQ(WartoscPojedynczej(0.23f), 0.23);
+    EXPECT_EQ(WartoscPojedynczej(0.07f), 0.07);
+    EXPECT_EQ(WartoscPojedynczej(1.0f / 3.0f), 0.3333333);
+    EXPECT_EQ(WartoscPojedynczej(0.0f), 0.0);
 }
 
 TEST(Calkowita, NumerRekordu) {

@@ -1,5 +1,6 @@
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
+#include "core/delivery/wz.h"
 #include "core/orders/zamowienie.h"
 #include "support/wz_testowe.h"
 #include "support/zamowienie_testowe.h"
@@ -492,4 +493,16 @@ TEST(NaglowekZamowienia, KontrolkiNaglowka) {
     ZamknijZamowienie(s.stan);
     EXPECT_EQ(s.stan.tryby.TrybOtwarcia, 0);
     EXPECT_EQ(s.stan.pozycje.LicznikPozycji, 0.f);
+}
+
+TEST(NaglowkiListyZamowienia, NaglowkiIKolumnyListyTowarow) {
+    // The order's goods list is headed as the WZ's but in four columns, and has two more.
+    const QStringList oczekiwane = {
+        "Nr kol",     "Nazwa towaru        ", "Ilość",     "NettoSpr",  "Vat",     "BruttoS",   "Marża",   "BruttoZak",
+        "JMiar",      "DataZakup",            "GrTowarow", "KodTow",    "IlSprz",  "PKWiU",     "ODS",     "NRpozFak",
+        "NrFaktury",  "NrKatalog",            " Uwagi              ",   "Zapas",   "Kontrahent", "NettoZaku", "Sortowanie"};
+    EXPECT_EQ(NaglowkiListyZamowienia(), oczekiwane);
+    EXPECT_EQ(NaglowkiListyZamowienia().size(), KolumnaListyZamowienia::Liczba);
+    EXPECT_EQ(NaglowkiListyWz().size(), KolumnaListyWz::Liczba);
+    EXPECT_EQ(NaglowkiListyWz()[0], QStringLiteral("Nr.kol"));
 }
