@@ -52,6 +52,7 @@ QStringList PustyWiersz(int komorek) { return QStringList(komorek, QStringLitera
 struct Dokument {
     QStringList komorki;
     ZmianaPodsumowania zmiana;
+    std::optional<WpisKsiegi> wpis;  // the entry the cells map to, where the builder made it
 };
 
 void Dodaj(ZmianaPodsumowania& do_, const ZmianaPodsumowania& z) {
@@ -126,12 +127,16 @@ QString NipWpisu(QString nip) {
 }
 
 // The whole sales row of an invoice file, or nothing (after a message) for a correction that cannot be posted.
+// The invoices are read and made into rows on a few threads (PetlaDokumentowNaWatkach), each run with a builder of
+// its own; a row's number is put in when the row is taken up.
 class WierszeSprzedazy {
 public:
+    static constexpr bool kNaWatkach = true;
     WierszeSprzedazy(const Kontekst& k, const IndeksWierszy& indeks) : k_(k), indeks_(indeks) {}
 
-    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
-        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w);
+    // The row of `plik` without its number, its header's key in `klucz`.
+    std::optional<Dokument> naWatku(const Sciezka& plik, PrzebiegPobrania& w, std::optional<QString>& klucz) {
+        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w, &klucz);
         if (!odczyt) return std::nullopt;
         const PlikFaktury& f = odczyt->faktura;
         const NaglowekFaktury& h = f.naglowek;
@@ -162,7 +167,6 @@ public:
 
         QStringList c = PustyWiersz(k_.liczbaKomorek);
         const QString dzien = h.DataSprzedazy.tekst().left(2);
-        c[0] = QString::number(nrWiersza);
         c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
         c[2] = dzien;
         c[3] = rodzaj.teksty.skrot.toString();
@@ -190,14 +194,21 @@ public:
             c[43] = h.NrDomu.tekst();
             c[44] = h.NrLokalu.tekst();
         }
+        d.wpis = WpisZKomorek(c, pusty_, zero_);
         d.komorki = std::move(c);
         return d;
+    }
+    static void Numeruj(Dokument& d, int nrWiersza) {
+        d.komorki[0] = QString::number(nrWiersza);
+        d.wpis->NrPozycji = Item::LiczbaZTekstu(d.komorki[0]);
     }
 
 private:
     const Kontekst& k_;
     const IndeksWierszy& indeks_;
     KursyKorygowanych kursy_;
+    // The items the empty and "0" cells of this run's entries share.
+    const Item pusty_ = Item::Tekst(QString()), zero_ = Item::Tekst(QStringLiteral("0"));
 };
 
 // ---- the purchase row
@@ -402,6 +413,7 @@ WynikPobrania PobierzNumerowaneKsiegi(const AppState& stan, const OknoPobrania& 
         [&](const Okres& o, const Zrodlo& z) { return KontekstPobrania(stan, okres, o, z); },
         [&](Dokument&& d) {
             Dodaj(w.zmiana, d.zmiana);
+            if (d.wpis && w.wpisy.size() == w.wiersze.size()) w.wpisy.push_back(std::move(*d.wpis));
             w.wiersze.push_back(std::move(d.komorki));
         },
         w);
@@ -531,8 +543,10 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
 
 void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) {
     if (wynik.przerwano) return;
-    for (const QStringList& c : wynik.wiersze) {
-        model.dopiszKomorki(c);
+    model.wiersze.reserve(model.wiersze.size() + wynik.wiersze.size());
+    for (std::size_t i = 0; i < wynik.wiersze.size(); ++i) {
+        if (i < wynik.wpisy.size()) model.dopiszKomorki(wynik.wiersze[i], wynik.wpisy[i]);
+        else model.dopiszKomorki(wynik.wiersze[i]);
         model.wiersze.back().pobrany = true;
     }
     const ZmianaPodsumowania& z = wynik.zmiana;
