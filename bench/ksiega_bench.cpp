@@ -182,8 +182,8 @@ void BM_ZamkniecieMiesiaca(benchmark::State& state) {
     long long remanent = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
-        ZapiszPlikTestowy(rok.pelna(), pierwotnyRok);
+        ZapiszPlikTestowyNaDysku(f.miesiac.pelna(), pierwotny);
+        ZapiszPlikTestowyNaDysku(rok.pelna(), pierwotnyRok);
         state.ResumeTiming();
         suma += Sredni(1, [&] { remanent = ZamknijMiesiac(dane, dialogi).remanent; });
     }

@@ -137,8 +137,8 @@ void BM_ZamkniecieMiesiacaFK(benchmark::State& state) {
     long long remanent = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ZapiszPlikTestowy(dziennik.plik.pelna(), pierwotny);
-        ZapiszPlikTestowy(rok.pelna(), pierwotnyRok);
+        ZapiszPlikTestowyNaDysku(dziennik.plik.pelna(), pierwotny);
+        ZapiszPlikTestowyNaDysku(rok.pelna(), pierwotnyRok);
         state.ResumeTiming();
         suma += Sredni(1, [&] { remanent = ZamknijMiesiacFK(dane, dialogi).remanent; });
     }

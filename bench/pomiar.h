@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 template <class Praca>
 double Sredni(int razy, Praca praca) {
@@ -23,6 +24,16 @@ inline void ZapiszPlikTestowy(const QString& sciezka, const QByteArray& bajty) {
     QFile f(sciezka);
     f.open(QIODevice::WriteOnly);
     f.write(bajty);
+}
+
+// The same, its bytes on the disk before the call returns: a file a benchmark puts back between its runs, so that
+// the flush of the disk's cache the run itself makes does not wait for the bytes put back.
+inline void ZapiszPlikTestowyNaDysku(const QString& sciezka, const QByteArray& bajty) {
+    QFile f(sciezka);
+    f.open(QIODevice::WriteOnly);
+    f.write(bajty);
+    f.flush();
+    ::fsync(f.handle());
 }
 
 // The resident memory of the process in bytes, now (VmRSS) or at its peak since the last ZerujSzczyt (VmHWM).

@@ -558,6 +558,10 @@ WierszKsiegi WierszPrzeladowania(WpisKsiegi wpisPrzeladowania, const KontekstKsi
 WpisKsiegi WpisZKomorek(const QStringList& komorki) {
     // Most cells of a pulled row are empty or "0": their items are made once and shared.
     static const Item pusty = Item::Tekst(QString()), zero = Item::Tekst(QStringLiteral("0"));
+    return WpisZKomorek(komorki, pusty, zero);
+}
+
+WpisKsiegi WpisZKomorek(const QStringList& komorki, const Item& pusty, const Item& zero) {
     WpisKsiegi w;
     for (int n = 1; n <= 40; ++n) {
         const QString& komorka = komorki.value(kKolumnaPola[n]);
@@ -628,8 +632,10 @@ EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan,
     return e;
 }
 
-void ModelKsiegi::dopiszKomorki(const QStringList& komorki) {
-    WierszKsiegi r(WpisZKomorek(komorki));
+void ModelKsiegi::dopiszKomorki(const QStringList& komorki) { dopiszKomorki(komorki, WpisZKomorek(komorki)); }
+
+void ModelKsiegi::dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis) {
+    WierszKsiegi r(std::move(wpis));
     r.komorki = komorki;
     r.komorki.resize(kKolumnyKsiegi);
     for (QString& c : r.komorki)

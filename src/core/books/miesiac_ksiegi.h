@@ -164,6 +164,9 @@ void PodsumujWpis(const WpisKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieK
 void PodsumujWpis(const PolaWpisuKsiegi& wpis, const KontekstKsiegi& k, PodsumowanieKsiegi& sumy);
 // The entry of a row that exists only in the grid (the pulls): each field from its column.
 WpisKsiegi WpisZKomorek(const QStringList& komorki);
+// The same with the items its empty and "0" cells share given: those of the call above are one thread's, so a run
+// of work on a thread of its own gives its own.
+WpisKsiegi WpisZKomorek(const QStringList& komorki, const Item& pusty, const Item& zero);
 // The sort key: the day, then the document number padded with zeros to 16 and cut there, the whole cut to 20.
 QString KluczSortowania(const QString& dzien, const QString& nrDokumentu);
 
@@ -210,6 +213,8 @@ struct ModelKsiegi {
 
     // Appends a row of 45 cells that exists only in the grid (a pull).
     void dopiszKomorki(const QStringList& komorki);
+    // The same with the entry its cells map to, made already.
+    void dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis);
     // The summary again from every row's entry.
     void przeliczPodsumowanie(const KontekstKsiegi& k);
     // The top row after a reload: a remembered row under 9 becomes 1, one past the last row the last row.

@@ -52,6 +52,7 @@ QStringList PustyWiersz(int komorek) { return QStringList(komorek, QStringLitera
 struct Dokument {
     QStringList komorki;
     ZmianaPodsumowania zmiana;
+    std::optional<WpisKsiegi> wpis;  // the entry the cells map to, where the builder made it
 };
 
 void Dodaj(ZmianaPodsumowania& do_, const ZmianaPodsumowania& z) {
@@ -60,6 +61,16 @@ void Dodaj(ZmianaPodsumowania& do_, const ZmianaPodsumowania& z) {
     do_.zakupNetto.dodajGrosze(z.zakupNetto.grosze());
     do_.vatZakupu.dodajGrosze(z.vatZakupu.grosze());
     do_.vatZakupuIKosztow.dodajGrosze(z.vatZakupuIKosztow.grosze());
+}
+
+// The address columns of a grid that shows them: the town, then the street, house and flat of the header `h`.
+template <class Naglowek>
+void KomorkiAdresu(QStringList& c, const Kontekst& k, const QString& miejscowosc, const Naglowek& h) {
+    if (k.liczbaKomorek <= 41) return;
+    c[41] = miejscowosc;
+    c[42] = h.Ulica.tekst();
+    c[43] = h.NrDomu.tekst();
+    c[44] = h.NrLokalu.tekst();
 }
 
 // ---- the sales row
@@ -126,12 +137,16 @@ QString NipWpisu(QString nip) {
 }
 
 // The whole sales row of an invoice file, or nothing (after a message) for a correction that cannot be posted.
+// The invoices are read and made into rows on a few threads (PetlaDokumentowNaWatkach), each run with a builder of
+// its own; a row's number is put in when the row is taken up.
 class WierszeSprzedazy {
 public:
+    static constexpr bool kNaWatkach = true;
     WierszeSprzedazy(const Kontekst& k, const IndeksWierszy& indeks) : k_(k), indeks_(indeks) {}
 
-    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
-        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w);
+    // The row of `plik` without its number, its header's key in `klucz`.
+    std::optional<Dokument> naWatku(const Sciezka& plik, PrzebiegPobrania& w, std::optional<QString>& klucz) {
+        const std::optional<OdczytFaktury> odczyt = FakturaDoPobrania(plik, indeks_, k_.o.mm, w, &klucz);
         if (!odczyt) return std::nullopt;
         const PlikFaktury& f = odczyt->faktura;
         const NaglowekFaktury& h = f.naglowek;
@@ -162,7 +177,6 @@ public:
 
         QStringList c = PustyWiersz(k_.liczbaKomorek);
         const QString dzien = h.DataSprzedazy.tekst().left(2);
-        c[0] = QString::number(nrWiersza);
         c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
         c[2] = dzien;
         c[3] = rodzaj.teksty.skrot.toString();
@@ -183,21 +197,23 @@ public:
         c[38] = rodzaj.teksty.opis.toString();
         c[39] = KluczSortowania(dzien, c[1]);
         c[40] = ZnacznikiSprzedazy(h);
-        if (k_.liczbaKomorek > 41) {
-            const QString miejscowosc = h.Miejscowosc.tekst();
-            c[41] = miejscowosc.isEmpty() ? h.Poczta.tekst().mid(7) : miejscowosc;
-            c[42] = h.Ulica.tekst();
-            c[43] = h.NrDomu.tekst();
-            c[44] = h.NrLokalu.tekst();
-        }
+        const QString miejscowosc = h.Miejscowosc.tekst();
+        KomorkiAdresu(c, k_, miejscowosc.isEmpty() ? h.Poczta.tekst().mid(7) : miejscowosc, h);
+        d.wpis = WpisZKomorek(c, pusty_, zero_);
         d.komorki = std::move(c);
         return d;
+    }
+    static void Numeruj(Dokument& d, int nrWiersza) {
+        d.komorki[0] = QString::number(nrWiersza);
+        d.wpis->NrPozycji = Item::LiczbaZTekstu(d.komorki[0]);
     }
 
 private:
     const Kontekst& k_;
     const IndeksWierszy& indeks_;
     KursyKorygowanych kursy_;
+    // The items the empty and "0" cells of this run's entries share.
+    const Item pusty_ = Item::Tekst(QString()), zero_ = Item::Tekst(QStringLiteral("0"));
 };
 
 // ---- the purchase row
@@ -261,132 +277,88 @@ QString ZnacznikiZakupu(const NaglowekFakturyZakupu& h) {
     return z.Spakuj();
 }
 
-class WierszeZakupow {
-public:
-    WierszeZakupow(const Kontekst& k, const IndeksWierszy& indeks) : k_(k), indeks_(indeks) {}
-
-    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania& w) {
-        const std::optional<OdczytFakturyZakupu> odczyt = FakturaZakupuDoPobrania(plik, indeks_, w);
-        if (!odczyt) return std::nullopt;
-        const NaglowekFakturyZakupu& h = odczyt->faktura.naglowek;
-        QString opis13 = h.OpisDokumentu.tekst();
-        if (opis13.isEmpty()) opis13 = QStringLiteral("VFZFaktura zakupu: ") + plik.pelna();
-        const RodzajZakupu& rodzaj = RodzajZakupuZOpisu(opis13);
-        QString opis = rodzaj.opis.toString();
-        StawkiZakupu towary, koszty;
-        SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
-        for (const PozycjaFakturyZakupu& p : odczyt->faktura.pozycje) {
-            const double netto = ZaokraglijKwote(FormatujLiczbe(LiczbaDokumentu(p.WartoscNetto, Pusty::Zero), u"######0.00"));
-            const QString kw = p.KwalifikacjaKosztow.tekst();
-            const QString stawka = p.StawkaVat.tekst();
-            double vat = 0;
-            if ((kw == u"Towar" && netto != 0) || LiczbaNaPoczatku(kw, Przecinek::KonczyLiczbe) != 0) {
-                vat = ZaokraglijKwote(DodajStawke(towary, stawka, netto, k_.stan, k_.stawki));
-                vatTowarow.dodaj(vat);
-                nettoTowarow.dodaj(netto);
-            } else if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" ||
-                       kw == u"KosztyRreprezentacji") {
-                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_.stawki));
-                nettoUbocznych.dodaj(netto);
-            } else if (kw == u"PozostaleWydatki" && netto != 0) {
-                vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k_.stan, k_.stawki));
-                nettoPozostalych.dodaj(netto);
-                if (nettoTowarow.grosze() != 0) opis = QStringLiteral("Zakup+WydPoz");
-            }
-            vatWszystkich.dodaj(vat);
+Dokument DokumentZakupu(const Kontekst& k, const OdczytFakturyZakupu& odczyt, const Sciezka& plik, int nrWiersza) {
+    const NaglowekFakturyZakupu& h = odczyt.faktura.naglowek;
+    QString opis13 = h.OpisDokumentu.tekst();
+    if (opis13.isEmpty()) opis13 = QStringLiteral("VFZFaktura zakupu: ") + plik.pelna();
+    const RodzajZakupu& rodzaj = RodzajZakupuZOpisu(opis13);
+    QString opis = rodzaj.opis.toString();
+    StawkiZakupu towary, koszty;
+    SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
+    for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
+        const double netto = ZaokraglijKwote(FormatujLiczbe(LiczbaDokumentu(p.WartoscNetto, Pusty::Zero), u"######0.00"));
+        const QString kw = p.KwalifikacjaKosztow.tekst();
+        const QString stawka = p.StawkaVat.tekst();
+        double vat = 0;
+        if ((kw == u"Towar" && netto != 0) || LiczbaNaPoczatku(kw, Przecinek::KonczyLiczbe) != 0) {
+            vat = ZaokraglijKwote(DodajStawke(towary, stawka, netto, k.stan, k.stawki));
+            vatTowarow.dodaj(vat);
+            nettoTowarow.dodaj(netto);
+        } else if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" ||
+                   kw == u"KosztyRreprezentacji") {
+            vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k.stan, k.stawki));
+            nettoUbocznych.dodaj(netto);
+        } else if (kw == u"PozostaleWydatki" && netto != 0) {
+            vat = ZaokraglijKwote(DodajStawke(koszty, stawka, netto, k.stan, k.stawki));
+            nettoPozostalych.dodaj(netto);
+            if (nettoTowarow.grosze() != 0) opis = QStringLiteral("Zakup+WydPoz");
         }
-        const double nettoFaktury = SumaStawek(towary) + SumaStawek(koszty);
-        Dokument d;
-        d.zmiana.zakupNetto.dodaj(nettoFaktury);
-        d.zmiana.vatZakupu = vatTowarow;
-        d.zmiana.vatZakupuIKosztow = vatWszystkich;
-
-        QStringList c = PustyWiersz(k_.liczbaKomorek);
-        const QString dzien = h.DataZakupu.tekst().left(2);
-        const QString kodPoczta = h.KodPoczta.tekst();
-        const QString terminIWplyw = h.TerminIWplyw.tekst();
-        c[0] = QString::number(nrWiersza);
-        c[1] = NumerZakupuPobrania(h);
-        c[2] = dzien;
-        c[3] = rodzaj.skrot.toString();
-        c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
-        c[5] = kodPoczta.size() == 6 ? u' ' + kodPoczta + u' ' + h.Miejscowosc.tekst() : kodPoczta;
-        c[6] = NipWpisu(h.Nip.tekst());
-        c[7] = QStringLiteral("0");
-        c[8] = FormatujLiczbe(ZaokraglijKwote(nettoFaktury), u"#####0.00");
-        c[9] = c[10] = c[11] = c[15] = QStringLiteral("0");
-        c[12] = FormatujLiczbe(nettoTowarow.wartosc(), u"#####0.00");
-        c[13] = KwotaPobrania(nettoUbocznych);
-        c[16] = KwotaPobrania(nettoPozostalych);
-        c[17] = terminIWplyw.size() >= 21 ? terminIWplyw.right(10) : h.DataZakupu.tekst();
-        c[18] = rodzaj.uwagi.toString();
-        KomorkiStawekZakupu(c, 19, towary);
-        KomorkiStawekZakupu(c, 25, koszty);
-        c[31] = TypPlatnika(h.RodzajKontrahenta.tekst());
-        c[32] = KwotaPobrania(towary.np);
-        c[33] = plik.pelna();
-        c[35] = KwotaPobrania(koszty.np);
-        c[38] = opis;
-        c[39] = KluczSortowania(dzien, c[1]);
-        c[40] = ZnacznikiZakupu(h);
-        if (k_.liczbaKomorek > 41) {
-            c[41] = h.Miejscowosc.tekst();
-            c[42] = h.Ulica.tekst();
-            c[43] = h.NrDomu.tekst();
-            c[44] = h.NrLokalu.tekst();
-        }
-        d.komorki = std::move(c);
-        return d;
+        vatWszystkich.dodaj(vat);
     }
+    const double nettoFaktury = SumaStawek(towary) + SumaStawek(koszty);
+    Dokument d;
+    d.zmiana.zakupNetto.dodaj(nettoFaktury);
+    d.zmiana.vatZakupu = vatTowarow;
+    d.zmiana.vatZakupuIKosztow = vatWszystkich;
 
-private:
-    const Kontekst& k_;
-    const IndeksWierszy& indeks_;
-};
+    QStringList c = PustyWiersz(k.liczbaKomorek);
+    const QString dzien = h.DataZakupu.tekst().left(2);
+    const QString kodPoczta = h.KodPoczta.tekst();
+    const QString terminIWplyw = h.TerminIWplyw.tekst();
+    c[0] = QString::number(nrWiersza);
+    c[1] = NumerZakupuPobrania(h);
+    c[2] = dzien;
+    c[3] = rodzaj.skrot.toString();
+    c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
+    c[5] = kodPoczta.size() == 6 ? u' ' + kodPoczta + u' ' + h.Miejscowosc.tekst() : kodPoczta;
+    c[6] = NipWpisu(h.Nip.tekst());
+    c[7] = QStringLiteral("0");
+    c[8] = FormatujLiczbe(ZaokraglijKwote(nettoFaktury), u"#####0.00");
+    c[9] = c[10] = c[11] = c[15] = QStringLiteral("0");
+    c[12] = FormatujLiczbe(nettoTowarow.wartosc(), u"#####0.00");
+    c[13] = KwotaPobrania(nettoUbocznych);
+    c[16] = KwotaPobrania(nettoPozostalych);
+    c[17] = terminIWplyw.size() >= 21 ? terminIWplyw.right(10) : h.DataZakupu.tekst();
+    c[18] = rodzaj.uwagi.toString();
+    KomorkiStawekFakturyZakupu(c, towary, koszty, plik);
+    c[31] = TypPlatnika(h.RodzajKontrahenta.tekst());
+    c[38] = opis;
+    c[39] = KluczSortowania(dzien, c[1]);
+    c[40] = ZnacznikiZakupu(h);
+    KomorkiAdresu(c, k, h.Miejscowosc.tekst(), h);
+    d.komorki = std::move(c);
+    return d;
+}
+using WierszeZakupow = WierszeZakupowPobrania<Kontekst, Dokument, DokumentZakupu>;
 
 // ---- the note row
 
-class WierszeNot {
-public:
-    WierszeNot(const Kontekst& k, const IndeksWierszy&) : k_(k) {}
-
-    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, WynikPobrania&) {
-        const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
-        double kwota = 0;
-        for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
-            kwota += LiczbaDokumentu(*obciazenie, Pusty::Zero);
-        for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
-            kwota -= LiczbaDokumentu(*uznanie, Pusty::Zero);
-        const float zaokraglona = ZaokraglijKwote(static_cast<double>(static_cast<float>(kwota)));
-        Dokument d;
-        d.zmiana.przychodNetto.dodaj(zaokraglona);
-
-        const QString numer = plik.nazwa().mid(11, 5);
-        QStringList c = PustyWiersz(k_.liczbaKomorek);
-        const QString data = n.DataWystawienia.tekst();
-        c[0] = QString::number(nrWiersza);
-        c[1] = k_.z.symbol + QStringLiteral("Nota") + numer + u'/' + k_.o.mm;
-        c[2] = data.left(2);
-        c[3] = QStringLiteral("NTP");
-        c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
-        c[5] = u' ' + DoLewej(n.KodOdbiorcy.tekst().trimmed(), 6) + u' ' + DoLewej(n.PocztaOdbiorcy.tekst(), 11) + u' ' +
-               DoLewej(n.AdresOdbiorcy.tekst(), 11) + QStringLiteral("    /  ");
-        c[6] = n.NipOdbiorcy.tekst();
-        c[7] = c[11] = KwotaPobrania(zaokraglona);
-        for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
-        c[17] = data;
-        c[18] = QStringLiteral("NotaPrzychodu");
-        c[31] = QStringLiteral("FSV");
-        c[38] = QStringLiteral("Nota");
-        c[39] = KluczSortowania(c[2], c[1]);
-        c[40] = ZnacznikiJPK{}.Spakuj();
-        d.komorki = std::move(c);
-        return d;
-    }
-
-private:
-    const Kontekst& k_;
-};
+Dokument DokumentNoty(const Kontekst& k, const NotaKsiegowa& n, const Sciezka& plik, int nrWiersza) {
+    double kwota = 0;
+    KwotyNoty(n, [&](double v) { kwota += v; });
+    const float zaokraglona = ZaokraglijKwote(static_cast<double>(static_cast<float>(kwota)));
+    Dokument d;
+    d.zmiana.przychodNetto.dodaj(zaokraglona);
+    const QString adres = u' ' + DoLewej(n.KodOdbiorcy.tekst().trimmed(), 6) + u' ' + DoLewej(n.PocztaOdbiorcy.tekst(), 11) +
+                          u' ' + DoLewej(n.AdresOdbiorcy.tekst(), 11) + QStringLiteral("    /  ");
+    QStringList c = KomorkiNoty(n, plik, k.z, k.o, nrWiersza, k.liczbaKomorek, {u"NTP", u"NotaPrzychodu", u"FSV"}, adres,
+                                KwotaPobrania(zaokraglona));
+    c[39] = KluczSortowania(c[2], c[1]);
+    c[40] = ZnacznikiJPK{}.Spakuj();
+    d.komorki = std::move(c);
+    return d;
+}
+using WierszeNot = WierszeNotPobrania<Kontekst, Dokument, DokumentNoty>;
 
 Kontekst KontekstPobrania(const AppState& stan, const OkresOkna& okres, const Okres& o, const Zrodlo& z) {
     return Kontekst{stan, okres, o, z, okres.kontekst.adresWSiatce() ? kKolumnyKsiegi : 41, StawkiPobraniaFirmy(stan)};
@@ -402,6 +374,7 @@ WynikPobrania PobierzNumerowaneKsiegi(const AppState& stan, const OknoPobrania& 
         [&](const Okres& o, const Zrodlo& z) { return KontekstPobrania(stan, okres, o, z); },
         [&](Dokument&& d) {
             Dodaj(w.zmiana, d.zmiana);
+            if (d.wpis && w.wpisy.size() == w.wiersze.size()) w.wpisy.push_back(std::move(*d.wpis));
             w.wiersze.push_back(std::move(d.komorki));
         },
         w);
@@ -531,10 +504,7 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
 
 void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) {
     if (wynik.przerwano) return;
-    for (const QStringList& c : wynik.wiersze) {
-        model.dopiszKomorki(c);
-        model.wiersze.back().pobrany = true;
-    }
+    DopiszWierszePobrane(model, wynik);
     const ZmianaPodsumowania& z = wynik.zmiana;
     PodsumowanieKsiegi& s = model.sumy;
     for (auto [do_, od] : {std::pair{&s.przychodNetto, &z.przychodNetto}, std::pair{&s.vatPrzychodu, &z.vatPrzychodu},

@@ -27,6 +27,9 @@ struct ZmianaPodsumowania {
 
 struct WynikPobrania : PrzebiegPobrania {
     std::vector<QStringList> wiersze;  // the rows to append, in document order
+    // The entries of the first rows mapped from their cells (see WpisZKomorek), as the pull made them beside the
+    // rows; a row past them is mapped when appended.
+    std::vector<WpisKsiegi> wpisy;
     ZmianaPodsumowania zmiana;
 };
 

@@ -189,6 +189,36 @@ QString NumerSprzedazyPobrania(const NaglowekFaktury& h, const QString& mm) {
     return h.MagazynFaktury.tekst() + h.NumerFaktury.tekst() + u'/' + mm;
 }
 
+void KomorkiStawekFakturyZakupu(QStringList& c, const StawkiZakupu& towary, const StawkiZakupu& koszty,
+                                const Sciezka& plik) {
+    KomorkiStawekZakupu(c, 19, towary);
+    KomorkiStawekZakupu(c, 25, koszty);
+    c[32] = KwotaPobrania(towary.np);
+    c[33] = plik.pelna();
+    c[35] = KwotaPobrania(koszty.np);
+}
+
+QStringList KomorkiNoty(const NotaKsiegowa& n, const Sciezka& plik, const FolderPobrania& z, const MiesiacPobrania& o,
+                        int nrWiersza, int komorek, const RodzajWierszaNoty& rodzaj, const QString& adres,
+                        const QString& kwota) {
+    QStringList c(komorek, QStringLiteral(""));
+    const QString data = n.DataWystawienia.tekst();
+    c[0] = QString::number(nrWiersza);
+    c[1] = z.symbol + QStringLiteral("Nota") + plik.nazwa().mid(11, 5) + u'/' + o.mm;
+    c[2] = data.left(2);
+    c[3] = rodzaj.skrot.toString();
+    c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
+    c[5] = adres;
+    c[6] = n.NipOdbiorcy.tekst();
+    c[7] = c[11] = kwota;
+    for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
+    c[17] = data;
+    c[18] = rodzaj.uwagi.toString();
+    c[31] = rodzaj.typ.toString();
+    c[38] = QStringLiteral("Nota");
+    return c;
+}
+
 QString NumerZakupuPobrania(const NaglowekFakturyZakupu& h) {
     return h.KodyZakupu.tekst().left(1) + h.NumerFaktury.tekst();
 }

@@ -12,6 +12,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
+#include "core/documents/nota_ksiegowa.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/plik_faktury_zakupu.h"
 #include "core/ports/dialogs.h"
@@ -251,6 +252,18 @@ void PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, const QSt
     }
 }
 
+// The rows of a pull appended to a grid's model, marked as pulled, each with the entry the pull mapped beside it
+// where it did.
+template <class Model, class Wynik>
+void DopiszWierszePobrane(Model& model, const Wynik& wynik) {
+    model.wiersze.reserve(model.wiersze.size() + wynik.wiersze.size());
+    for (std::size_t i = 0; i < wynik.wiersze.size(); ++i) {
+        if (i < wynik.wpisy.size()) model.dopiszKomorki(wynik.wiersze[i], wynik.wpisy[i]);
+        else model.dopiszKomorki(wynik.wiersze[i]);
+        model.wiersze.back().pobrany = true;
+    }
+}
+
 // The firm's rate texts, the slots a row's nets are put in.
 struct StawkiPobrania {
     QString A, B, C, D;
@@ -274,11 +287,37 @@ struct StawkiZakupu {
 };
 // The six rate cells of a purchase group from column `od`: D, C, B, 22 %, A and zw (np has a column apart).
 void KomorkiStawekZakupu(QStringList& c, int od, const StawkiZakupu& s);
+// The rate cells of a purchase invoice's goods (from 19) and costs (from 25), their np nets (32 and 35) and its
+// file (33).
+void KomorkiStawekFakturyZakupu(QStringList& c, const StawkiZakupu& towary, const StawkiZakupu& koszty,
+                                const Sciezka& plik);
 
 // An invoice's number in a book row: its warehouse letter, its number and the month ("A00012/03"); a purchase
 // invoice's: the first letter of its codes and its number.
 QString NumerSprzedazyPobrania(const NaglowekFaktury& h, const QString& mm);
 QString NumerZakupuPobrania(const NaglowekFakturyZakupu& h);
+
+// ---- accounting notes
+
+// What a note's row is in a book: its kind (column 3), its remark (18) and its VAT payer type (31).
+struct RodzajWierszaNoty {
+    QStringView skrot, uwagi, typ;
+};
+// The amounts of a note one after another, each given to `dodaj`: its charges, then its credits negated.
+template <class Dodaj>
+void KwotyNoty(const NotaKsiegowa& n, Dodaj&& dodaj) {
+    for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
+        dodaj(LiczbaDokumentu(*obciazenie, Pusty::Zero));
+    for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
+        dodaj(-LiczbaDokumentu(*uznanie, Pusty::Zero));
+}
+// The row of `komorek` cells of the note `n` (the file `plik` of the folder `z`) as every book makes it: its number
+// `nrWiersza`, the folder's symbol with "Nota", the file's number and the month, the day, the recipient, `adres`,
+// the NIP, `kwota` as the revenue and the other sales, zeros in the other amounts, the date, the kind's texts and
+// "Nota" as the description. The sort key and the markers are each book's own.
+QStringList KomorkiNoty(const NotaKsiegowa& n, const Sciezka& plik, const FolderPobrania& z, const MiesiacPobrania& o,
+                        int nrWiersza, int komorek, const RodzajWierszaNoty& rodzaj, const QString& adres,
+                        const QString& kwota);
 
 // The invoice of `plik` read for a pull: nothing when the grid holds it already (its header is read first, so
 // that its lines are not read then), or when it is cut, after the message that names it.
@@ -287,6 +326,37 @@ std::optional<OdczytFaktury> FakturaDoPobrania(const Sciezka& plik, const Indeks
                                                PrzebiegPobrania& w, std::optional<QString>* klucz = nullptr);
 std::optional<OdczytFakturyZakupu> FakturaZakupuDoPobrania(const Sciezka& plik, const IndeksPobranych& indeks,
                                                           PrzebiegPobrania& w);
+
+// The row builder of a pull of notes: each note of the month read and made into a book's document by
+// `dokument(kontekst, nota, plik, nrWiersza)`.
+template <class Kontekst, class Dokument, auto dokument>
+class WierszeNotPobrania {
+public:
+    WierszeNotPobrania(const Kontekst& k, const IndeksPobranych&) : k_(k) {}
+    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania&) {
+        return dokument(k_, CzytajNoteKsiegowa(plik), plik, nrWiersza);
+    }
+
+private:
+    const Kontekst& k_;
+};
+
+// The row builder of a pull of purchase invoices: each invoice not in the grid yet read (FakturaZakupuDoPobrania)
+// and made into a book's document by `dokument(kontekst, odczyt, plik, nrWiersza)`.
+template <class Kontekst, class Dokument, auto dokument>
+class WierszeZakupowPobrania {
+public:
+    WierszeZakupowPobrania(const Kontekst& k, const IndeksPobranych& indeks) : k_(k), indeks_(indeks) {}
+    std::optional<Dokument> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania& w) {
+        const std::optional<OdczytFakturyZakupu> odczyt = FakturaZakupuDoPobrania(plik, indeks_, w);
+        if (!odczyt) return std::nullopt;
+        return dokument(k_, *odczyt, plik, nrWiersza);
+    }
+
+private:
+    const Kontekst& k_;
+    const IndeksPobranych& indeks_;
+};
 
 // ---- sales invoices
 

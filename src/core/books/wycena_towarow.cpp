@@ -26,33 +26,8 @@ constexpr __int128 kNajwiekszaWartosc = static_cast<__int128>(NajwiecejGroszy) *
 }
 QString WRekordzie(long long rekord) { return QStringLiteral(" w rekordzie %1").arg(rekord); }
 
-// A stored number in billionths: its leading number with a comma or point, decimals past the ninth left off.
-// Nothing for a number past kNajwiekszyCzynnik units.
-std::optional<__int128> Skalowana(QByteArrayView b) {
-    // The plain form of most prices and quantities, nine decimals at most, from its digits.
-    if (const std::optional<std::int64_t> prosta = JednostkiProsteZBajtow(b, 9)) return *prosta;
-    qsizetype i = 0;
-    while (i < b.size() && b[i] == ' ') ++i;
-    bool minus = false;
-    if (i < b.size() && (b[i] == '-' || b[i] == '+')) minus = b[i++] == '-';
-    __int128 calosc = 0;
-    long long ulamek = 0, skala = kSkala;
-    bool cyfry = false;
-    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true) {
-        calosc = calosc * 10 + (b[i] - '0');
-        if (calosc > kNajwiekszyCzynnik) return std::nullopt;
-    }
-    if (i < b.size() && (b[i] == ',' || b[i] == '.'))
-        for (++i; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true)
-            if (skala > 1) ulamek += (b[i] - '0') * (skala /= 10);
-    if (i < b.size() && (b[i] == 'E' || b[i] == 'e') && cyfry) {  // the exponent form of a general number text
-        const double x = LiczbaNaPoczatku(b, Przecinek::JakKropka);
-        if (!(std::fabs(x) <= static_cast<double>(kNajwiekszyCzynnik))) return std::nullopt;
-        return static_cast<__int128>(std::llround(x * static_cast<double>(kSkala)));
-    }
-    const __int128 w = calosc * kSkala + ulamek;
-    return minus ? -w : w;
-}
+// A stored number in billionths; nothing for a number past kNajwiekszyCzynnik units.
+std::optional<__int128> Skalowana(QByteArrayView b) { return MiliardowkiNaPoczatku(b, kNajwiekszyCzynnik); }
 
 bool PozaZakresem(__int128 w) { return w > kNajwiekszaWartosc || w < -kNajwiekszaWartosc; }
 

@@ -1,5 +1,4 @@
 #include "core/common/liczby.h"
-#include "core/common/tekst_groszy.h"
 
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
@@ -303,6 +302,35 @@ std::optional<std::int64_t> JednostkiProsteZBajtow(QByteArrayView bajty, int mie
         return std::nullopt;
     const std::int64_t jednostki = k.cyfry * potegi[miejsca - k.poPrzecinku];
     return k.minus ? -jednostki : jednostki;
+}
+
+std::optional<__int128> MiliardowkiNaPoczatku(QByteArrayView b, long long najwiecej) {
+    constexpr long long kMiliard = 1000000000LL;
+    // The plain form of most prices and quantities, nine decimals at most, from its digits.
+    if (const std::optional<std::int64_t> prosta = JednostkiProsteZBajtow(b, 9))
+        return *prosta / kMiliard > najwiecej || -*prosta / kMiliard > najwiecej ? std::nullopt
+                                                                               : std::optional<__int128>(*prosta);
+    qsizetype i = 0;
+    while (i < b.size() && b[i] == ' ') ++i;
+    bool minus = false;
+    if (i < b.size() && (b[i] == '-' || b[i] == '+')) minus = b[i++] == '-';
+    __int128 calosc = 0;
+    long long ulamek = 0, skala = kMiliard;
+    bool cyfry = false;
+    for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true) {
+        calosc = calosc * 10 + (b[i] - '0');
+        if (calosc > najwiecej) return std::nullopt;
+    }
+    if (i < b.size() && (b[i] == ',' || b[i] == '.'))
+        for (++i; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true)
+            if (skala > 1) ulamek += (b[i] - '0') * (skala /= 10);
+    if (i < b.size() && (b[i] == 'E' || b[i] == 'e') && cyfry) {  // the exponent form of a general number text
+        const double x = LiczbaNaPoczatku(b, Przecinek::JakKropka);
+        if (!(std::fabs(x) <= static_cast<double>(najwiecej))) return std::nullopt;
+        return static_cast<__int128>(std::llround(x * static_cast<double>(kMiliard)));
+    }
+    const __int128 w = calosc * kMiliard + ulamek;
+    return minus ? -w : w;
 }
 
 std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {

@@ -115,11 +115,19 @@ std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty);
 // The same form with up to 13 whole digits and two decimals, a decimal point taken only where `kropka` allows it,
 // in whole grosze: what GroszeKwoty gives for the value the readers give it. Nothing for any other bytes.
 std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropka);
+// The leading number of a stored value's bytes in billionths (a price or quantity of a goods file): blanks before
+// it, a sign, the whole digits, a decimal comma or point and the decimals, those past the ninth left off; in the
+// exponent form the leading number with a point, rounded to the billionth. Bytes that do not begin with a number
+// give 0; nothing for a number past `najwiecej` whole units.
+std::optional<__int128> MiliardowkiNaPoczatku(QByteArrayView bajty, long long najwiecej);
 // The same form with a decimal comma or point and at most `miejsca` decimals (0 to 9) as a whole number of units of
 // 10^-miejsca, straight from its digits (12,5 in thousandths is 12500), while that number has at most 18 digits.
 // Nothing for any other bytes.
 std::optional<std::int64_t> JednostkiProsteZBajtow(QByteArrayView bajty, int miejsca);
 
+// The general text of an amount kept in whole grosze (a sum of a printout, a deposit), made straight from the
+// whole number, as TekstLiczby(grosze / 100.0) gives it ("12,5", "-0,07", "40").
+QString TekstLiczbyGroszy(std::int64_t grosze);
 // The general text of a number: "1234,5", "0,3", "-12", "0"; exponent form past the digits it holds
 // ("1E+15", "1,5E-05").
 QString TekstLiczby(double wartosc);

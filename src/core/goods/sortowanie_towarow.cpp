@@ -37,10 +37,9 @@ std::int64_t GroszeKlucza(double cena) {
     if (std::fabs(ulamek - 0.5) < 1e-6) {
         const QString t = FormatujLiczbe(cena, u"00000.00");
         if (t.size() != 8) return -1;
-        std::int64_t g = 0;
-        for (const QChar c : t)
-            if (c != u',') g = g * 10 + (c.unicode() - u'0');
-        return g;
+        const std::optional<int> zl = LiczbaZCyfr(QStringView(t).first(5), 5, 5), gr = LiczbaZCyfr(QStringView(t).last(2), 2, 2);
+        if (!zl || !gr) return -1;
+        return std::int64_t{*zl} * 100 + *gr;
     }
     const auto g = static_cast<std::int64_t>(std::llround(r));
     return g < 10000000 ? g : -1;

@@ -99,6 +99,23 @@ private:
     KursyKorygowanych kursy_;
 };
 
+// ---- accounting notes
+
+DokumentFK DokumentNotyFK(const KontekstPobraniaFK& k, const NotaKsiegowa& n, const Sciezka& plik, int nrWiersza) {
+    SumaKwot kwota;
+    KwotyNoty(n, [&](double v) { kwota.dodaj(v); });
+    DokumentFK d;
+    QStringList c = KomorkiNoty(
+        n, plik, k.z, k.o, nrWiersza, kKolumnyDziennikaFK, {u"Pp", u"NotaKsiegowa", u"V"},
+        AdresDziennikaFK(n.KodOdbiorcy.tekst(), n.PocztaOdbiorcy.tekst(), n.AdresOdbiorcy.tekst(), {}, {}),
+        KwotaPobrania(kwota));
+    c[39] = KluczKolejki(c[2], c[3], c[1]);
+    d.wpis = WpisFKZKomorek(c);
+    d.komorki = std::move(c);
+    return d;
+}
+using WierszeNotFK = WierszeNotPobrania<KontekstPobraniaFK, DokumentFK, DokumentNotyFK>;
+
 // ---- purchase invoices
 
 // A purchase line's net in every slot its rate matches.
@@ -122,116 +139,62 @@ QString LiteraPlatnika(const QString& rodzaj) {
     return {};
 }
 
-class WierszeZakupowFK {
-public:
-    WierszeZakupowFK(const KontekstPobraniaFK& k, const IndeksPobranych& indeks) : k_(k), indeks_(indeks) {}
-
-    std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania& w) {
-        const std::optional<OdczytFakturyZakupu> odczyt = FakturaZakupuDoPobrania(plik, indeks_, w);
-        if (!odczyt) return std::nullopt;
-        const NaglowekFakturyZakupu& h = odczyt->faktura.naglowek;
-        StawkiZakupu towary, koszty;
-        SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych;
-        QString opis = QStringLiteral("ZakupFakt");
-        for (const PozycjaFakturyZakupu& p : odczyt->faktura.pozycje) {
-            const double netto = LiczbaDokumentu(p.WartoscNetto, Pusty::Zero);
-            const QString kw = p.KwalifikacjaKosztow.tekst();
-            const QString stawka = p.StawkaVat.tekst();
-            if ((kw == u"Towar" && netto != 0) || LiczbaNaPoczatku(kw, Przecinek::KonczyLiczbe) != 0) {
-                DodajStawkeFK(towary, stawka, netto, k_.stawki);
-                nettoTowarow.dodaj(netto);
-                opis = QStringLiteral("ZakupFakt");
-            }
-            if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" || kw == u"KosztyRreprezentacji") {
-                DodajStawkeFK(koszty, stawka, netto, k_.stawki);
-                nettoUbocznych.dodaj(netto);
-                opis = nettoUbocznych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+Koszty")
-                                                                                  : QStringLiteral("KosztUboczny");
-            }
-            if (kw == u"PozostaleWydatki" && netto != 0) {
-                DodajStawkeFK(koszty, stawka, netto, k_.stawki);
-                nettoPozostalych.dodaj(netto);
-                opis = nettoPozostalych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+WydPoz")
-                                                                                    : QStringLiteral("WydatkiPoz");
-            }
+DokumentFK DokumentZakupuFK(const KontekstPobraniaFK& k, const OdczytFakturyZakupu& odczyt, const Sciezka& plik, int nrWiersza) {
+    const NaglowekFakturyZakupu& h = odczyt.faktura.naglowek;
+    StawkiZakupu towary, koszty;
+    SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych;
+    QString opis = QStringLiteral("ZakupFakt");
+    for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
+        const double netto = LiczbaDokumentu(p.WartoscNetto, Pusty::Zero);
+        const QString kw = p.KwalifikacjaKosztow.tekst();
+        const QString stawka = p.StawkaVat.tekst();
+        if ((kw == u"Towar" && netto != 0) || LiczbaNaPoczatku(kw, Przecinek::KonczyLiczbe) != 0) {
+            DodajStawkeFK(towary, stawka, netto, k.stawki);
+            nettoTowarow.dodaj(netto);
+            opis = QStringLiteral("ZakupFakt");
         }
-        SumaKwot nettoFaktury;
-        nettoFaktury.dodajGrosze(GroszeStawek(towary) + GroszeStawek(koszty));
-
-        DokumentFK d;
-        QStringList c = PustyWierszFK();
-        const QString dzien = h.DataZakupu.tekst().left(2);
-        c[0] = QString::number(nrWiersza);
-        c[1] = NumerZakupuPobrania(h);
-        c[2] = dzien;
-        c[3] = QStringLiteral("Zk");
-        c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
-        c[5] = AdresDziennikaFK(h.KodPoczta.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst().trimmed(),
-                                h.NrLokalu.tekst().trimmed());
-        c[6] = h.Nip.tekst();
-        c[7] = QStringLiteral("0");
-        c[8] = KwotaPobrania(nettoFaktury);
-        c[9] = QStringLiteral("0");
-        c[12] = KwotaPobrania(nettoTowarow);
-        c[13] = KwotaPobrania(nettoUbocznych);
-        c[16] = KwotaPobrania(nettoPozostalych);
-        KomorkiStawekZakupu(c, 19, towary);
-        KomorkiStawekZakupu(c, 25, koszty);
-        c[31] = LiteraPlatnika(h.RodzajKontrahenta.tekst());
-        c[32] = KwotaPobrania(towary.np);
-        c[33] = plik.pelna();
-        c[35] = KwotaPobrania(koszty.np);
-        c[38] = opis;
-        c[39] = KluczKolejki(dzien, c[3], c[1]);
-        d.wpis = WpisFKZKomorek(c);
-        d.komorki = std::move(c);
-        return d;
+        if ((kw == u"KosztyUboczne" && netto != 0) || kw == u"KosztyReprezentacji" || kw == u"KosztyRreprezentacji") {
+            DodajStawkeFK(koszty, stawka, netto, k.stawki);
+            nettoUbocznych.dodaj(netto);
+            opis = nettoUbocznych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+Koszty")
+                                                                              : QStringLiteral("KosztUboczny");
+        }
+        if (kw == u"PozostaleWydatki" && netto != 0) {
+            DodajStawkeFK(koszty, stawka, netto, k.stawki);
+            nettoPozostalych.dodaj(netto);
+            opis = nettoPozostalych.grosze() != 0 && nettoTowarow.grosze() != 0 ? QStringLiteral("Zakup+WydPoz")
+                                                                                : QStringLiteral("WydatkiPoz");
+        }
     }
+    SumaKwot nettoFaktury;
+    nettoFaktury.dodajGrosze(GroszeStawek(towary) + GroszeStawek(koszty));
 
-private:
-    const KontekstPobraniaFK& k_;
-    const IndeksPobranych& indeks_;
-};
-
-// ---- accounting notes
-
-class WierszeNotFK {
-public:
-    WierszeNotFK(const KontekstPobraniaFK& k, const IndeksPobranych&) : k_(k) {}
-
-    std::optional<DokumentFK> operator()(const Sciezka& plik, int nrWiersza, PrzebiegPobrania&) {
-        const NotaKsiegowa n = CzytajNoteKsiegowa(plik);
-        SumaKwot kwota;
-        for (const Item* obciazenie : {&n.Obciazenie1, &n.Obciazenie2, &n.Obciazenie3, &n.Obciazenie4, &n.Obciazenie5})
-            kwota.dodaj(LiczbaDokumentu(*obciazenie, Pusty::Zero));
-        for (const Item* uznanie : {&n.Uznanie1, &n.Uznanie2, &n.Uznanie3, &n.Uznanie4, &n.Uznanie5})
-            kwota.dodaj(-LiczbaDokumentu(*uznanie, Pusty::Zero));
-
-        DokumentFK d;
-        QStringList c = PustyWierszFK();
-        const QString data = n.DataWystawienia.tekst();
-        c[0] = QString::number(nrWiersza);
-        c[1] = k_.z.symbol + QStringLiteral("Nota") + plik.nazwa().mid(11, 5) + u'/' + k_.o.mm;
-        c[2] = data.left(2);
-        c[3] = QStringLiteral("Pp");
-        c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
-        c[5] = AdresDziennikaFK(n.KodOdbiorcy.tekst(), n.PocztaOdbiorcy.tekst(), n.AdresOdbiorcy.tekst(), {}, {});
-        c[6] = n.NipOdbiorcy.tekst();
-        c[7] = c[11] = KwotaPobrania(kwota);
-        for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
-        c[17] = data;
-        c[18] = QStringLiteral("NotaKsiegowa");
-        c[31] = QStringLiteral("V");
-        c[38] = QStringLiteral("Nota");
-        c[39] = KluczKolejki(c[2], c[3], c[1]);
-        d.wpis = WpisFKZKomorek(c);
-        d.komorki = std::move(c);
-        return d;
-    }
-
-private:
-    const KontekstPobraniaFK& k_;
-};
+    DokumentFK d;
+    QStringList c = PustyWierszFK();
+    const QString dzien = h.DataZakupu.tekst().left(2);
+    c[0] = QString::number(nrWiersza);
+    c[1] = NumerZakupuPobrania(h);
+    c[2] = dzien;
+    c[3] = QStringLiteral("Zk");
+    c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
+    c[5] = AdresDziennikaFK(h.KodPoczta.tekst(), h.Miejscowosc.tekst(), h.Ulica.tekst(), h.NrDomu.tekst().trimmed(),
+                            h.NrLokalu.tekst().trimmed());
+    c[6] = h.Nip.tekst();
+    c[7] = QStringLiteral("0");
+    c[8] = KwotaPobrania(nettoFaktury);
+    c[9] = QStringLiteral("0");
+    c[12] = KwotaPobrania(nettoTowarow);
+    c[13] = KwotaPobrania(nettoUbocznych);
+    c[16] = KwotaPobrania(nettoPozostalych);
+    KomorkiStawekFakturyZakupu(c, towary, koszty, plik);
+    c[31] = LiteraPlatnika(h.RodzajKontrahenta.tekst());
+    c[38] = opis;
+    c[39] = KluczKolejki(dzien, c[3], c[1]);
+    d.wpis = WpisFKZKomorek(c);
+    d.komorki = std::move(c);
+    return d;
+}
+using WierszeZakupowFK = WierszeZakupowPobrania<KontekstPobraniaFK, DokumentFK, DokumentZakupuFK>;
 
 void DodajPodsumowanie(PodsumowanieDziennikaFK& do_, const PodsumowanieDziennikaFK& z) {
     for (auto [a, b] : {std::pair{&do_.przychodNetto, &z.przychodNetto}, std::pair{&do_.zakupNetto, &z.zakupNetto},
@@ -283,11 +246,6 @@ WynikPobraniaFK PobierzNotyFK(const AppState& stan, const OknoPobrania& okno, co
 
 void DopiszPobraneFK(ModelDziennikaFK& model, const WynikPobraniaFK& wynik) {
     if (wynik.przerwano) return;
-    model.wiersze.reserve(model.wiersze.size() + wynik.wiersze.size());
-    for (std::size_t i = 0; i < wynik.wiersze.size(); ++i) {
-        if (i < wynik.wpisy.size()) model.dopiszKomorki(wynik.wiersze[i], wynik.wpisy[i]);
-        else model.dopiszKomorki(wynik.wiersze[i]);
-        model.wiersze.back().pobrany = true;
-    }
+    DopiszWierszePobrane(model, wynik);
     DodajPodsumowanie(model.sumy, wynik.zmiana);
 }

@@ -4,7 +4,6 @@
 #include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/common/tekst_groszy.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/biegi_grup.h"

@@ -172,6 +172,15 @@ TEST(PobieranieSprzedazy, SumyDrugiePobranieLukaIUklad) {
     EXPECT_TRUE(s.model.wiersze[0].pobrany);
     EXPECT_EQ(s.model.sumy.przychodNetto.grosze(), 12000);
     EXPECT_EQ(s.model.wiersze[1].wpis().pole(3).tekst(), QStringLiteral("A00003/03"));
+    // The entry the pull made beside each row, its number put in with the row's: the one the row's cells map to.
+    for (const WierszKsiegi& r : s.model.wiersze) {
+        const WpisKsiegi z = WpisZKomorek(r.komorki);
+        for (int n = 1; n <= 40; ++n) {
+            EXPECT_EQ(r.wpis().pole(n).forma(), z.pole(n).forma()) << n;
+            EXPECT_EQ(r.wpis().pole(n).wartoscBajty(), z.pole(n).wartoscBajty()) << n;
+        }
+    }
+    EXPECT_EQ(s.model.wiersze[1].wpis().NrPozycji.wartoscBajty(), "2");
 
     w = s.sprzedaz();
     EXPECT_TRUE(w.wiersze.empty());

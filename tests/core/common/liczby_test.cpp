@@ -1,6 +1,5 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/common/tekst_groszy.h"
 #include "core/common/teksty.h"
 
 #include <gtest/gtest.h>
@@ -341,4 +340,25 @@ TEST(Liczby, JednostkiProsteZBajtow) {
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(JednostkiProsteZBajtow(QByteArrayView(p.bajty), p.miejsca), p.jednostki) << p.bajty << ' ' << p.miejsca;
+}
+
+// The leading number in billionths: the plain form, blanks and a plus before it, decimals past the ninth left off,
+// what follows the number ignored, the exponent form, and a whole part past the bound.
+TEST(Liczby, MiliardowkiNaPoczatku) {
+    const struct {
+        const char* bajty;
+        long long najwiecej;
+        std::optional<long long> miliardowki;
+    } przypadki[] = {
+        {"12,5", 1000, 12500000000LL},         {"  +3.25", 1000, 3250000000LL},   {"-0,1234567899", 1000, -123456789},
+        {"7 szt", 1000, 7000000000LL},         {"abc", 1000, 0},                  {"", 1000, 0},
+        {"1,5E+2", 1000, 150000000000LL},      {"2e-9", 1000, 2},                 {"1E+5", 1000, std::nullopt},
+        {"1001", 1000, std::nullopt},          {"1000,9", 1000, 1000900000000LL}, {"-1001,5 x", 1000, std::nullopt},
+        {"12345678901234567890", 100000000000000000LL, std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        const std::optional<__int128> w = MiliardowkiNaPoczatku(QByteArrayView(p.bajty), p.najwiecej);
+        EXPECT_EQ(w.has_value(), p.miliardowki.has_value()) << p.bajty;
+        if (w && p.miliardowki) EXPECT_EQ(static_cast<long long>(*w), *p.miliardowki) << p.bajty;
+    }
 }
