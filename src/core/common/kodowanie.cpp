@@ -54,6 +54,23 @@ bool TekstPrzedWindows1250(QByteArrayView x, QByteArrayView y) {
     }
 }
 
+unsigned char MiejsceZnakuWindows1250(unsigned char bajt) {
+    static const std::array<unsigned char, 256> miejsca = [] {
+        std::array<unsigned char, 256> bajty{};
+        for (int b = 0; b < 256; ++b) bajty[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
+        std::stable_sort(bajty.begin(), bajty.end(),
+                         [](unsigned char a, unsigned char b) { return ZnakWindows1250(a) < ZnakWindows1250(b); });
+        std::array<unsigned char, 256> m{};
+        int miejsce = 0;
+        for (std::size_t i = 0; i < bajty.size(); ++i) {
+            if (i > 0 && ZnakWindows1250(bajty[i]) != ZnakWindows1250(bajty[i - 1])) ++miejsce;
+            m[bajty[i]] = static_cast<unsigned char>(miejsce);
+        }
+        return m;
+    }();
+    return miejsca[bajt];
+}
+
 bool TenSamTekstWindows1250(QByteArrayView x, QByteArrayView y) {
     if (x.size() != y.size()) return false;
     if (x.isEmpty() || std::memcmp(x.data(), y.data(), static_cast<std::size_t>(x.size())) == 0) return true;

@@ -13,5 +13,9 @@ char16_t ZnakWindows1250(unsigned char bajt);
 // True when the text of the bytes x comes before that of y as texts compare, by their characters' codes (a text
 // before every longer one it begins), read off the bytes without building either text.
 bool TekstPrzedWindows1250(QByteArrayView x, QByteArrayView y);
+// The place of a byte's character among the characters of the code page's 256 bytes, one place for the bytes of
+// one character: bytes put through it compare as unsigned bytes one after another (a text before every longer
+// one it begins) as TekstPrzedWindows1250 compares the texts, so that a sort of many texts compares keys made once.
+unsigned char MiejsceZnakuWindows1250(unsigned char bajt);
 // True when the bytes x and y are the same text.
 bool TenSamTekstWindows1250(QByteArrayView x, QByteArrayView y);

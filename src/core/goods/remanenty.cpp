@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/rownolegle.h"
+#include "core/common/sortowanie_tekstow.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/biegi_rekordow.h"
@@ -339,37 +340,6 @@ struct BiegRemanentu {
     qsizetype zlaIlosc = -1;
 };
 
-// The positions 0..n-1 put into the order of the names' texts, equal names keeping their order: parts sorted
-// on a few threads, then merged pairwise.
-void SortujPoNazwach(std::vector<std::uint32_t>& kolejnosc, const std::vector<QByteArrayView>& nazwy) {
-    const auto przed = [&](std::uint32_t a, std::uint32_t b) { return TekstPrzedWindows1250(nazwy[a], nazwy[b]); };
-    const std::size_t n = kolejnosc.size();
-    constexpr std::size_t kKawalek = 8192;
-    std::size_t kawalkow = 1;
-    while (kawalkow < 8 && n / (kawalkow * 2) >= kKawalek) kawalkow *= 2;
-    const auto granica = [&](std::size_t k) { return n * k / kawalkow; };
-    NaWatkach(kawalkow, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t k = od; k < do_; ++k)
-            std::stable_sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k)),
-                             kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k + 1)), przed);
-    });
-    std::vector<std::uint32_t> scalone(n);
-    for (std::size_t szerokosc = 1; szerokosc < kawalkow; szerokosc *= 2) {
-        NaWatkach(kawalkow / (szerokosc * 2), 1, [&](std::size_t od, std::size_t do_) {
-            for (std::size_t para = od; para < do_; ++para) {
-                const auto b = kolejnosc.begin();
-                const std::size_t p = granica(para * 2 * szerokosc), s = granica(para * 2 * szerokosc + szerokosc),
-                                  k = granica(para * 2 * szerokosc + 2 * szerokosc);
-                // The left part first among equal names: the merge keeps the order of the file.
-                std::merge(b + static_cast<std::ptrdiff_t>(p), b + static_cast<std::ptrdiff_t>(s),
-                           b + static_cast<std::ptrdiff_t>(s), b + static_cast<std::ptrdiff_t>(k),
-                           scalone.begin() + static_cast<std::ptrdiff_t>(p), przed);
-            }
-        });
-        kolejnosc.swap(scalone);
-    }
-}
-
 // A line of the run: the first record of its name and price text, with the group's summed quantity.
 struct LiniaRemanentu {
     const TowarZIloscia* towar;
@@ -461,21 +431,11 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         for (const std::vector<TowarZIloscia>& b : biegi)
             for (const TowarZIloscia& t : b) towary.push_back(&t);
         if (postep) postep(static_cast<int>(zIloscia), static_cast<int>(zIloscia));
-        // Sorted by name, the names side by side so that the comparisons stay within a small stretch of memory.
+        // Sorted by name.
         std::vector<QByteArrayView> nazwy;
         nazwy.reserve(towary.size());
-        std::size_t razem = 0;
-        for (const TowarZIloscia* t : towary) razem += t->nazwa.wartoscDl;
-        std::vector<char> obok(razem);
-        char* d = obok.data();
-        for (const TowarZIloscia* t : towary) {
-            std::memcpy(d, bajty + t->nazwa.wartoscOd, t->nazwa.wartoscDl);
-            nazwy.emplace_back(d, static_cast<qsizetype>(t->nazwa.wartoscDl));
-            d += t->nazwa.wartoscDl;
-        }
-        std::vector<std::uint32_t> kolejnosc(towary.size());
-        for (std::size_t i = 0; i < kolejnosc.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
-        SortujPoNazwach(kolejnosc, nazwy);
+        for (const TowarZIloscia* t : towary) nazwy.emplace_back(bajty + t->nazwa.wartoscOd, static_cast<qsizetype>(t->nazwa.wartoscDl));
+        const std::vector<std::uint32_t> kolejnosc = KolejnoscTekstowWindows1250(nazwy);
         okno.Label6 = QStringLiteral(" Porownanie i kompensacja takich samych rekordów ");
         // One line for each name and price text, at the place of its first record in the sorted order. The
         // records of one name stand together after the sort, so each run of a name is merged on its own.
