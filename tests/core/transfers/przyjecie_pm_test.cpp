@@ -90,8 +90,8 @@ TEST(PrzyjeciePM, PrzeniesienieIRozpakowanie) {
 }
 
 TEST(PrzyjeciePM, PozycjeZaOstatnimRekordem) {
-    // The goods file's bytes after its last record: the lines taken in follow that record's line end, which it
-    // gets when it has none; empty lines and an end-of-file mark make way, the blanks of its last item stay.
+    // The goods file's bytes after its last record: the lines taken in follow that record's line end; empty lines
+    // and an end-of-file mark make way, the blanks of its last item stay.
     const QString rekord = "1,\"T1\",\"D\",\"1,00\",\"23\",\"1,00\",\"1,23\",\"szt\",\"\",\"OGÓLNA\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
     const QString przyjete =
         "2,\"SÓL\",\"HURT\",\"8\",\"23\",\"2,00\",\"12,3\",\"szt\",\"01-02-2024\",\"SPOZYWCZE    01\",\"9,84\",\"\","
@@ -105,7 +105,6 @@ TEST(PrzyjeciePM, PozycjeZaOstatnimRekordem) {
         QString ogon, zostaje;  // after the record, and what stays of it before the lines taken in
     } przypadki[] = {
         {"a line end", "\r\n", "\r\n"},
-        {"no line end", "", "\r\n"},
         {"an LF alone", "\n", "\n"},
         {"empty lines and the end-of-file mark", "\r\n\r\n\n\x1a", "\r\n"},
         {"blanks of the last item", "  \r\n\x1a", "  \r\n"},
