@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
 #include "core/records/towar.h"
 #include "core/transfers/przyjecie_pm.h"
@@ -111,12 +112,12 @@ TEST(PrzyjeciePM, PozycjeZaOstatnimRekordem) {
     };
     for (const auto& p : przypadki) {
         Przyjecie s;
-        s.folder.zapisz("GRAND\\bazy\\Towary.dta", rekord + p.ogon);
+        s.folder.zapiszBajty("GRAND\\bazy\\Towary.dta", DoWindows1250(rekord + p.ogon));
         ASSERT_TRUE(PrzeniesDoPM(s.stan, "MMFAB240300012.mmm", s.dialogi)) << p.opis;
         const auto pm = s.pokazPM("PGAB240300012.pmm");
         ASSERT_TRUE(pm) << p.opis;
         ASSERT_TRUE(RozpakujPM(s.stan, &*pm, s.dialogi)) << p.opis;
-        EXPECT_EQ(s.towary(), rekord + p.zostaje + przyjete) << p.opis;
+        EXPECT_EQ(s.folder.czytajBajty("GRAND\\bazy\\Towary.dta"), DoWindows1250(rekord + p.zostaje + przyjete)) << p.opis;
         EXPECT_TRUE(s.jest("GRAND\\PM\\PGAB240300012.pmr")) << p.opis;
         // Nothing of the save stays beside the files.
         EXPECT_FALSE(s.jest("GRAND\\bazy\\TowaryT.dta")) << p.opis;
