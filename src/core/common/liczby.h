@@ -108,6 +108,18 @@ std::optional<int> LiczbaSzesnastkowa(QByteArrayView bajty, int najmniej, int na
 // 0.23 is 0.2300000041723251 but stands for 0.23).
 double WartoscPojedynczej(float liczba);
 
+// The whole number of the ASCII digits that stored bytes begin with, read up to the first byte that is no digit
+// ("12" of "12,5" or of "12abc"), and no further once it has reached 10^12 (the digits after it are not read):
+// a record number read leniently. Nothing when the bytes do not begin with a digit.
+inline std::optional<long long> CyfryNaPoczatku(QByteArrayView bajty) {
+    long long n = 0;
+    qsizetype i = 0;
+    for (; i < bajty.size() && bajty[i] >= '0' && bajty[i] <= '9' && n < 1'000'000'000'000LL; ++i)
+        n = n * 10 + (bajty[i] - '0');
+    if (i == 0) return std::nullopt;
+    return n;
+}
+
 // A stored amount of the plain form alone: an optional minus, up to 15 digits and one decimal comma or point
 // ("12,50", "-3", "7.5"), read straight off its bytes; nothing for any other bytes. Every reader gives such an
 // amount this value.

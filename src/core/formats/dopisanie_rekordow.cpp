@@ -33,6 +33,15 @@ MiejsceDopisania DopisanieDo(QByteArrayView tresc) {
 }
 }  // namespace
 
+DopisanieOd DopisanieDoTresci(QByteArrayView tresc, const QByteArray& rekordy) {
+    const MiejsceDopisania m = DopisanieDo(tresc);
+    DopisanieOd d;
+    d.zostaje = m.zachowane;
+    if (m.koniecLinii) d.dalej = "\r\n";
+    d.dalej += rekordy;
+    return d;
+}
+
 QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy) {
     if (rekordy.isEmpty()) return tresc;
     const MiejsceDopisania m = DopisanieDo(tresc);

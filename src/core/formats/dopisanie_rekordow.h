@@ -19,6 +19,15 @@ struct MiejsceDopisania {
 };
 MiejsceDopisania MiejsceDopisaniaPo(qint64 ostatni, QByteArrayView ogon);
 
+// The same records after the last record of `tresc`, told as the part of a rewrite from a place on
+// (ZapisWieluPlikow::zapiszOd): the bytes of `tresc` that stay, and what follows them (a line end first where the
+// last record has none, then the records). The two together are ZDopisanymi's content.
+struct DopisanieOd {
+    qsizetype zostaje = 0;
+    QByteArray dalej;
+};
+DopisanieOd DopisanieDoTresci(QByteArrayView tresc, const QByteArray& rekordy);
+
 // A file's content with records appended as BlokadaZapisu::dopisz appends them: after the line end of the last
 // record, which it gets when it has none; empty lines and an end-of-file mark after it make way.
 QByteArray ZDopisanymi(QByteArray tresc, const QByteArray& rekordy);

@@ -4,6 +4,7 @@
 #include "core/common/formaty.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
+#include "core/common/kolejnosc_tekstow.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/records/grupa_towarowa.h"
@@ -186,10 +187,19 @@ void UstawWKolejnosci(std::vector<WierszBazowy>& w, std::vector<std::uint32_t> k
         if (kolejnosc[start] == start) continue;
         WierszBazowy pierwszy = std::move(w[start]);
         std::size_t i = start;
+        // The rows of the cycle are brought in a few moves before they move: each lies anywhere in the table.
+        constexpr int kNaprzod = 8;
+        std::size_t przod = kolejnosc[start];
+        for (int k = 0; k < kNaprzod && przod != start; ++k) {
+            Przynies(w[przod]);
+            przod = kolejnosc[przod];
+        }
         while (kolejnosc[i] != start) {
             const std::size_t z = kolejnosc[i];
-            // The row that moves next is brought in while this one moves.
-            if (const std::size_t dalej = kolejnosc[z]; dalej != start) Przynies(w[dalej]);
+            if (przod != start) {
+                Przynies(w[przod]);
+                przod = kolejnosc[przod];
+            }
             w[i] = std::move(w[z]);
             kolejnosc[i] = static_cast<std::uint32_t>(i);
             i = z;
@@ -273,26 +283,16 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
         if (!MoznaPisac(s, zapis, dialogs)) return false;
         auto& w = s.wiersze();
         // Each key is taken once; rows of equal keys keep their order.
-        std::vector<std::uint32_t> kolejnosc(w.size());
-        for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
+        std::vector<std::uint32_t> kolejnosc;
         if (wgNazwy) {
             // Names compare by their characters' codes, read off the stored bytes through the code page.
-            // The names side by side, so that the comparisons of the sort stay within a small piece of memory.
-            std::size_t razem = 0;
-            for (const WierszBazowy& r : w) razem += static_cast<std::size_t>(r.rekord.Nazwa.wartoscBajty().size());
-            std::vector<char> obok(razem);
             std::vector<QByteArrayView> nazwy;
             nazwy.reserve(w.size());
-            char* d = obok.data();
-            for (const WierszBazowy& r : w) {
-                const QByteArrayView n = r.rekord.Nazwa.wartoscBajty();
-                if (!n.isEmpty()) std::memcpy(d, n.data(), static_cast<std::size_t>(n.size()));
-                nazwy.emplace_back(d, n.size());
-                d += n.size();
-            }
-            std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return TekstPrzedWindows1250(nazwy[a], nazwy[b]); });
+            for (const WierszBazowy& r : w) nazwy.push_back(r.rekord.Nazwa.wartoscBajty());
+            kolejnosc = UporzadkujTeksty(nazwy).kolejnosc;
         } else {
+            kolejnosc.resize(w.size());
+            for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
             std::vector<double> ceny;
             ceny.reserve(w.size());
             for (const WierszBazowy& r : w)

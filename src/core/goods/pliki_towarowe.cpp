@@ -84,11 +84,8 @@ long long NumerNowegoTowaru(const QByteArray& bajty, const Sciezka& plik) {
             ++rekordy;
             ostatnia = i;
             if (bajty[j] == '"') ++j;  // a number stored as a text
-            long long nr = 0;
-            bool cyfry = false;
-            for (; j < koniec && bajty[j] >= '0' && bajty[j] <= '9' && nr < 1'000'000'000'000LL; ++j, cyfry = true)
-                nr = nr * 10 + (bajty[j] - '0');
-            if (cyfry) najwyzszy = std::max(najwyzszy, nr);
+            if (const std::optional<long long> nr = CyfryNaPoczatku(QByteArrayView(bajty).sliced(j, koniec - j)))
+                najwyzszy = std::max(najwyzszy, *nr);
         }
         i = koniec + 1;
     }

@@ -6,6 +6,7 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/records/towar.h"
+#include "core/formats/dopisanie_rekordow.h"
 #include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -282,7 +283,11 @@ bool RozpakujPM(const AppState& stan, const PodgladPM* pokazany, Dialogs& d, con
         }
         zapis.wez(dok->first, 2);
         zapis.wez(przyjety, 2);
-        if (!rekordy.isEmpty()) zapis.dopisz(towary, rekordy);
+        if (!rekordy.isEmpty()) {
+            // Only the new records go to the disk: the goods file keeps its bytes up to where they follow.
+            DopisanieOd d = DopisanieDoTresci(bajty, rekordy);
+            zapis.zapiszOd(towary, d.zostaje, std::move(d.dalej), NazwaTymczasowaDla(towary));
+        }
         zapis.zmienNazwe(dok->first, przyjety);
         zapis.zatwierdz();
     } catch (const Blad& b) {

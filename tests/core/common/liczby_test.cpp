@@ -175,6 +175,22 @@ TEST(WartoscPojedynczej, SiedemCyfrZnaczacych) {
     EXPECT_EQ(WartoscPojedynczej(0.0f), 0.0);
 }
 
+TEST(CyfryNaPoczatku, CyfryDoPierwszegoInnegoZnaku) {
+    // -1 stands for nothing.
+    const struct {
+        const char* bajty;
+        long long wynik;
+    } przypadki[] = {
+        {"12", 12},          {"12,5", 12},        {"12abc", 12},       {"007", 7},          {"0", 0},
+        {"", -1},            {" 12", -1},         {"-3", -1},          {"+3", -1},          {",5", -1},
+        {"999999999999", 999999999999LL},         {"1000000000000", 1000000000000LL},
+        // Past 10^12 the digits that follow are not read.
+        {"12345678901234567890", 1234567890123LL}, {"99999999999999", 9999999999999LL},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(CyfryNaPoczatku(QByteArrayView(p.bajty)).value_or(-1), p.wynik) << p.bajty;
+}
+
 TEST(Calkowita, NumerRekordu) {
     // The point reader's number after the white space is cut, rounded half away from zero or half to even;
     // 0 past what an int holds.

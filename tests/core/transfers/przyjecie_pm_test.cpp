@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/formats/plik_danych.h"
 #include "core/records/towar.h"
 #include "core/transfers/przyjecie_pm.h"
@@ -87,6 +88,41 @@ TEST(PrzyjeciePM, PrzeniesienieIRozpakowanie) {
     EXPECT_TRUE(s.dialogi.pokazano("było już przyjęte (PGAB240300012.pmr)"));
     EXPECT_TRUE(s.jest(Odebrane + "MMFAB240300012.mmm"));
     EXPECT_FALSE(s.jest("GRAND\\PM\\PGAB240300012.pmm"));
+}
+
+TEST(PrzyjeciePM, PozycjeZaOstatnimRekordem) {
+    // The goods file's bytes after its last record: the lines taken in follow that record's line end; empty lines
+    // and an end-of-file mark make way, the blanks of its last item stay.
+    const QString rekord = "1,\"T1\",\"D\",\"1,00\",\"23\",\"1,00\",\"1,23\",\"szt\",\"\",\"OGÓLNA\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
+    const QString przyjete =
+        "2,\"SÓL\",\"HURT\",\"8\",\"23\",\"2,00\",\"12,3\",\"szt\",\"01-02-2024\",\"SPOZYWCZE    01\",\"9,84\",\"\","
+        "\"10.1\",\"\",\"PM00012\",\"FV 7/2024\",\"K-SÓL\",\"\",\"\"\r\n"
+        "3,\"KAWA\",\"HURT\",\"8\",\"23\",\"1,50\",\"12,3\",\"szt\",\"01-02-2024\",\"SPOZYWCZE    01\",\"9,84\",\"\","
+        "\"10.1\",\"\",\"PM00012\",\"FV 7/2024\",\"K-KAWA\",\"\",\"\"\r\n"
+        "4,\"HERBATA\",\"HURT\",\"8\",\"23\",\"3,00\",\"12,3\",\"szt\",\"01-02-2024\",\"SPOZYWCZE    01\",\"9,84\",\"\","
+        "\"10.1\",\"\",\"PM00012\",\"FV 7/2024\",\"K-HERBATA\",\"\",\"\"\r\n";
+    const struct {
+        const char* opis;
+        QString ogon, zostaje;  // after the record, and what stays of it before the lines taken in
+    } przypadki[] = {
+        {"a line end", "\r\n", "\r\n"},
+        {"an LF alone", "\n", "\n"},
+        {"empty lines and the end-of-file mark", "\r\n\r\n\n\x1a", "\r\n"},
+        {"blanks of the last item", "  \r\n\x1a", "  \r\n"},
+    };
+    for (const auto& p : przypadki) {
+        Przyjecie s;
+        s.folder.zapiszBajty("GRAND\\bazy\\Towary.dta", DoWindows1250(rekord + p.ogon));
+        ASSERT_TRUE(PrzeniesDoPM(s.stan, "MMFAB240300012.mmm", s.dialogi)) << p.opis;
+        const auto pm = s.pokazPM("PGAB240300012.pmm");
+        ASSERT_TRUE(pm) << p.opis;
+        ASSERT_TRUE(RozpakujPM(s.stan, &*pm, s.dialogi)) << p.opis;
+        EXPECT_EQ(s.folder.czytajBajty("GRAND\\bazy\\Towary.dta"), DoWindows1250(rekord + p.zostaje + przyjete)) << p.opis;
+        EXPECT_TRUE(s.jest("GRAND\\PM\\PGAB240300012.pmr")) << p.opis;
+        // Nothing of the save stays beside the files.
+        EXPECT_FALSE(s.jest("GRAND\\bazy\\TowaryT.dta")) << p.opis;
+        EXPECT_FALSE(s.jest("GRAND\\DziennikZapisu.dta")) << p.opis;
+    }
 }
 
 TEST(PrzyjeciePM, OdmowyZostawiajaPliki) {
