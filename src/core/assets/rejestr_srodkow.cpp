@@ -220,15 +220,16 @@ public:
             w = PoliczKarte(karta, widok_);
         } catch (const Blad&) {
         }
-        policzona(karta, w);
+        policzona(karta.naglowek.NumerKarty, w);
     }
-    // The same with the row worked out already: nothing when an amount of the card is no number.
-    void policzona(const SkrotKartySrodka& karta, std::optional<WierszKarty>& policzony) {
+    // The same with the row worked out already: nothing when an amount of the card bearing `numer` (its header
+    // item 1) is no number.
+    void policzona(const Item& numer, std::optional<WierszKarty>& policzony) {
         if (wynik_.przerwany) return;
         ++ktora_;
         if (!policzony) {
             wynik_.przerwany = true;
-            wynik_.komunikaty << QStringLiteral("Karta nr ") + karta.naglowek.NumerKarty.tekst() +
+            wynik_.komunikaty << QStringLiteral("Karta nr ") + numer.tekst() +
                                      QStringLiteral(" (karta ") + QString::number(ktora_) +
                                      QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
             return;
@@ -281,6 +282,35 @@ WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy
                                        OdczytKartSrodkow* odczyt) {
     WczytanieSrodkow wynik;
     ZbieranieSrodkow zbieranie(wynik, dataListy, widok);
+    {
+        // The rows worked out on the threads, a part of the file each, and added in file order; the register
+        // rows keep their part's bytes.
+        struct Policzona {
+            Item numer;  // what a message names of a card that reads as no number
+            std::optional<WierszKarty> wiersz;
+        };
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+        std::vector<std::vector<Policzona>> czesci(starty.size());
+        const bool cale = PrzejrzyjCzesciKartSrodkow(dane, starty, true, [&](std::size_t c, const SkrotKartySrodka& karta) {
+            Policzona p;
+            try {
+                p.wiersz = PoliczKarte(karta, widok);
+            } catch (const Blad&) {
+                p.numer = karta.naglowek.NumerKarty;
+            }
+            czesci[c].push_back(std::move(p));
+        });
+        if (cale) {
+            std::size_t kart = 0;
+            for (const auto& czesc : czesci) kart += czesc.size();
+            wynik.wiersze.reserve(kart);
+            for (auto& czesc : czesci)
+                for (Policzona& p : czesc) zbieranie.policzona(p.numer, p.wiersz);
+            zbieranie.zakoncz(true);
+            if (odczyt) *odczyt = OdczytKartSrodkow();
+            return wynik;
+        }
+    }
     const OdczytKartSrodkow o =
         PrzejrzyjKartySrodkow(std::move(dane), [&](const SkrotKartySrodka& karta) { zbieranie.karta(karta); });
     zbieranie.zakoncz(o.caly());

@@ -292,6 +292,36 @@ AmortyzacjaMiesiaca ObliczAmortyzacjeMiesiaca(const OdczytKartSrodkow& odczyt, c
 AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& dataListy, OdczytKartSrodkow& odczyt) {
     AmortyzacjaMiesiaca wynik;
     const int miesiacPracy = MiesiacPracy(dataListy);
+    {
+        // Each part of the file on a thread, into a write-off of its own counting its cards from 0; the parts'
+        // ones then added in file order.
+        struct Czesc {
+            AmortyzacjaMiesiaca amortyzacja;
+            int kart = 0;
+        };
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+        std::vector<Czesc> czesci(starty.size());
+        const bool cale = PrzejrzyjCzesciKartSrodkow(
+            dane, starty, false,
+            [&](std::size_t c, const SkrotKartySrodka& karta) {
+                DodajDoAmortyzacji(czesci[c].amortyzacja, karta, czesci[c].kart++, miesiacPracy);
+            },
+            false);
+        if (cale) {
+            int kart = 0;
+            for (Czesc& cz : czesci) {
+                for (PozycjaAmortyzacjiMiesiaca p : cz.amortyzacja.pozycje) {
+                    p.ktoraKarta += kart;
+                    wynik.pozycje.push_back(p);
+                }
+                wynik.suma += cz.amortyzacja.suma;
+                wynik.komunikaty << cz.amortyzacja.komunikaty;
+                kart += cz.kart;
+            }
+            odczyt = OdczytKartSrodkow();
+            return wynik;
+        }
+    }
     int ktora = 0;
     odczyt = PrzejrzyjKartySrodkow(
         std::move(dane), [&](const SkrotKartySrodka& karta) { DodajDoAmortyzacji(wynik, karta, ktora++, miesiacPracy); },

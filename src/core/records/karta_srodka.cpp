@@ -1,11 +1,14 @@
 #include "core/records/karta_srodka.h"
 
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <tuple>
 
@@ -262,6 +265,79 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
     return s;
 }
 
+namespace {
+
+// The year items a pass for SkrotKartySrodka takes: the initial value, and the months when they are read.
+std::vector<int> PolaRokuSkrotu(bool zMiesiacami) { return zMiesiacami ? std::vector<int>{2, 13} : std::vector<int>{2}; }
+
+// The card `przeglad` read last as SkrotKartySrodka: the header whole, the initial value of its first year, the
+// months of every year when they are read and its last year read whole from where it starts.
+void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik, SkrotKartySrodka& s,
+                     const std::array<Item*, LiczbaPozycjiNaglowkaKarty>& naglowek, bool zMiesiacami) {
+    WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
+    s.lat = przeglad.lat();
+    s.miesiaceRazem = 0;
+    if (zMiesiacami)
+        for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
+    s.pierwszy = RokAmortyzacji();
+    s.ostatni = RokAmortyzacji();
+    if (s.lat > 0) {
+        s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
+        CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
+        CzytajRekord(ostatni, s.ostatni);
+    }
+}
+
+// Whether the line at `p` looks like a card's header: its first item a bare number, where a year record's
+// first item is a quoted year. Only a guess where to split a file among threads; the parts' readings tell
+// whether the guess held.
+bool WygladaNaNaglowek(QByteArrayView d, qsizetype p) { return p < d.size() && d[p] >= '0' && d[p] <= '9'; }
+
+}  // namespace
+
+std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCzesci) {
+    std::vector<qsizetype> starty;
+    for (qsizetype start : StartyBiegow(dane, 0, bajtowCzesci)) {
+        if (!starty.empty() && start <= starty.back()) continue;
+        if (start > 0)
+            while (start < dane.size() && !WygladaNaNaglowek(dane, start)) {
+                const auto* lf = static_cast<const char*>(std::memchr(dane.data() + start, '\n', static_cast<std::size_t>(dane.size() - start)));
+                start = lf ? lf - dane.data() + 1 : dane.size();
+            }
+        if (start < dane.size() && (starty.empty() || start > starty.back())) starty.push_back(start);
+    }
+    if (starty.empty()) starty.push_back(0);
+    return starty;
+}
+
+bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
+                                const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
+                                bool zMiesiacami) {
+    std::vector<char> cale(starty.size(), 0);
+    NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t c = od; c < do_; ++c) {
+            const qsizetype poczatek = starty[c];
+            const qsizetype koniec = c + 1 < starty.size() ? starty[c + 1] : dane.size();
+            const char* const bajty = dane.constData() + poczatek;
+            // A reader of the part's bytes of this thread's own (see core/common/rownolegle.h).
+            CzytnikPozycji czytnik(kopie ? QByteArray(bajty, koniec - poczatek) : QByteArray::fromRawData(bajty, koniec - poczatek));
+            SkrotKartySrodka s;
+            const auto naglowek = PolaRekordu(s.naglowek);
+            PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PolaRokuSkrotu(zMiesiacami));
+            PrzegladKart::Stan stan;
+            qsizetype doKonca = 0;
+            while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
+                SkrotZPrzegladu(przeglad, czytnik, s, naglowek, zMiesiacami);
+                naKarte(c, s);
+                doKonca = przeglad.koniec();
+            }
+            // A part before the last holds whole cards up to its very end: the next card starts right there.
+            cale[c] = stan == PrzegladKart::Koniec && (c + 1 == starty.size() || doKonca == koniec - poczatek);
+        }
+    });
+    return std::all_of(cale.begin(), cale.end(), [](char c) { return c != 0; });
+}
+
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
                                         bool zMiesiacami) {
     OdczytKartSrodkow wynik;
@@ -270,23 +346,11 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     SkrotKartySrodka s;
     Item miesiace;
     {
-        // Of the years the pass takes the initial value and the months; the last is read whole from where it starts.
-        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), zMiesiacami ? std::vector<int>{2, 13} : std::vector<int>{2});
+        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PolaRokuSkrotu(zMiesiacami));
         const auto naglowek = PolaRekordu(s.naglowek);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++numer;
-            WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
-            s.lat = przeglad.lat();
-            s.miesiaceRazem = 0;
-            if (zMiesiacami)
-                for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
-            s.pierwszy = RokAmortyzacji();
-            s.ostatni = RokAmortyzacji();
-            if (s.lat > 0) {
-                s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
-                CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
-                CzytajRekord(ostatni, s.ostatni);
-            }
+            SkrotZPrzegladu(przeglad, czytnik, s, naglowek, zMiesiacami);
             naKarte(s);
         }
     }
@@ -320,9 +384,73 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     return wynik;
 }
 
+namespace {
+
+// The card `ktora` (1 for the first) of `lat` years that starts at `start` of the reader's bytes, read whole as
+// the reading of every card reads it, into `wynik`.
+void CzytajKarteOd(const CzytnikPozycji& czytnik, qsizetype start, int lat, int ktora, OdczytKartSrodkow& wynik) {
+    CzytnikPozycji odKarty = czytnik.odPozycji(start);
+    KartaSrodka k;
+    CzytajRekord(odKarty, k.naglowek);
+    bool cala = true;
+    k.lata.reserve(static_cast<std::size_t>(std::min(lat, 1000)));
+    for (int i = 0; i < lat && cala; ++i) cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
+    if (!cala) PrzerwijUrwana(wynik, ktora);
+    else wynik.karty.push_back(std::move(k));
+}
+
+// The search of CzytajKarteSrodkaONumerze shared among the threads, a part of the file each (CzesciKartSrodkow):
+// true, with the card in `wynik` when one bears `numer`, when every part before the one holding the first such
+// card (every part, when none does) read as whole cards ending where the next part starts.
+bool SzukajKartyWCzesciach(const CzytnikPozycji& czytnik, int numer, OdczytKartSrodkow& wynik) {
+    const QByteArrayView dane = czytnik.bajty();
+    const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+    struct Czesc {
+        bool cala = false;
+        int kart = 0;                // the cards read before the one found, or all of them
+        qsizetype znaleziona = -1;  // where the first card bearing the number starts
+        int lat = 0;
+    };
+    std::vector<Czesc> czesci(starty.size());
+    NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t c = od; c < do_; ++c) {
+            const qsizetype poczatek = starty[c];
+            const qsizetype koniec = c + 1 < starty.size() ? starty[c + 1] : dane.size();
+            CzytnikPozycji wlasny(QByteArray::fromRawData(dane.data() + poczatek, koniec - poczatek));
+            PrzegladKart przeglad(wlasny, {1, 11}, {}, true);
+            Czesc& cz = czesci[c];
+            PrzegladKart::Stan stan;
+            qsizetype doKonca = 0;
+            while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
+                if (NumerKartyPola(przeglad.naglowek(0)) == numer) {
+                    cz.znaleziona = poczatek + przeglad.start();
+                    cz.lat = przeglad.lat();
+                    break;
+                }
+                ++cz.kart;
+                doKonca = przeglad.koniec();
+            }
+            cz.cala = cz.znaleziona < 0 && stan == PrzegladKart::Koniec && (c + 1 == starty.size() || doKonca == koniec - poczatek);
+        }
+    });
+    int kart = 0;
+    for (const Czesc& cz : czesci) {
+        if (cz.znaleziona >= 0) {
+            CzytajKarteOd(czytnik, cz.znaleziona, cz.lat, kart + cz.kart + 1, wynik);
+            return true;
+        }
+        if (!cz.cala) return false;
+        kart += cz.kart;
+    }
+    return true;
+}
+
+}  // namespace
+
 OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
     OdczytKartSrodkow wynik;
     CzytnikPozycji czytnik(std::move(dane));
+    if (SzukajKartyWCzesciach(czytnik, numer, wynik)) return wynik;
     int ktora = 0;
     NaglowekKartySrodka h;
     {
@@ -330,16 +458,7 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++ktora;
             if (NumerKartyPola(przeglad.naglowek(0)) != numer) continue;
-            // The card read whole from its start, as the reading of every card reads it.
-            CzytnikPozycji odKarty = czytnik.odPozycji(przeglad.start());
-            KartaSrodka k;
-            CzytajRekord(odKarty, k.naglowek);
-            bool cala = true;
-            k.lata.reserve(static_cast<std::size_t>(std::min(przeglad.lat(), 1000)));
-            for (int i = 0; i < przeglad.lat() && cala; ++i)
-                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
-            if (!cala) PrzerwijUrwana(wynik, ktora);
-            else wynik.karty.push_back(std::move(k));
+            CzytajKarteOd(czytnik, przeglad.start(), przeglad.lat(), ktora, wynik);
             return wynik;
         }
     }
@@ -350,19 +469,7 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
         const auto lata = LataNaglowka(czytnik, h, &CzytajNumerILataKarty, wynik, ktora);
         if (!lata) break;
         if (NumerKartySrodka(h) == numer) {
-            // The card read whole from its start, as the reading of every card reads it.
-            CzytnikPozycji odKarty = czytnik.odPozycji(start);
-            KartaSrodka k;
-            CzytajRekord(odKarty, k.naglowek);
-            bool cala = true;
-            k.lata.reserve(static_cast<std::size_t>(std::min(*lata, 1000)));
-            for (int i = 0; i < *lata && cala; ++i)
-                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
-            if (!cala) {
-                PrzerwijUrwana(wynik, ktora);
-                break;
-            }
-            wynik.karty.push_back(std::move(k));
+            CzytajKarteOd(czytnik, start, *lata, ktora, wynik);
             break;
         }
         if (!PominPozycje(czytnik, static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji)) {

@@ -191,6 +191,31 @@ TEST_F(ZmianySrodkow, AmortyzacjaMiesiaca) {
     EXPECT_TRUE(zla.komunikaty[0].contains("15-1x-2023"));
 }
 
+// The write-off read off the bytes, the file shared among the threads in parts, against the one worked out from
+// every card read whole: the same cards in the same order, the same sum and messages.
+TEST_F(ZmianySrodkow, AmortyzacjaZBajtowJakZCalychKart) {
+    QString wiele;
+    for (int i = 0; i < 150; ++i) wiele += KartyAmortyzacjiMiesiaca();
+    wiele += KartaTestowa({{1, "8"}, {9, "\"15-1x-2023\""}});
+    const QByteArray duzy = BajtyKart(wiele + KartyAmortyzacjiMiesiaca());
+    ASSERT_GT(CzesciKartSrodkow(duzy).size(), 2u);
+    for (const QByteArray& dane : {duzy, duzy.chopped(25), BajtyKart(KartyAmortyzacjiMiesiaca())}) {
+        const OdczytKartSrodkow karty = CzytajKartySrodkow(dane);
+        const AmortyzacjaMiesiaca oczekiwana = ObliczAmortyzacjeMiesiaca(karty, "15-03-2024");
+        OdczytKartSrodkow odczyt;
+        const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(dane, "15-03-2024", odczyt);
+        EXPECT_EQ(odczyt.kartaPrzerwania, karty.kartaPrzerwania);
+        EXPECT_EQ(odczyt.przyczyna, karty.przyczyna);
+        ASSERT_EQ(am.pozycje.size(), oczekiwana.pozycje.size());
+        for (std::size_t i = 0; i < am.pozycje.size(); ++i) {
+            EXPECT_EQ(am.pozycje[i].ktoraKarta, oczekiwana.pozycje[i].ktoraKarta) << i;
+            EXPECT_EQ(am.pozycje[i].groszeMiesiaca, oczekiwana.pozycje[i].groszeMiesiaca) << i;
+        }
+        EXPECT_EQ(am.suma, oczekiwana.suma);
+        EXPECT_EQ(am.komunikaty, oczekiwana.komunikaty);
+    }
+}
+
 namespace {
 struct Ksiegowanie : ZmianySrodkow {
     Ksiegowanie() {

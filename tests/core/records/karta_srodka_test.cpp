@@ -6,8 +6,10 @@
 #include "support/karty_srodkow_testowe.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,6 +109,16 @@ OdczytKartSrodkow KartyRekordPoRekordzie(const QByteArray& dane) {
     return wynik;
 }
 
+// What the register takes of a card, as bytes to compare.
+QByteArray TekstSkrotu(const SkrotKartySrodka& s) {
+    QByteArray b;
+    ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
+    b += s.pierwszy.WartoscPoczatkowa.surowe();
+    ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
+    b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
+    return b;
+}
+
 // Files of every shape the readers meet, each with the cards before and after the odd place.
 struct PlikKart {
     const char* opis;
@@ -137,6 +149,8 @@ std::vector<PlikKart> PlikiKart() {
         {"item 11 no number", zamien(wzor, "\r\n3,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\",\"20\",\"166,67\",\"15-03-2024\",\"\",3",
                                      "\r\n3,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\",\"20\",\"166,67\",\"15-03-2024\",\"\",\"x\"")},
         {"an empty file", {}},
+        {"a year whose first item is a bare number", zamien(wzor, "\r\n\"2025\"", "\r\n2025")},
+        {"a year record over two lines", zamien(wzor, ",\"rok 1\",\"9\",\"2000\"\r\n4,", ",\"rok 1\",\r\n\"9\",\"2000\"\r\n4,")},
     };
 }
 }  // namespace
@@ -152,22 +166,11 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
         // the short form of each card, as the register takes it
         std::vector<QByteArray> skroty;
         PrzejrzyjKartySrodkow(p.dane, [&](const SkrotKartySrodka& s) {
-            QByteArray b;
-            ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
-            b += s.pierwszy.WartoscPoczatkowa.surowe();
-            ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
-            b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
-            skroty.push_back(b);
+            skroty.push_back(TekstSkrotu(s));
         });
         ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << p.opis;
         for (std::size_t i = 0; i < skroty.size(); ++i) {
-            const SkrotKartySrodka s = SkrotKarty(oczekiwany.karty[i]);
-            QByteArray b;
-            ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
-            b += s.pierwszy.WartoscPoczatkowa.surowe();
-            ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
-            b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
-            EXPECT_EQ(skroty[i], b) << p.opis << " card " << i;
+            EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]))) << p.opis << " card " << i;
         }
         // the map of a file that stands as the writer writes it holds each card's own bytes
         const MapaKartSrodkow mapa = MapaKart(p.dane);
@@ -187,4 +190,72 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
     EXPECT_TRUE(MapaKart(BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}))).wFormiePisarza);
     QByteArray lf = BajtyKart(KartaTestowa());
     EXPECT_FALSE(MapaKart(lf.replace("\r\n", "\n")).wFormiePisarza);
+}
+
+TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
+    // Parts of one byte make a part of every line that looks like a header; larger ones take a few cards each.
+    for (const PlikKart& p : PlikiKart())
+        for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}, qsizetype{96 * 1024}})
+            for (const bool kopie : {true, false}) {
+                const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
+                const std::vector<qsizetype> starty = CzesciKartSrodkow(p.dane, bajtow);
+                ASSERT_FALSE(starty.empty()) << p.opis;
+                EXPECT_EQ(starty.front(), 0) << p.opis;
+                std::vector<std::vector<QByteArray>> czesci(starty.size());
+                const bool cale = PrzejrzyjCzesciKartSrodkow(p.dane, starty, kopie, [&](std::size_t c, const SkrotKartySrodka& s) {
+                    czesci[c].push_back(TekstSkrotu(s));
+                });
+                const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow);
+                if (!cale) {
+                    // only where a reading of the whole could go otherwise than the parts
+                    EXPECT_TRUE(!oczekiwany.caly() || starty.size() > 1) << opis;
+                    continue;
+                }
+                ASSERT_TRUE(oczekiwany.caly()) << opis;
+                std::vector<QByteArray> skroty;
+                for (const auto& c : czesci) skroty.insert(skroty.end(), c.begin(), c.end());
+                ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << opis;
+                for (std::size_t i = 0; i < skroty.size(); ++i)
+                    EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]))) << opis << " card " << i;
+            }
+    // a file as the writer writes it is read in parts, a card or a few each
+    const QByteArray wzor = BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}, {}) + KartaTestowa({{1, "3"}}, {RokTestowy(), RokTestowy()}));
+    for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}}) {
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(wzor, bajtow);
+        EXPECT_GT(starty.size(), 1u);
+        EXPECT_TRUE(PrzejrzyjCzesciKartSrodkow(wzor, starty, true, [](std::size_t, const SkrotKartySrodka&) {}));
+    }
+}
+
+TEST(KartaSrodka, KartaONumerzeWCzesciachJakWCalosci) {
+    // enough cards for several parts of the search, the card sought in the first, a middle and the last
+    QString tekst;
+    const std::vector<QString> lata(10, RokTestowy());
+    for (int i = 1; i <= 300; ++i) tekst += KartaTestowa({{1, QString::number(i)}}, lata);
+    const QByteArray cale = BajtyKart(tekst);
+    ASSERT_GT(CzesciKartSrodkow(cale).size(), 2u);
+    const struct {
+        const char* opis;
+        QByteArray dane;
+    } pliki[] = {
+        {"whole", cale},
+        {"cut inside the last card", cale.chopped(30)},
+        {"an empty line before a middle card", QByteArray(cale).insert(cale.indexOf("\r\n150,") + 2, "\r\n")},
+    };
+    for (const auto& p : pliki) {
+        const OdczytKartSrodkow wszystkie = KartyRekordPoRekordzie(p.dane);
+        for (const int numer : {1, 150, 300, 301}) {
+            const OdczytKartSrodkow o = CzytajKarteSrodkaONumerze(p.dane, numer);
+            const auto it = std::find_if(wszystkie.karty.begin(), wszystkie.karty.end(),
+                                         [&](const KartaSrodka& k) { return NumerKartySrodka(k.naglowek) == numer; });
+            if (it != wszystkie.karty.end()) {
+                ASSERT_EQ(o.karty.size(), 1u) << p.opis << " card " << numer;
+                EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow({*it})) << p.opis << " card " << numer;
+            } else {
+                EXPECT_TRUE(o.karty.empty()) << p.opis << " card " << numer;
+                EXPECT_EQ(o.kartaPrzerwania, wszystkie.kartaPrzerwania) << p.opis << " card " << numer;
+                EXPECT_EQ(o.przyczyna, wszystkie.przyczyna) << p.opis << " card " << numer;
+            }
+        }
+    }
 }
