@@ -274,7 +274,7 @@ void DodajDoAmortyzacji(AmortyzacjaMiesiaca& wynik, const SkrotKartySrodka& kart
     if (Grosze(ostatni.UmorzeniaPoprzednie) >= Grosze(ostatni.WartoscPoczatkowa) + Grosze(ostatni.WartoscUlepszenia))
         return;
     // the register's column 6: the last year's monthly write-off
-    const std::int64_t m = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna.tekst());
+    const std::int64_t m = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna);
     wynik.pozycje.push_back({ktora, m});
     wynik.suma += m;
 }

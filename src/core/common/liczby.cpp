@@ -311,7 +311,7 @@ std::optional<double> KwotaProstaZBajtow(QByteArrayView bajty) {
 double LiczbaNaPoczatku(QByteArrayView bajty, Przecinek przecinek) {
     double w;
     // The plain form takes a comma as well: a comma that ends the number leaves it to the full reader.
-    if (przecinek == Przecinek::JakKropka && CzytajProsto(bajty, w, true)) return w;
+    if ((przecinek == Przecinek::JakKropka || !bajty.contains(',')) && CzytajProsto(bajty, w, true)) return w;
     return CzytajZKropka(bajty, przecinek == Przecinek::JakKropka);
 }
 

@@ -18,8 +18,7 @@ QString WKolumnie(const Item& pole, KolumnaLiczby zLiczby, KolumnaTekstu zTekstu
 }  // namespace
 
 namespace {
-double LiczbaZKropkaNaPoczatku(const Item& pole) {
-    const QByteArrayView v = pole.wartoscBajty();
+double LiczbaZKropkaNaPoczatku(QByteArrayView v) {
     if (v.size() <= 3) {
         // Nearly every rate is a short whole number.
         int n = 0;
@@ -28,17 +27,17 @@ double LiczbaZKropkaNaPoczatku(const Item& pole) {
         if (p == v.size()) return n;
         if (p == 0 && v.size() > 0 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) return 0;
     }
-    return LiczbaNaPoczatku(pole.tekst(), Przecinek::KonczyLiczbe);
+    return LiczbaNaPoczatku(v, Przecinek::KonczyLiczbe);
 }
 }  // namespace
 
 double LiczbaNaPoczatku(const Item& pole, Przecinek przecinek) {
-    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole);
+    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.wartoscBajty());
     return LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
 }
 
 double LiczbaNaPoczatku(const WidokPozycji& pole, Przecinek przecinek) {
-    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.item());
+    if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.wartoscBajty());
     CzesciKwotyProstej k;
     if (KwotaProstaPola(pole, k)) return k.wartosc();
     return LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
@@ -88,6 +87,9 @@ double KwotaDokumentu(const Item& pole) {
 }  // namespace
 
 double LiczbaDokumentu(const Item& pole, Pusty pusty) {
+    // A plain amount straight off its bytes (a bare number never holds the comma that ends an item).
+    CzesciKwotyProstej k;
+    if (KwotaProstaPola(pole.widok(), k)) return k.wartosc();
     if (pusty == Pusty::JakNiepoprawny && pole.pusty())
         throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
     return KwotaDokumentu(pole);
@@ -105,14 +107,13 @@ double LiczbaZPozycji(const Item& pozycja, Pusty pusty) {
         return *v;
     }
     if (pozycja.jestPusty()) return 0.0;
-    const QString t = pozycja.tekst();
-    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(t, Przecinek::KonczyLiczbe);
-    return LiczbaRegionalna(t);
+    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(pozycja.wartoscBajty(), Przecinek::KonczyLiczbe);
+    return LiczbaRegionalna(pozycja.tekst());
 }
 
 std::optional<double> LiczbaZPozycji(const Item& pozycja, Pusty pusty, const std::nothrow_t&) {
     if (pozycja.pusty()) return pusty == Pusty::Zero ? std::optional<double>(0.0) : std::nullopt;
-    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(pozycja.tekst(), Przecinek::KonczyLiczbe);
+    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(pozycja.wartoscBajty(), Przecinek::KonczyLiczbe);
     return LiczbaRegionalna(pozycja.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow);
 }
 

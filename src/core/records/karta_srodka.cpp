@@ -25,16 +25,7 @@ std::optional<int> LiczbaRokowKarty(const Item& lata) {
 
 // A bare whole number of one to nine digits as an item stands in the bytes; nothing for any other form, which
 // the number readers take (a pass over the cards reads items 1 and 11 of each header so without a text).
-std::optional<int> CyfryPola(const WidokPozycji& pole) {
-    const QByteArrayView s = pole.surowe();
-    if (s.isEmpty() || s.size() > 9) return std::nullopt;
-    int wartosc = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        wartosc = wartosc * 10 + (c - '0');
-    }
-    return wartosc;
-}
+std::optional<int> CyfryPola(const WidokPozycji& pole) { return LiczbaZCyfr(pole.surowe(), 1, 9); }
 
 // The number of year records of header item 11, as LiczbaRokowKarty reads it.
 std::optional<int> LiczbaRokowPola(const WidokPozycji& pole) {
@@ -279,12 +270,14 @@ void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik
     s.miesiaceRazem = 0;
     if (zMiesiacami)
         for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
-    s.pierwszy = RokAmortyzacji();
-    s.ostatni = RokAmortyzacji();
     if (s.lat > 0) {
+        // (the other items of `pierwszy` are never set; the last year, whole, sets every item of `ostatni`)
         s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
         CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
         CzytajRekord(ostatni, s.ostatni);
+    } else {
+        s.pierwszy = RokAmortyzacji();
+        s.ostatni = RokAmortyzacji();
     }
 }
 

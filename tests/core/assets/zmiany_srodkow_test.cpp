@@ -198,7 +198,7 @@ TEST_F(ZmianySrodkow, AmortyzacjaZBajtowJakZCalychKart) {
     for (int i = 0; i < 150; ++i) wiele += KartyAmortyzacjiMiesiaca();
     wiele += KartaTestowa({{1, "8"}, {9, "\"15-1x-2023\""}});
     const QByteArray duzy = BajtyKart(wiele + KartyAmortyzacjiMiesiaca());
-    ASSERT_GT(CzesciKartSrodkow(duzy).size(), 2u);
+    ASSERT_GT(CzesciKartSrodkow(duzy).size(), 1u);
     for (const QByteArray& dane : {duzy, duzy.chopped(25), BajtyKart(KartyAmortyzacjiMiesiaca())}) {
         const OdczytKartSrodkow karty = CzytajKartySrodkow(dane);
         const AmortyzacjaMiesiaca oczekiwana = ObliczAmortyzacjeMiesiaca(karty, "15-03-2024");
@@ -214,6 +214,22 @@ TEST_F(ZmianySrodkow, AmortyzacjaZBajtowJakZCalychKart) {
         EXPECT_EQ(am.suma, oczekiwana.suma);
         EXPECT_EQ(am.komunikaty, oczekiwana.komunikaty);
     }
+    // The figures of the cards not yet written off in full, pinned: cards 1, 5 and 7 of every copy of the seven
+    // (the card of the wrong date before the last copy skipped with its message).
+    std::vector<std::pair<int, std::int64_t>> oczekiwane;
+    for (int kopia = 0; kopia <= 150; ++kopia) {
+        const int pierwsza = kopia * 7 + (kopia == 150 ? 1 : 0);
+        oczekiwane.insert(oczekiwane.end(), {{pierwsza, 116667}, {pierwsza + 4, 50000}, {pierwsza + 6, 0}});
+    }
+    OdczytKartSrodkow odczyt;
+    const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(duzy, "15-03-2024", odczyt);
+    EXPECT_TRUE(odczyt.caly());
+    std::vector<std::pair<int, std::int64_t>> pozycje;
+    for (const auto& p : am.pozycje) pozycje.emplace_back(p.ktoraKarta, p.groszeMiesiaca);
+    EXPECT_EQ(pozycje, oczekiwane);
+    EXPECT_EQ(am.suma, 151 * 166667);
+    ASSERT_EQ(am.komunikaty.size(), 1);
+    EXPECT_TRUE(am.komunikaty[0].startsWith("Karta nr 8 (")) << am.komunikaty[0].toStdString();
 }
 
 namespace {

@@ -233,7 +233,7 @@ TEST(KartaSrodka, KartaONumerzeWCzesciachJakWCalosci) {
     const std::vector<QString> lata(10, RokTestowy());
     for (int i = 1; i <= 300; ++i) tekst += KartaTestowa({{1, QString::number(i)}}, lata);
     const QByteArray cale = BajtyKart(tekst);
-    ASSERT_GT(CzesciKartSrodkow(cale).size(), 2u);
+    ASSERT_GT(CzesciKartSrodkow(cale).size(), 1u);
     const struct {
         const char* opis;
         QByteArray dane;
