@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -303,25 +304,29 @@ std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCz
     return starty;
 }
 
-bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
-                                const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
-                                bool zMiesiacami) {
+namespace {
+
+// The parts of `dane` that `starty` gives (CzesciKartSrodkow) on the threads (NaWatkach), each read by a PrzegladKart
+// of `polaNaglowka` and `polaRoku` over a reader of the part's bytes of its thread's own (see
+// core/common/rownolegle.h), a copy of them with `kopie`. `naCzesc(c, czytnik, poczatek)`, called on the part's
+// thread before its cards, gives what is called with the pass at each card of part c, in file order. True when
+// every part read as whole cards ending where the next part starts.
+template <class NaCzesc>
+bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, bool kopie, const std::vector<int>& polaNaglowka,
+                     const std::vector<int>& polaRoku, NaCzesc&& naCzesc) {
     std::vector<char> cale(starty.size(), 0);
     NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t c = od; c < do_; ++c) {
             const qsizetype poczatek = starty[c];
             const qsizetype koniec = c + 1 < starty.size() ? starty[c + 1] : dane.size();
-            const char* const bajty = dane.constData() + poczatek;
-            // A reader of the part's bytes of this thread's own (see core/common/rownolegle.h).
+            const char* const bajty = dane.data() + poczatek;
             CzytnikPozycji czytnik(kopie ? QByteArray(bajty, koniec - poczatek) : QByteArray::fromRawData(bajty, koniec - poczatek));
-            SkrotKartySrodka s;
-            const auto naglowek = PolaRekordu(s.naglowek);
-            PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PolaRokuSkrotu(zMiesiacami));
+            auto naKarte = naCzesc(c, std::as_const(czytnik), poczatek);
+            PrzegladKart przeglad(czytnik, polaNaglowka, polaRoku);
             PrzegladKart::Stan stan;
             qsizetype doKonca = 0;
             while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
-                SkrotZPrzegladu(przeglad, czytnik, s, naglowek, zMiesiacami);
-                naKarte(c, s);
+                naKarte(std::as_const(przeglad));
                 doKonca = przeglad.koniec();
             }
             // A part before the last holds whole cards up to its very end: the next card starts right there.
@@ -329,6 +334,20 @@ bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizet
         }
     });
     return std::all_of(cale.begin(), cale.end(), [](char c) { return c != 0; });
+}
+
+}  // namespace
+
+bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
+                                const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
+                                bool zMiesiacami) {
+    return NaCzesciachKart(dane, starty, kopie, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PolaRokuSkrotu(zMiesiacami),
+                           [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype) {
+                               return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka()](const PrzegladKart& przeglad) mutable {
+                                   SkrotZPrzegladu(przeglad, czytnik, s, PolaRekordu(s.naglowek), zMiesiacami);
+                                   naKarte(c, s);
+                               };
+                           });
 }
 
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
@@ -478,23 +497,58 @@ int NumerKartySrodka(const NaglowekKartySrodka& naglowek) {
     return liczba ? Calkowita(std::round(*liczba)) : 0;
 }
 
-MapaKartSrodkow MapaKart(const QByteArray& dane) {
-    MapaKartSrodkow mapa;
-    CzytnikPozycji czytnik(dane);
-    PrzegladKart przeglad(czytnik, {1, 11}, {});
-    const char* const d = dane.constData();
-    const auto poCRLF = [d](qsizetype k) { return k >= 2 && d[k - 2] == '\r' && d[k - 1] == '\n'; };
+namespace {
+
+// The cards of a map, of a part of the file or of all of it, and what tells whether they stand as the writer
+// writes them.
+struct KartyMapy {
+    std::vector<MiejsceKartySrodka> karty;
     std::size_t rekordow = 0;
     bool wierszami = true;  // every record ends with CR LF
-    PrzegladKart::Stan stan;
-    while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
-        mapa.karty.push_back({NumerKartyPola(przeglad.naglowek(0)), przeglad.start(), przeglad.koniec()});
+
+    // The card the pass read last, of the bytes `d` that start `poczatek` into the file.
+    void dodaj(const PrzegladKart& przeglad, const char* d, qsizetype poczatek) {
+        const auto poCRLF = [d](qsizetype k) { return k >= 2 && d[k - 2] == '\r' && d[k - 1] == '\n'; };
+        karty.push_back({NumerKartyPola(przeglad.naglowek(0)), poczatek + przeglad.start(), poczatek + przeglad.koniec()});
         rekordow += 1 + static_cast<std::size_t>(przeglad.lat());
         for (int i = 0; i < przeglad.lat(); ++i) wierszami &= poCRLF(przeglad.startRoku(i));
         wierszami &= poCRLF(przeglad.koniec());
     }
-    mapa.wFormiePisarza =
-        stan == PrzegladKart::Koniec && wierszami && WierszeWMiejscu(QByteArrayView(dane).first(mapa.koniec()), rekordow);
+};
+
+}  // namespace
+
+MapaKartSrodkow MapaKart(const QByteArray& dane) {
+    KartyMapy wszystkie;
+    bool cale;
+    {
+        // The parts of the file on the threads; their cards one after another when every part read whole.
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+        std::vector<KartyMapy> czesci(starty.size());
+        cale = NaCzesciachKart(dane, starty, false, {1, 11}, {}, [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype poczatek) {
+            return [&cz = czesci[c], d = czytnik.bajty().data(), poczatek](const PrzegladKart& przeglad) { cz.dodaj(przeglad, d, poczatek); };
+        });
+        if (cale) {
+            std::size_t kart = 0;
+            for (const KartyMapy& cz : czesci) kart += cz.karty.size();
+            wszystkie.karty.reserve(kart);
+            for (const KartyMapy& cz : czesci) {
+                wszystkie.karty.insert(wszystkie.karty.end(), cz.karty.begin(), cz.karty.end());
+                wszystkie.rekordow += cz.rekordow;
+                wszystkie.wierszami &= cz.wierszami;
+            }
+        }
+    }
+    if (!cale) {
+        CzytnikPozycji czytnik(dane);
+        PrzegladKart przeglad(czytnik, {1, 11}, {});
+        PrzegladKart::Stan stan;
+        while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) wszystkie.dodaj(przeglad, dane.constData(), 0);
+        cale = stan == PrzegladKart::Koniec;
+    }
+    MapaKartSrodkow mapa;
+    mapa.karty = std::move(wszystkie.karty);
+    mapa.wFormiePisarza = cale && wszystkie.wierszami && WierszeWMiejscu(QByteArrayView(dane).first(mapa.koniec()), wszystkie.rekordow);
     return mapa;
 }
 

@@ -119,6 +119,23 @@ QByteArray TekstSkrotu(const SkrotKartySrodka& s) {
     return b;
 }
 
+// The map of a file that stands as the writer writes it holds each card's own bytes; gives whether it stands so.
+bool SprawdzMape(const QByteArray& dane, const OdczytKartSrodkow& oczekiwany, const char* opis) {
+    const MapaKartSrodkow mapa = MapaKart(dane);
+    if (!mapa.wFormiePisarza) return false;
+    EXPECT_TRUE(oczekiwany.caly()) << opis;
+    EXPECT_EQ(dane.first(mapa.koniec()), ZapiszKartySrodkow(oczekiwany.karty)) << opis;
+    EXPECT_EQ(mapa.karty.size(), oczekiwany.karty.size()) << opis;
+    for (std::size_t i = 0; i < std::min(mapa.karty.size(), oczekiwany.karty.size()); ++i) {
+        QByteArray b;
+        ZapiszKarteSrodka(b, oczekiwany.karty[i]);
+        const auto& m = mapa.karty[i];
+        EXPECT_EQ(dane.sliced(m.start, m.koniec - m.start), b) << opis << " card " << i;
+        EXPECT_EQ(m.numer, NumerKartySrodka(oczekiwany.karty[i].naglowek)) << opis << " card " << i;
+    }
+    return true;
+}
+
 // Files of every shape the readers meet, each with the cards before and after the odd place.
 struct PlikKart {
     const char* opis;
@@ -172,20 +189,7 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
         for (std::size_t i = 0; i < skroty.size(); ++i) {
             EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]))) << p.opis << " card " << i;
         }
-        // the map of a file that stands as the writer writes it holds each card's own bytes
-        const MapaKartSrodkow mapa = MapaKart(p.dane);
-        if (mapa.wFormiePisarza) {
-            ASSERT_TRUE(oczekiwany.caly()) << p.opis;
-            EXPECT_EQ(p.dane.first(mapa.koniec()), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis;
-            ASSERT_EQ(mapa.karty.size(), oczekiwany.karty.size()) << p.opis;
-            for (std::size_t i = 0; i < mapa.karty.size(); ++i) {
-                QByteArray b;
-                ZapiszKarteSrodka(b, oczekiwany.karty[i]);
-                const auto& m = mapa.karty[i];
-                EXPECT_EQ(p.dane.sliced(m.start, m.koniec - m.start), b) << p.opis << " card " << i;
-                EXPECT_EQ(m.numer, NumerKartySrodka(oczekiwany.karty[i].naglowek)) << p.opis << " card " << i;
-            }
-        }
+        SprawdzMape(p.dane, oczekiwany, p.opis);
     }
     EXPECT_TRUE(MapaKart(BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}))).wFormiePisarza);
     QByteArray lf = BajtyKart(KartaTestowa());
@@ -237,13 +241,17 @@ TEST(KartaSrodka, KartaONumerzeWCzesciachJakWCalosci) {
     const struct {
         const char* opis;
         QByteArray dane;
+        bool wFormiePisarza;
     } pliki[] = {
-        {"whole", cale},
-        {"cut inside the last card", cale.chopped(30)},
-        {"an empty line before a middle card", QByteArray(cale).insert(cale.indexOf("\r\n150,") + 2, "\r\n")},
+        {"whole", cale, true},
+        {"cut inside the last card", cale.chopped(30), false},
+        {"an empty line before a middle card", QByteArray(cale).insert(cale.indexOf("\r\n150,") + 2, "\r\n"), false},
+        {"years whose first item is a bare number", QByteArray(cale).replace("\r\n\"2024\"", "\r\n2024"), true},
     };
     for (const auto& p : pliki) {
         const OdczytKartSrodkow wszystkie = KartyRekordPoRekordzie(p.dane);
+        // the map made in parts, or of the whole where a part starts inside a card
+        EXPECT_EQ(SprawdzMape(p.dane, wszystkie, p.opis), p.wFormiePisarza) << p.opis;
         for (const int numer : {1, 150, 300, 301}) {
             const OdczytKartSrodkow o = CzytajKarteSrodkaONumerze(p.dane, numer);
             const auto it = std::find_if(wszystkie.karty.begin(), wszystkie.karty.end(),
