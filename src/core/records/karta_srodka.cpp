@@ -122,7 +122,8 @@ public:
     // `polaNaglowka` and `polaRoku`: the items (1 for the first, ascending) taken of each header and each year
     // record; item 11 of the header is taken in any case, and the last item of a year when none is asked for.
     // With `lataPominiete` the year records are stepped over as items (and checked whole as a run of items only),
-    // as PominPozycje steps over them: nothing is taken of them.
+    // as PominPozycje steps over them: nothing is taken of them, and only the starts of the first and the last
+    // year are kept.
     PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false)
         : czytnik_(czytnik), lataPominiete_(lataPominiete), naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
           rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji) {
@@ -143,7 +144,12 @@ public:
         widokiLat_.clear();
         startyLat_.clear();
         if (lataPominiete_) {
-            if (!PominPozycje(czytnik_, static_cast<long long>(lat_) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+            if (lat_ > 0) {
+                startyLat_.push_back(czytnik_.pozycja());
+                if (!PominPozycje(czytnik_, static_cast<long long>(lat_ - 1) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+                startyLat_.push_back(czytnik_.pozycja());
+                if (!PominPozycje(czytnik_, LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+            }
             koniec_ = czytnik_.pozycja();
             return Karta;
         }
@@ -165,6 +171,9 @@ public:
     const WidokPozycji& naglowek(int k) const { return naglowek_.pola[static_cast<std::size_t>(k)]; }
     const WidokPozycji* rok(int i) const { return widokiLat_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(rok_.ile); }
     qsizetype startRoku(int i) const { return startyLat_[static_cast<std::size_t>(i)]; }
+    // Where the first and the last year start (also with the years stepped over), while the card has years.
+    qsizetype startPierwszegoRoku() const { return startyLat_.front(); }
+    qsizetype startOstatniegoRoku() const { return startyLat_.back(); }
     int lat() const { return lat_; }
     qsizetype start() const { return start_; }
     qsizetype koniec() const { return koniec_; }
@@ -259,11 +268,15 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
 
 namespace {
 
-// The year items a pass for SkrotKartySrodka takes: the initial value, and the months when they are read.
-std::vector<int> PolaRokuSkrotu(bool zMiesiacami) { return zMiesiacami ? std::vector<int>{2, 13} : std::vector<int>{2}; }
+// The pass of the cards for SkrotKartySrodka: the header whole and of the years the initial value and the months;
+// without the months the years are stepped over, the first and the last read from where they start.
+PrzegladKart PrzegladSkrotow(CzytnikPozycji& czytnik, bool zMiesiacami) {
+    if (zMiesiacami) return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {2, 13});
+    return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {}, true);
+}
 
-// The card `przeglad` read last as SkrotKartySrodka: the header whole, the initial value of its first year, the
-// months of every year when they are read and its last year read whole from where it starts.
+// The card `przeglad` (of PrzegladSkrotow) read last as SkrotKartySrodka: the header whole, the initial value of its
+// first year, the months of every year when they are read and its last year read whole from where it starts.
 void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik, SkrotKartySrodka& s,
                      const std::array<Item*, LiczbaPozycjiNaglowkaKarty>& naglowek, bool zMiesiacami) {
     WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
@@ -273,8 +286,15 @@ void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik
         for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
     if (s.lat > 0) {
         // (the other items of `pierwszy` are never set; the last year, whole, sets every item of `ostatni`)
-        s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
-        CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
+        if (zMiesiacami) {
+            s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
+        } else {
+            CzytnikPozycji pierwszy = czytnik.odPozycji(przeglad.startPierwszegoRoku());
+            Item* const wartosc[] = {&s.pierwszy.WartoscPoczatkowa};
+            pierwszy.pominPola(1);
+            pierwszy.czytajPola(wartosc, 1);
+        }
+        CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startOstatniegoRoku());
         CzytajRekord(ostatni, s.ostatni);
     } else {
         s.pierwszy = RokAmortyzacji();
@@ -306,14 +326,14 @@ std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCz
 
 namespace {
 
-// The parts of `dane` that `starty` gives (CzesciKartSrodkow) on the threads (NaWatkach), each read by a PrzegladKart
-// of `polaNaglowka` and `polaRoku` over a reader of the part's bytes of its thread's own (see
+// The parts of `dane` that `starty` gives (CzesciKartSrodkow) on the threads (NaWatkach), each read by the PrzegladKart
+// `nowyPrzeglad(czytnik)` makes over a reader of the part's bytes of its thread's own (see
 // core/common/rownolegle.h), a copy of them with `kopie`. `naCzesc(c, czytnik, poczatek)`, called on the part's
 // thread before its cards, gives what is called with the pass at each card of part c, in file order. True when
 // every part read as whole cards ending where the next part starts.
-template <class NaCzesc>
-bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, bool kopie, const std::vector<int>& polaNaglowka,
-                     const std::vector<int>& polaRoku, NaCzesc&& naCzesc) {
+template <class NowyPrzeglad, class NaCzesc>
+bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, bool kopie, NowyPrzeglad&& nowyPrzeglad,
+                     NaCzesc&& naCzesc) {
     std::vector<char> cale(starty.size(), 0);
     NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t c = od; c < do_; ++c) {
@@ -322,7 +342,7 @@ bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, 
             const char* const bajty = dane.data() + poczatek;
             CzytnikPozycji czytnik(kopie ? QByteArray(bajty, koniec - poczatek) : QByteArray::fromRawData(bajty, koniec - poczatek));
             auto naKarte = naCzesc(c, std::as_const(czytnik), poczatek);
-            PrzegladKart przeglad(czytnik, polaNaglowka, polaRoku);
+            PrzegladKart przeglad = nowyPrzeglad(czytnik);
             PrzegladKart::Stan stan;
             qsizetype doKonca = 0;
             while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
@@ -341,7 +361,7 @@ bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, 
 bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
                                 const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
                                 bool zMiesiacami) {
-    return NaCzesciachKart(dane, starty, kopie, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PolaRokuSkrotu(zMiesiacami),
+    return NaCzesciachKart(dane, starty, kopie, [zMiesiacami](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, zMiesiacami); },
                            [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype) {
                                return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka()](const PrzegladKart& przeglad) mutable {
                                    SkrotZPrzegladu(przeglad, czytnik, s, PolaRekordu(s.naglowek), zMiesiacami);
@@ -358,7 +378,7 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     SkrotKartySrodka s;
     Item miesiace;
     {
-        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), PolaRokuSkrotu(zMiesiacami));
+        PrzegladKart przeglad = PrzegladSkrotow(czytnik, zMiesiacami);
         const auto naglowek = PolaRekordu(s.naglowek);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++numer;
@@ -525,7 +545,7 @@ MapaKartSrodkow MapaKart(const QByteArray& dane) {
         // The parts of the file on the threads; their cards one after another when every part read whole.
         const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
         std::vector<KartyMapy> czesci(starty.size());
-        cale = NaCzesciachKart(dane, starty, false, {1, 11}, {}, [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype poczatek) {
+        cale = NaCzesciachKart(dane, starty, false, [](CzytnikPozycji& czytnik) { return PrzegladKart(czytnik, {1, 11}, {}); }, [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype poczatek) {
             return [&cz = czesci[c], d = czytnik.bajty().data(), poczatek](const PrzegladKart& przeglad) { cz.dodaj(przeglad, d, poczatek); };
         });
         if (cale) {

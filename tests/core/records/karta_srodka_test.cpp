@@ -109,13 +109,13 @@ OdczytKartSrodkow KartyRekordPoRekordzie(const QByteArray& dane) {
     return wynik;
 }
 
-// What the register takes of a card, as bytes to compare.
-QByteArray TekstSkrotu(const SkrotKartySrodka& s) {
+// What the register takes of a card, as bytes to compare; the months only `zMiesiacami`.
+QByteArray TekstSkrotu(const SkrotKartySrodka& s, bool zMiesiacami = true) {
     QByteArray b;
     ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
     b += s.pierwszy.WartoscPoczatkowa.surowe();
     ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
-    b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
+    b += QByteArray::number(s.lat) + ' ' + QByteArray::number(zMiesiacami ? s.miesiaceRazem : 0.0);
     return b;
 }
 
@@ -180,14 +180,14 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
         EXPECT_EQ(o.przyczyna, oczekiwany.przyczyna) << p.opis;
         ASSERT_EQ(o.karty.size(), oczekiwany.karty.size()) << p.opis;
         EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis;
-        // the short form of each card, as the register takes it
-        std::vector<QByteArray> skroty;
-        PrzejrzyjKartySrodkow(p.dane, [&](const SkrotKartySrodka& s) {
-            skroty.push_back(TekstSkrotu(s));
-        });
-        ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << p.opis;
-        for (std::size_t i = 0; i < skroty.size(); ++i) {
-            EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]))) << p.opis << " card " << i;
+        // the short form of each card, as the register takes it (and the write-off, without the months)
+        for (const bool zMiesiacami : {true, false}) {
+            std::vector<QByteArray> skroty;
+            PrzejrzyjKartySrodkow(
+                p.dane, [&](const SkrotKartySrodka& s) { skroty.push_back(TekstSkrotu(s)); }, zMiesiacami);
+            ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << p.opis;
+            for (std::size_t i = 0; i < skroty.size(); ++i)
+                EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << p.opis << " card " << i;
         }
         SprawdzMape(p.dane, oczekiwany, p.opis);
     }
@@ -200,16 +200,17 @@ TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
     // Parts of one byte make a part of every line that looks like a header; larger ones take a few cards each.
     for (const PlikKart& p : PlikiKart())
         for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}, qsizetype{96 * 1024}})
-            for (const bool kopie : {true, false}) {
+            for (const int odmiana : {0, 1, 2, 3}) {  // with and without copies, with and without the months
+                const bool kopie = odmiana & 1, zMiesiacami = odmiana & 2;
                 const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
                 const std::vector<qsizetype> starty = CzesciKartSrodkow(p.dane, bajtow);
                 ASSERT_FALSE(starty.empty()) << p.opis;
                 EXPECT_EQ(starty.front(), 0) << p.opis;
                 std::vector<std::vector<QByteArray>> czesci(starty.size());
-                const bool cale = PrzejrzyjCzesciKartSrodkow(p.dane, starty, kopie, [&](std::size_t c, const SkrotKartySrodka& s) {
-                    czesci[c].push_back(TekstSkrotu(s));
-                });
-                const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow);
+                const bool cale = PrzejrzyjCzesciKartSrodkow(
+                    p.dane, starty, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
+                    zMiesiacami);
+                const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (zMiesiacami ? "" : " without months");
                 if (!cale) {
                     // only where a reading of the whole could go otherwise than the parts
                     EXPECT_TRUE(!oczekiwany.caly() || starty.size() > 1) << opis;
@@ -220,7 +221,7 @@ TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
                 for (const auto& c : czesci) skroty.insert(skroty.end(), c.begin(), c.end());
                 ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << opis;
                 for (std::size_t i = 0; i < skroty.size(); ++i)
-                    EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]))) << opis << " card " << i;
+                    EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << opis << " card " << i;
             }
     // a file as the writer writes it is read in parts, a card or a few each
     const QByteArray wzor = BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}, {}) + KartaTestowa({{1, "3"}}, {RokTestowy(), RokTestowy()}));
