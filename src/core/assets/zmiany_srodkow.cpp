@@ -6,6 +6,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/tresc_zapisu.h"
@@ -180,8 +181,13 @@ bool UsunSrodek(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktK
         krok = 2;
         BlokadaZapisu& bu = zapis->wez(u, 2);
         krok = 3;
-        const QByteArray bajty = bt.czytaj();
-        const MapaKartSrodkow mapa = MapaKart(bajty);
+        QByteArray bajty;
+        MapaKartSrodkow mapa;
+        {
+            const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read, for the map's parts
+            bajty = bt.czytaj();
+            mapa = MapaKart(bajty);
+        }
         std::optional<OdczytKartSrodkow> odczyt;
         if (!mapa.wFormiePisarza) {
             // A file of another form is read and written card by card; one read whole as the writer writes it
@@ -382,7 +388,11 @@ bool WpiszAmortyzacjeDoKsiegi(AppState& stan, Dialogs& dialogs) {
         const QString katalog = KatalogFirmy(stan);
         const Sciezka karty = SciezkaPlikuSrodkow(katalog, PlikSrodkow::SrodkiT);
         OdczytKartSrodkow odczyt;
-        const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(CzytajPlik(karty), data, odczyt);
+        AmortyzacjaMiesiaca am;
+        {
+            const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read
+            am = AmortyzacjaMiesiacaZBajtow(CzytajPlik(karty), data, odczyt);
+        }
         if (!odczyt.caly()) {
             Krytyczny(dialogs, OpisPrzerwaniaKart(karty, odczyt));
             return false;
