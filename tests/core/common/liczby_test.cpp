@@ -16,7 +16,12 @@ TEST(LiczbaNaPoczatku, PrzecinekKonczyLiczbe) {
         {"abc", 0},        {" 1 234.5 zł", 1234.5}, {"-3.25", -3.25}, {"+7", 7},       {"1e3", 1000},   {"2E", 2},
         {"5-", 5},         {"-", 0},
     };
-    for (const auto& p : przypadki) EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(QString::fromUtf8(p.tekst), Przecinek::KonczyLiczbe), p.wynik) << p.tekst;
+    for (const auto& p : przypadki) {
+        EXPECT_DOUBLE_EQ(LiczbaNaPoczatku(QString::fromUtf8(p.tekst), Przecinek::KonczyLiczbe), p.wynik) << p.tekst;
+        // the same of the stored bytes, a plain number straight off them
+        EXPECT_EQ(LiczbaNaPoczatku(QByteArrayView(p.tekst), Przecinek::KonczyLiczbe),
+                  LiczbaNaPoczatku(QString::fromUtf8(p.tekst), Przecinek::KonczyLiczbe)) << p.tekst;
+    }
 
     // After PrzecinekNaKropke, as stored texts are read.
     for (const auto& [tekst, wynik] : {std::pair{"12,5", 12.5}, {",5", 0.5}, {"1,2,3", 1.2}, {"", 0.0}}) {
