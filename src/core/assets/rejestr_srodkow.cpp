@@ -3,6 +3,7 @@
 #include "core/assets/amortyzacja.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
@@ -47,6 +48,7 @@ namespace {
 struct LiczbyKarty {
     double wartoscDoSumy = 0;  // step 4
     double doUmorzenia = 0;    // step 7
+    double umorzenia = 0;      // the last year's write-offs of the years before, rounded to grosze
     double k = 0;              // the months of the plan
     bool pokazany = true;      // step 8
 };
@@ -84,13 +86,15 @@ LiczbyKarty PoliczLiczbyKarty(const SkrotKartySrodka& karta, WidokSrodkow widok)
     if (testMiesieczny != 0 && maLata) w.k = LiczbaDokumentu(ostatni.LiczbaMiesiecyRoku, Pusty::Zero);
     if (lWiodaca > 0) w.k = 12 * l;
 
-    double d = KwotaZaokraglona(
-        v - (LiczbaDokumentu(ostatni.KwotaRoku, Pusty::Zero) + LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero)));
+    const double kwotaRoku = LiczbaDokumentu(ostatni.KwotaRoku, Pusty::Zero);
+    const double umorzenia = LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero);
+    double d = KwotaZaokraglona(v - (kwotaRoku + umorzenia));
     if (d < 1 || SposobJest(h, '3') || SposobJest(h, '4')) d = 0;
     w.doUmorzenia = d;
+    w.umorzenia = KwotaZaokraglona(umorzenia);
 
     if (widok == WidokSrodkow::Amortyzowane) {
-        const bool koniec = h.DataKoncaAmortyzacji.tekst().size() == 10;
+        const bool koniec = h.DataKoncaAmortyzacji.wartoscBajty().size() == 10;  // (a byte a character)
         const bool bezPlanu = h.DataKoncaAmortyzacji.pusty() && !plan && LiczbaNaPoczatku(h.StawkaAmortyzacji, Przecinek::KonczyLiczbe) == 0;
         w.pokazany = !(koniec || bezPlanu);
     }
@@ -113,7 +117,7 @@ WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w) {
     c.roczna = ostatni.AmortyzacjaRoku;
     c.uwagi = ostatni.UwagiRoczne;
     c.miesiace = w.k;
-    c.umorzenia = KwotaZaokraglona(LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero));
+    c.umorzenia = w.umorzenia;
     c.doUmorzenia = w.doUmorzenia;
     c.miesiaceRazem = karta.miesiaceRazem;
     c.stawkaWgMetody = SposobJest(h, '3') ? QChar(u'1') : SposobJest(h, '4') ? QChar(u'0') : QChar();
@@ -135,10 +139,15 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     WierszKarty w;
     w.liczby = PoliczLiczbyKarty(karta, widok);
     w.komorki = KomorkiKarty(karta, w.liczby);
-    const WierszSrodka& komorki = w.komorki;  // (read, not changed: the row keeps its items)
-    w.grosze6 = GroszeKomorkiSrodka(komorki[6]);
-    w.grosze8 = GroszeKomorkiSrodka(komorki[8]);
-    w.grosze9 = GroszeKomorkiSrodka(komorki[9]);
+    // Cells 6 and 8 show the last year's items (empty without years), cell 9 the write-offs rounded to grosze,
+    // whose text below 10^12 zł reads back as those very grosze.
+    const RokAmortyzacji& ostatni = karta.ostatni;
+    if (karta.lat > 0) {
+        w.grosze6 = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna);
+        w.grosze8 = GroszeKomorkiSrodka(ostatni.AmortyzacjaRoku);
+    }
+    const double umorzenia = w.liczby.umorzenia;
+    w.grosze9 = std::fabs(umorzenia) < 1e12 ? GroszeKwoty(umorzenia) : GroszeKomorkiSrodka(std::as_const(w.komorki)[9]);
     return w;
 }
 
@@ -200,6 +209,11 @@ std::int64_t GroszeKomorkiSrodka(const QString& tekst) {
     return liczba ? GroszeKwoty(*liczba) : 0;
 }
 
+std::int64_t GroszeKomorkiSrodka(const Item& pole) {
+    if (const auto grosze = GroszeProsteZBajtow(pole.wartoscBajty(), true)) return *grosze;
+    return GroszeKomorkiSrodka(pole.tekst());
+}
+
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok) {
     WierszKarty w = PoliczKarte(SkrotKarty(karta), widok);
     return {std::move(w.komorki), w.liczby.pokazany};
@@ -220,15 +234,16 @@ public:
             w = PoliczKarte(karta, widok_);
         } catch (const Blad&) {
         }
-        policzona(karta, w);
+        policzona(karta.naglowek.NumerKarty, w);
     }
-    // The same with the row worked out already: nothing when an amount of the card is no number.
-    void policzona(const SkrotKartySrodka& karta, std::optional<WierszKarty>& policzony) {
+    // The same with the row worked out already: nothing when an amount of the card bearing `numer` (its header
+    // item 1) is no number.
+    void policzona(const Item& numer, std::optional<WierszKarty>& policzony) {
         if (wynik_.przerwany) return;
         ++ktora_;
         if (!policzony) {
             wynik_.przerwany = true;
-            wynik_.komunikaty << QStringLiteral("Karta nr ") + karta.naglowek.NumerKarty.tekst() +
+            wynik_.komunikaty << QStringLiteral("Karta nr ") + numer.tekst() +
                                      QStringLiteral(" (karta ") + QString::number(ktora_) +
                                      QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
             return;
@@ -281,6 +296,35 @@ WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy
                                        OdczytKartSrodkow* odczyt) {
     WczytanieSrodkow wynik;
     ZbieranieSrodkow zbieranie(wynik, dataListy, widok);
+    {
+        // The rows worked out on the threads, a part of the file each, and added in file order; the register
+        // rows keep their part's bytes.
+        struct Policzona {
+            Item numer;  // what a message names of a card that reads as no number
+            std::optional<WierszKarty> wiersz;
+        };
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+        std::vector<std::vector<Policzona>> czesci(starty.size());
+        const bool cale = PrzejrzyjCzesciKartSrodkow(dane, starty, true, [&](std::size_t c, const SkrotKartySrodka& karta) {
+            Policzona p;
+            try {
+                p.wiersz = PoliczKarte(karta, widok);
+            } catch (const Blad&) {
+                p.numer = karta.naglowek.NumerKarty;
+            }
+            czesci[c].push_back(std::move(p));
+        });
+        if (cale) {
+            std::size_t kart = 0;
+            for (const auto& czesc : czesci) kart += czesc.size();
+            wynik.wiersze.reserve(kart);
+            for (auto& czesc : czesci)
+                for (Policzona& p : czesc) zbieranie.policzona(p.numer, p.wiersz);
+            zbieranie.zakoncz(true);
+            if (odczyt) *odczyt = OdczytKartSrodkow();
+            return wynik;
+        }
+    }
     const OdczytKartSrodkow o =
         PrzejrzyjKartySrodkow(std::move(dane), [&](const SkrotKartySrodka& karta) { zbieranie.karta(karta); });
     zbieranie.zakoncz(o.caly());
@@ -296,6 +340,7 @@ WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataL
         wynik.brakPliku = true;
         return wynik;
     }
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read
     OdczytKartSrodkow odczyt;
     WczytanieSrodkow wynik = WierszeSrodkowZBajtow(CzytajPlik(plik), dataListy, widok, &odczyt);
     if (!odczyt.caly()) wynik.komunikaty.prepend(OpisPrzerwaniaKart(plik, odczyt));
@@ -347,6 +392,7 @@ LataSrodka WczytajLataSrodka(const QString& katalogFirmy, WidokSrodkow widok, in
     const Sciezka plik = SciezkaPlikuSrodkow(katalogFirmy, PlikWidoku(widok));
     LataSrodka wynik;
     wynik.Label2 = QStringLiteral(" ");
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read
     const OdczytKartSrodkow odczyt = CzytajKarteSrodkaONumerze(CzytajPlik(plik), numerKarty);
     for (const auto& karta : odczyt.karty) {
         try {

@@ -104,6 +104,8 @@ WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow wid
 bool PokazanaWAmortyzowanych(const SkrotKartySrodka& karta);
 // A cell of the card grid as the totals add it: its text read in full, in grosze (0 when it is no number).
 std::int64_t GroszeKomorkiSrodka(const QString& tekst);
+// The same of a cell that shows the text of `pole`: a plain amount read off its bytes.
+std::int64_t GroszeKomorkiSrodka(const Item& pole);
 
 // The year grid of the card bearing `numerKarty` in the file of `widok`.
 struct LataSrodka {

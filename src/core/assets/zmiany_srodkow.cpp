@@ -6,6 +6,7 @@
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/tresc_zapisu.h"
@@ -180,8 +181,13 @@ bool UsunSrodek(AppState& stan, Dialogs& dialogs, const ZapisWieluPlikow::PunktK
         krok = 2;
         BlokadaZapisu& bu = zapis->wez(u, 2);
         krok = 3;
-        const QByteArray bajty = bt.czytaj();
-        const MapaKartSrodkow mapa = MapaKart(bajty);
+        QByteArray bajty;
+        MapaKartSrodkow mapa;
+        {
+            const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read, for the map's parts
+            bajty = bt.czytaj();
+            mapa = MapaKart(bajty);
+        }
         std::optional<OdczytKartSrodkow> odczyt;
         if (!mapa.wFormiePisarza) {
             // A file of another form is read and written card by card; one read whole as the writer writes it
@@ -274,7 +280,7 @@ void DodajDoAmortyzacji(AmortyzacjaMiesiaca& wynik, const SkrotKartySrodka& kart
     if (Grosze(ostatni.UmorzeniaPoprzednie) >= Grosze(ostatni.WartoscPoczatkowa) + Grosze(ostatni.WartoscUlepszenia))
         return;
     // the register's column 6: the last year's monthly write-off
-    const std::int64_t m = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna.tekst());
+    const std::int64_t m = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna);
     wynik.pozycje.push_back({ktora, m});
     wynik.suma += m;
 }
@@ -292,6 +298,36 @@ AmortyzacjaMiesiaca ObliczAmortyzacjeMiesiaca(const OdczytKartSrodkow& odczyt, c
 AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& dataListy, OdczytKartSrodkow& odczyt) {
     AmortyzacjaMiesiaca wynik;
     const int miesiacPracy = MiesiacPracy(dataListy);
+    {
+        // Each part of the file on a thread, into a write-off of its own counting its cards from 0; the parts'
+        // ones then added in file order.
+        struct Czesc {
+            AmortyzacjaMiesiaca amortyzacja;
+            int kart = 0;
+        };
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+        std::vector<Czesc> czesci(starty.size());
+        const bool cale = PrzejrzyjCzesciKartSrodkow(
+            dane, starty, false,
+            [&](std::size_t c, const SkrotKartySrodka& karta) {
+                DodajDoAmortyzacji(czesci[c].amortyzacja, karta, czesci[c].kart++, miesiacPracy);
+            },
+            false);
+        if (cale) {
+            int kart = 0;
+            for (Czesc& cz : czesci) {
+                for (PozycjaAmortyzacjiMiesiaca p : cz.amortyzacja.pozycje) {
+                    p.ktoraKarta += kart;
+                    wynik.pozycje.push_back(p);
+                }
+                wynik.suma += cz.amortyzacja.suma;
+                wynik.komunikaty << cz.amortyzacja.komunikaty;
+                kart += cz.kart;
+            }
+            odczyt = OdczytKartSrodkow();
+            return wynik;
+        }
+    }
     int ktora = 0;
     odczyt = PrzejrzyjKartySrodkow(
         std::move(dane), [&](const SkrotKartySrodka& karta) { DodajDoAmortyzacji(wynik, karta, ktora++, miesiacPracy); },
@@ -352,7 +388,11 @@ bool WpiszAmortyzacjeDoKsiegi(AppState& stan, Dialogs& dialogs) {
         const QString katalog = KatalogFirmy(stan);
         const Sciezka karty = SciezkaPlikuSrodkow(katalog, PlikSrodkow::SrodkiT);
         OdczytKartSrodkow odczyt;
-        const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(CzytajPlik(karty), data, odczyt);
+        AmortyzacjaMiesiaca am;
+        {
+            const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read
+            am = AmortyzacjaMiesiacaZBajtow(CzytajPlik(karty), data, odczyt);
+        }
         if (!odczyt.caly()) {
             Krytyczny(dialogs, OpisPrzerwaniaKart(karty, odczyt));
             return false;

@@ -87,6 +87,9 @@ double KwotaDokumentu(const Item& pole) {
 }  // namespace
 
 double LiczbaDokumentu(const Item& pole, Pusty pusty) {
+    // A plain amount straight off its bytes (a bare number never holds the comma that ends an item).
+    CzesciKwotyProstej k;
+    if (KwotaProstaPola(pole.widok(), k)) return k.wartosc();
     if (pusty == Pusty::JakNiepoprawny && pole.pusty())
         throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
     return KwotaDokumentu(pole);
@@ -104,14 +107,13 @@ double LiczbaZPozycji(const Item& pozycja, Pusty pusty) {
         return *v;
     }
     if (pozycja.jestPusty()) return 0.0;
-    const QString t = pozycja.tekst();
-    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(t, Przecinek::KonczyLiczbe);
-    return LiczbaRegionalna(t);
+    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(pozycja.wartoscBajty(), Przecinek::KonczyLiczbe);
+    return LiczbaRegionalna(pozycja.tekst());
 }
 
 std::optional<double> LiczbaZPozycji(const Item& pozycja, Pusty pusty, const std::nothrow_t&) {
     if (pozycja.pusty()) return pusty == Pusty::Zero ? std::optional<double>(0.0) : std::nullopt;
-    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(pozycja.tekst(), Przecinek::KonczyLiczbe);
+    if (pozycja.jestLiczba()) return LiczbaNaPoczatku(pozycja.wartoscBajty(), Przecinek::KonczyLiczbe);
     return LiczbaRegionalna(pozycja.tekst(), Kropka::Nie, Pusty::JakNiepoprawny, std::nothrow);
 }
 

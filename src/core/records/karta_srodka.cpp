@@ -1,13 +1,17 @@
 #include "core/records/karta_srodka.h"
 
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -22,16 +26,7 @@ std::optional<int> LiczbaRokowKarty(const Item& lata) {
 
 // A bare whole number of one to nine digits as an item stands in the bytes; nothing for any other form, which
 // the number readers take (a pass over the cards reads items 1 and 11 of each header so without a text).
-std::optional<int> CyfryPola(const WidokPozycji& pole) {
-    const QByteArrayView s = pole.surowe();
-    if (s.isEmpty() || s.size() > 9) return std::nullopt;
-    int wartosc = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        wartosc = wartosc * 10 + (c - '0');
-    }
-    return wartosc;
-}
+std::optional<int> CyfryPola(const WidokPozycji& pole) { return LiczbaZCyfr(pole.surowe(), 1, 9); }
 
 // The number of year records of header item 11, as LiczbaRokowKarty reads it.
 std::optional<int> LiczbaRokowPola(const WidokPozycji& pole) {
@@ -127,7 +122,8 @@ public:
     // `polaNaglowka` and `polaRoku`: the items (1 for the first, ascending) taken of each header and each year
     // record; item 11 of the header is taken in any case, and the last item of a year when none is asked for.
     // With `lataPominiete` the year records are stepped over as items (and checked whole as a run of items only),
-    // as PominPozycje steps over them: nothing is taken of them.
+    // as PominPozycje steps over them: nothing is taken of them, and only the starts of the first and the last
+    // year are kept.
     PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false)
         : czytnik_(czytnik), lataPominiete_(lataPominiete), naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
           rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji) {
@@ -148,7 +144,12 @@ public:
         widokiLat_.clear();
         startyLat_.clear();
         if (lataPominiete_) {
-            if (!PominPozycje(czytnik_, static_cast<long long>(lat_) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+            if (lat_ > 0) {
+                startyLat_.push_back(czytnik_.pozycja());
+                if (!PominPozycje(czytnik_, static_cast<long long>(lat_ - 1) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+                startyLat_.push_back(czytnik_.pozycja());
+                if (!PominPozycje(czytnik_, LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+            }
             koniec_ = czytnik_.pozycja();
             return Karta;
         }
@@ -170,6 +171,9 @@ public:
     const WidokPozycji& naglowek(int k) const { return naglowek_.pola[static_cast<std::size_t>(k)]; }
     const WidokPozycji* rok(int i) const { return widokiLat_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(rok_.ile); }
     qsizetype startRoku(int i) const { return startyLat_[static_cast<std::size_t>(i)]; }
+    // Where the first and the last year start (also with the years stepped over), while the card has years.
+    qsizetype startPierwszegoRoku() const { return startyLat_.front(); }
+    qsizetype startOstatniegoRoku() const { return startyLat_.back(); }
     int lat() const { return lat_; }
     qsizetype start() const { return start_; }
     qsizetype koniec() const { return koniec_; }
@@ -262,6 +266,110 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
     return s;
 }
 
+namespace {
+
+// The pass of the cards for SkrotKartySrodka: the header whole and of the years the initial value and the months;
+// without the months the years are stepped over, the first and the last read from where they start.
+PrzegladKart PrzegladSkrotow(CzytnikPozycji& czytnik, bool zMiesiacami) {
+    if (zMiesiacami) return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {2, 13});
+    return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {}, true);
+}
+
+// The card `przeglad` (of PrzegladSkrotow) read last as SkrotKartySrodka: the header whole, the initial value of its
+// first year, the months of every year when they are read and its last year read whole from where it starts.
+void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik, SkrotKartySrodka& s,
+                     const std::array<Item*, LiczbaPozycjiNaglowkaKarty>& naglowek, bool zMiesiacami) {
+    WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
+    s.lat = przeglad.lat();
+    s.miesiaceRazem = 0;
+    if (zMiesiacami)
+        for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
+    if (s.lat > 0) {
+        // (the other items of `pierwszy` are never set; the last year, whole, sets every item of `ostatni`)
+        if (zMiesiacami) {
+            s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
+        } else {
+            CzytnikPozycji pierwszy = czytnik.odPozycji(przeglad.startPierwszegoRoku());
+            Item* const wartosc[] = {&s.pierwszy.WartoscPoczatkowa};
+            pierwszy.pominPola(1);
+            pierwszy.czytajPola(wartosc, 1);
+        }
+        CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startOstatniegoRoku());
+        CzytajRekord(ostatni, s.ostatni);
+    } else {
+        s.pierwszy = RokAmortyzacji();
+        s.ostatni = RokAmortyzacji();
+    }
+}
+
+// Whether the line at `p` looks like a card's header: its first item a bare number, where a year record's
+// first item is a quoted year. Only a guess where to split a file among threads; the parts' readings tell
+// whether the guess held.
+bool WygladaNaNaglowek(QByteArrayView d, qsizetype p) { return p < d.size() && d[p] >= '0' && d[p] <= '9'; }
+
+}  // namespace
+
+std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCzesci) {
+    std::vector<qsizetype> starty;
+    for (qsizetype start : StartyBiegow(dane, 0, bajtowCzesci)) {
+        if (!starty.empty() && start <= starty.back()) continue;
+        if (start > 0)
+            while (start < dane.size() && !WygladaNaNaglowek(dane, start)) {
+                const auto* lf = static_cast<const char*>(std::memchr(dane.data() + start, '\n', static_cast<std::size_t>(dane.size() - start)));
+                start = lf ? lf - dane.data() + 1 : dane.size();
+            }
+        if (start < dane.size() && (starty.empty() || start > starty.back())) starty.push_back(start);
+    }
+    if (starty.empty()) starty.push_back(0);
+    return starty;
+}
+
+namespace {
+
+// The parts of `dane` that `starty` gives (CzesciKartSrodkow) on the threads (NaWatkach), each read by the PrzegladKart
+// `nowyPrzeglad(czytnik)` makes over a reader of the part's bytes of its thread's own (see
+// core/common/rownolegle.h), a copy of them with `kopie`. `naCzesc(c, czytnik, poczatek)`, called on the part's
+// thread before its cards, gives what is called with the pass at each card of part c, in file order. True when
+// every part read as whole cards ending where the next part starts.
+template <class NowyPrzeglad, class NaCzesc>
+bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, bool kopie, NowyPrzeglad&& nowyPrzeglad,
+                     NaCzesc&& naCzesc) {
+    std::vector<char> cale(starty.size(), 0);
+    NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t c = od; c < do_; ++c) {
+            const qsizetype poczatek = starty[c];
+            const qsizetype koniec = c + 1 < starty.size() ? starty[c + 1] : dane.size();
+            const char* const bajty = dane.data() + poczatek;
+            CzytnikPozycji czytnik(kopie ? QByteArray(bajty, koniec - poczatek) : QByteArray::fromRawData(bajty, koniec - poczatek));
+            auto naKarte = naCzesc(c, std::as_const(czytnik), poczatek);
+            PrzegladKart przeglad = nowyPrzeglad(czytnik);
+            PrzegladKart::Stan stan;
+            qsizetype doKonca = 0;
+            while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
+                naKarte(std::as_const(przeglad));
+                doKonca = przeglad.koniec();
+            }
+            // A part before the last holds whole cards up to its very end: the next card starts right there.
+            cale[c] = stan == PrzegladKart::Koniec && (c + 1 == starty.size() || doKonca == koniec - poczatek);
+        }
+    });
+    return std::all_of(cale.begin(), cale.end(), [](char c) { return c != 0; });
+}
+
+}  // namespace
+
+bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
+                                const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
+                                bool zMiesiacami) {
+    return NaCzesciachKart(dane, starty, kopie, [zMiesiacami](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, zMiesiacami); },
+                           [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype) {
+                               return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka()](const PrzegladKart& przeglad) mutable {
+                                   SkrotZPrzegladu(przeglad, czytnik, s, PolaRekordu(s.naglowek), zMiesiacami);
+                                   naKarte(c, s);
+                               };
+                           });
+}
+
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
                                         bool zMiesiacami) {
     OdczytKartSrodkow wynik;
@@ -270,23 +378,11 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     SkrotKartySrodka s;
     Item miesiace;
     {
-        // Of the years the pass takes the initial value and the months; the last is read whole from where it starts.
-        PrzegladKart przeglad(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), zMiesiacami ? std::vector<int>{2, 13} : std::vector<int>{2});
+        PrzegladKart przeglad = PrzegladSkrotow(czytnik, zMiesiacami);
         const auto naglowek = PolaRekordu(s.naglowek);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++numer;
-            WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
-            s.lat = przeglad.lat();
-            s.miesiaceRazem = 0;
-            if (zMiesiacami)
-                for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
-            s.pierwszy = RokAmortyzacji();
-            s.ostatni = RokAmortyzacji();
-            if (s.lat > 0) {
-                s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
-                CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startRoku(s.lat - 1));
-                CzytajRekord(ostatni, s.ostatni);
-            }
+            SkrotZPrzegladu(przeglad, czytnik, s, naglowek, zMiesiacami);
             naKarte(s);
         }
     }
@@ -320,9 +416,73 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     return wynik;
 }
 
+namespace {
+
+// The card `ktora` (1 for the first) of `lat` years that starts at `start` of the reader's bytes, read whole as
+// the reading of every card reads it, into `wynik`.
+void CzytajKarteOd(const CzytnikPozycji& czytnik, qsizetype start, int lat, int ktora, OdczytKartSrodkow& wynik) {
+    CzytnikPozycji odKarty = czytnik.odPozycji(start);
+    KartaSrodka k;
+    CzytajRekord(odKarty, k.naglowek);
+    bool cala = true;
+    k.lata.reserve(static_cast<std::size_t>(std::min(lat, 1000)));
+    for (int i = 0; i < lat && cala; ++i) cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
+    if (!cala) PrzerwijUrwana(wynik, ktora);
+    else wynik.karty.push_back(std::move(k));
+}
+
+// The search of CzytajKarteSrodkaONumerze shared among the threads, a part of the file each (CzesciKartSrodkow):
+// true, with the card in `wynik` when one bears `numer`, when every part before the one holding the first such
+// card (every part, when none does) read as whole cards ending where the next part starts.
+bool SzukajKartyWCzesciach(const CzytnikPozycji& czytnik, int numer, OdczytKartSrodkow& wynik) {
+    const QByteArrayView dane = czytnik.bajty();
+    const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+    struct Czesc {
+        bool cala = false;
+        int kart = 0;                // the cards read before the one found, or all of them
+        qsizetype znaleziona = -1;  // where the first card bearing the number starts
+        int lat = 0;
+    };
+    std::vector<Czesc> czesci(starty.size());
+    NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t c = od; c < do_; ++c) {
+            const qsizetype poczatek = starty[c];
+            const qsizetype koniec = c + 1 < starty.size() ? starty[c + 1] : dane.size();
+            CzytnikPozycji wlasny(QByteArray::fromRawData(dane.data() + poczatek, koniec - poczatek));
+            PrzegladKart przeglad(wlasny, {1, 11}, {}, true);
+            Czesc& cz = czesci[c];
+            PrzegladKart::Stan stan;
+            qsizetype doKonca = 0;
+            while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
+                if (NumerKartyPola(przeglad.naglowek(0)) == numer) {
+                    cz.znaleziona = poczatek + przeglad.start();
+                    cz.lat = przeglad.lat();
+                    break;
+                }
+                ++cz.kart;
+                doKonca = przeglad.koniec();
+            }
+            cz.cala = cz.znaleziona < 0 && stan == PrzegladKart::Koniec && (c + 1 == starty.size() || doKonca == koniec - poczatek);
+        }
+    });
+    int kart = 0;
+    for (const Czesc& cz : czesci) {
+        if (cz.znaleziona >= 0) {
+            CzytajKarteOd(czytnik, cz.znaleziona, cz.lat, kart + cz.kart + 1, wynik);
+            return true;
+        }
+        if (!cz.cala) return false;
+        kart += cz.kart;
+    }
+    return true;
+}
+
+}  // namespace
+
 OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
     OdczytKartSrodkow wynik;
     CzytnikPozycji czytnik(std::move(dane));
+    if (SzukajKartyWCzesciach(czytnik, numer, wynik)) return wynik;
     int ktora = 0;
     NaglowekKartySrodka h;
     {
@@ -330,16 +490,7 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++ktora;
             if (NumerKartyPola(przeglad.naglowek(0)) != numer) continue;
-            // The card read whole from its start, as the reading of every card reads it.
-            CzytnikPozycji odKarty = czytnik.odPozycji(przeglad.start());
-            KartaSrodka k;
-            CzytajRekord(odKarty, k.naglowek);
-            bool cala = true;
-            k.lata.reserve(static_cast<std::size_t>(std::min(przeglad.lat(), 1000)));
-            for (int i = 0; i < przeglad.lat() && cala; ++i)
-                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
-            if (!cala) PrzerwijUrwana(wynik, ktora);
-            else wynik.karty.push_back(std::move(k));
+            CzytajKarteOd(czytnik, przeglad.start(), przeglad.lat(), ktora, wynik);
             return wynik;
         }
     }
@@ -350,19 +501,7 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
         const auto lata = LataNaglowka(czytnik, h, &CzytajNumerILataKarty, wynik, ktora);
         if (!lata) break;
         if (NumerKartySrodka(h) == numer) {
-            // The card read whole from its start, as the reading of every card reads it.
-            CzytnikPozycji odKarty = czytnik.odPozycji(start);
-            KartaSrodka k;
-            CzytajRekord(odKarty, k.naglowek);
-            bool cala = true;
-            k.lata.reserve(static_cast<std::size_t>(std::min(*lata, 1000)));
-            for (int i = 0; i < *lata && cala; ++i)
-                cala = RekordCaly<RokAmortyzacji>(CzytajRekord(odKarty, k.lata.emplace_back()), odKarty);
-            if (!cala) {
-                PrzerwijUrwana(wynik, ktora);
-                break;
-            }
-            wynik.karty.push_back(std::move(k));
+            CzytajKarteOd(czytnik, start, *lata, ktora, wynik);
             break;
         }
         if (!PominPozycje(czytnik, static_cast<long long>(*lata) * LiczbaPozycjiRokuAmortyzacji)) {
@@ -378,23 +517,58 @@ int NumerKartySrodka(const NaglowekKartySrodka& naglowek) {
     return liczba ? Calkowita(std::round(*liczba)) : 0;
 }
 
-MapaKartSrodkow MapaKart(const QByteArray& dane) {
-    MapaKartSrodkow mapa;
-    CzytnikPozycji czytnik(dane);
-    PrzegladKart przeglad(czytnik, {1, 11}, {});
-    const char* const d = dane.constData();
-    const auto poCRLF = [d](qsizetype k) { return k >= 2 && d[k - 2] == '\r' && d[k - 1] == '\n'; };
+namespace {
+
+// The cards of a map, of a part of the file or of all of it, and what tells whether they stand as the writer
+// writes them.
+struct KartyMapy {
+    std::vector<MiejsceKartySrodka> karty;
     std::size_t rekordow = 0;
     bool wierszami = true;  // every record ends with CR LF
-    PrzegladKart::Stan stan;
-    while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) {
-        mapa.karty.push_back({NumerKartyPola(przeglad.naglowek(0)), przeglad.start(), przeglad.koniec()});
+
+    // The card the pass read last, of the bytes `d` that start `poczatek` into the file.
+    void dodaj(const PrzegladKart& przeglad, const char* d, qsizetype poczatek) {
+        const auto poCRLF = [d](qsizetype k) { return k >= 2 && d[k - 2] == '\r' && d[k - 1] == '\n'; };
+        karty.push_back({NumerKartyPola(przeglad.naglowek(0)), poczatek + przeglad.start(), poczatek + przeglad.koniec()});
         rekordow += 1 + static_cast<std::size_t>(przeglad.lat());
         for (int i = 0; i < przeglad.lat(); ++i) wierszami &= poCRLF(przeglad.startRoku(i));
         wierszami &= poCRLF(przeglad.koniec());
     }
-    mapa.wFormiePisarza =
-        stan == PrzegladKart::Koniec && wierszami && WierszeWMiejscu(QByteArrayView(dane).first(mapa.koniec()), rekordow);
+};
+
+}  // namespace
+
+MapaKartSrodkow MapaKart(const QByteArray& dane) {
+    KartyMapy wszystkie;
+    bool cale;
+    {
+        // The parts of the file on the threads; their cards one after another when every part read whole.
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+        std::vector<KartyMapy> czesci(starty.size());
+        cale = NaCzesciachKart(dane, starty, false, [](CzytnikPozycji& czytnik) { return PrzegladKart(czytnik, {1, 11}, {}); }, [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype poczatek) {
+            return [&cz = czesci[c], d = czytnik.bajty().data(), poczatek](const PrzegladKart& przeglad) { cz.dodaj(przeglad, d, poczatek); };
+        });
+        if (cale) {
+            std::size_t kart = 0;
+            for (const KartyMapy& cz : czesci) kart += cz.karty.size();
+            wszystkie.karty.reserve(kart);
+            for (const KartyMapy& cz : czesci) {
+                wszystkie.karty.insert(wszystkie.karty.end(), cz.karty.begin(), cz.karty.end());
+                wszystkie.rekordow += cz.rekordow;
+                wszystkie.wierszami &= cz.wierszami;
+            }
+        }
+    }
+    if (!cale) {
+        CzytnikPozycji czytnik(dane);
+        PrzegladKart przeglad(czytnik, {1, 11}, {});
+        PrzegladKart::Stan stan;
+        while ((stan = przeglad.nastepna()) == PrzegladKart::Karta) wszystkie.dodaj(przeglad, dane.constData(), 0);
+        cale = stan == PrzegladKart::Koniec;
+    }
+    MapaKartSrodkow mapa;
+    mapa.karty = std::move(wszystkie.karty);
+    mapa.wFormiePisarza = cale && wszystkie.wierszami && WierszeWMiejscu(QByteArrayView(dane).first(mapa.koniec()), wszystkie.rekordow);
     return mapa;
 }
 

@@ -7,7 +7,9 @@
 #include "core/formats/sciezka.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -114,6 +116,20 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta);
 // cards stay empty.
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
                                         bool zMiesiacami = true);
+
+// The same shared among the threads, a part of the file each: CzesciKartSrodkow gives where the parts start (0
+// first; each other at a line that looks like a card's header, some `bajtowCzesci` after the one before), and PrzejrzyjCzesciKartSrodkow gives the cards
+// of part `czesc` to `naKarte(czesc, karta)` in file order on the thread reading the part, which may keep only
+// what is its own (the part's slot of a vector made before; core/common/rownolegle.h). The items of a card are
+// those of a reader of the part's bytes alone, which holds a copy of them with `kopie` and else points into
+// `dane` (its items then must not outlive the call). True when every part read as whole cards ending where the
+// next part starts: the cards of the parts one after another are then those PrzejrzyjKartySrodkow gives, and the
+// file reads whole. False for any other file, which PrzejrzyjKartySrodkow then reads (what naKarte kept is to be
+// dropped).
+std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCzesci = 96 * 1024);
+bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
+                                const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
+                                bool zMiesiacami = true);
 
 // The first card bearing `numer`, as CzytajKartySrodkow(dane, a card of that number, true) reads it; of the cards
 // before it only items 1 and 11 are made, the rest stepped over (and still checked whole).

@@ -86,6 +86,33 @@ TEST(WczytajSrodki, WidokAmortyzowanychIWartosc) {
     EXPECT_EQ(wszystkie.Label6, QStringLiteral(" MM = 03-2024"));
 }
 
+// The totals of the columns 6, 8 and 9 for the forms the last year's amounts are stored in: each card's cell
+// read as its text reads, in the load off the bytes as in the one of the cards read whole.
+TEST(WczytajSrodki, SumyKolumnZKwotRoznejFormy) {
+    const struct {
+        const char *miesieczna, *roczna, *umorzenia;  // year items 8, 7 and 4
+        const char *sumaMiesieczna, *sumaRoczna, *sumaUmorzen;
+    } przypadki[] = {
+        {"\"166,67\"", "\"2000\"", "\"0\"", "166,67", "2000", "0"},
+        {"166.67", "2000.5", "1500", "166,67", "2000,5", "1500"},
+        {"\"1 166,67\"", "\" 2000 \"", "\"1500,505\"", "1166,67", "2000", "1500,51"},
+        {"\"166,675\"", "\"2000,004\"", "1500.004", "166,68", "2000", "1500"},
+        {"\"166.67\"", "\"-12,5\"", "\"-0,5\"", "166,67", "-12,5", "-0,5"},
+        {"\"\"", "\"abc\"", "\"\"", "0", "0", "0"},
+    };
+    for (const auto& p : przypadki) {
+        const QString karty = KartaTestowa({}, {RokTestowy(), RokTestowy({{8, p.miesieczna}, {7, p.roczna}, {4, p.umorzenia}})});
+        const WczytanieSrodkow cale = Wiersze(karty);
+        const WczytanieSrodkow zBajtow = WierszeSrodkowZBajtow(BajtyKart(karty), kData, WidokSrodkow::Wszystkie, nullptr);
+        for (const WczytanieSrodkow* w : {&cale, &zBajtow}) {
+            ASSERT_EQ(w->wiersze.size(), 1u) << p.miesieczna;
+            EXPECT_EQ(w->lbRazemMiesieczna, QString::fromUtf8(p.sumaMiesieczna)) << p.miesieczna;
+            EXPECT_EQ(w->LbRoczneUmorzenia, QString::fromUtf8(p.sumaRoczna)) << p.roczna;
+            EXPECT_EQ(w->LbOgolemUmorzenia, QString::fromUtf8(p.sumaUmorzen)) << p.umorzenia;
+        }
+    }
+}
+
 TEST(WczytajSrodki, PusteKwotyIPustyZbior) {
     const auto pusty = Wiersze({});
     EXPECT_TRUE(pusty.wiersze.empty());
@@ -183,6 +210,11 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
                           KartaTestowa({{1, "5"}, {13, "\"sprzedano\""}});
     const QByteArray bajty = BajtyKart(karty);
     const QByteArray dwie = BajtyKart(KartaTestowa({{1, "1"}}) + trzyLata);
+    // Enough cards for the load to share the file among the threads in parts.
+    QString wiele;
+    for (int i = 1; i <= 400; ++i)
+        wiele += i % 3 ? KartaTestowa({{1, QString::number(i)}}, std::vector<QString>(8, RokTestowy())) : trzyLata;
+    const QByteArray duzy = BajtyKart(wiele);
     const QByteArray przedTrzecim = BajtyKart(KartaTestowa({{1, "1"}}) + KartaTestowa({{1, "4"}}, {RokTestowy(), RokTestowy()}));
     const struct {
         const char* opis;
@@ -198,7 +230,14 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
         {"an amount that is no number", BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}, {6, "\"12a\""}}) + trzyLata)},
         {"no number among the last year's figures", BajtyKart(KartaTestowa({}, {RokTestowy(), RokTestowy({{4, "\"1x\""}})}))},
         {"an empty file", {}},
+        {"cards in several parts", duzy},
+        {"cards in several parts, cut inside the last", duzy.chopped(25)},
+        {"cards in several parts, an empty line before a middle card", QByteArray(duzy).insert(duzy.indexOf("\r\n200,") + 2, "\r\n")},
+        {"cards in several parts, an amount that is no number in a middle card",
+         QByteArray(duzy).replace("\r\n250,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\"", "\r\n250,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"1x\"")},
     };
+    ASSERT_GT(CzesciKartSrodkow(duzy).size(), 1u);
+    ASSERT_TRUE(duzy.contains("\r\n250,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\""));
     for (const auto& p : przypadki) {
         for (const WidokSrodkow widok : {WidokSrodkow::Wszystkie, WidokSrodkow::Amortyzowane}) {
             const OdczytKartSrodkow cale = CzytajKartySrodkow(p.dane);
@@ -218,7 +257,7 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
             EXPECT_EQ(odczyt.przyczyna, cale.przyczyna) << p.opis;
         }
         // The year view's search of one card by its number, against the reading that splits every header.
-        for (const int numer : {1, 2, 3, 4, 5, 99}) {
+        for (const int numer : {1, 2, 3, 4, 5, 99, 250, 400}) {
             const OdczytKartSrodkow oczekiwany = CzytajKartySrodkow(
                 p.dane, [numer](const NaglowekKartySrodka& h) { return NumerKartySrodka(h) == numer; }, true);
             const OdczytKartSrodkow o = CzytajKarteSrodkaONumerze(p.dane, numer);

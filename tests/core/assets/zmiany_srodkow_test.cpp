@@ -191,6 +191,47 @@ TEST_F(ZmianySrodkow, AmortyzacjaMiesiaca) {
     EXPECT_TRUE(zla.komunikaty[0].contains("15-1x-2023"));
 }
 
+// The write-off read off the bytes, the file shared among the threads in parts, against the one worked out from
+// every card read whole: the same cards in the same order, the same sum and messages.
+TEST_F(ZmianySrodkow, AmortyzacjaZBajtowJakZCalychKart) {
+    QString wiele;
+    for (int i = 0; i < 150; ++i) wiele += KartyAmortyzacjiMiesiaca();
+    wiele += KartaTestowa({{1, "8"}, {9, "\"15-1x-2023\""}});
+    const QByteArray duzy = BajtyKart(wiele + KartyAmortyzacjiMiesiaca());
+    ASSERT_GT(CzesciKartSrodkow(duzy).size(), 1u);
+    for (const QByteArray& dane : {duzy, duzy.chopped(25), BajtyKart(KartyAmortyzacjiMiesiaca())}) {
+        const OdczytKartSrodkow karty = CzytajKartySrodkow(dane);
+        const AmortyzacjaMiesiaca oczekiwana = ObliczAmortyzacjeMiesiaca(karty, "15-03-2024");
+        OdczytKartSrodkow odczyt;
+        const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(dane, "15-03-2024", odczyt);
+        EXPECT_EQ(odczyt.kartaPrzerwania, karty.kartaPrzerwania);
+        EXPECT_EQ(odczyt.przyczyna, karty.przyczyna);
+        ASSERT_EQ(am.pozycje.size(), oczekiwana.pozycje.size());
+        for (std::size_t i = 0; i < am.pozycje.size(); ++i) {
+            EXPECT_EQ(am.pozycje[i].ktoraKarta, oczekiwana.pozycje[i].ktoraKarta) << i;
+            EXPECT_EQ(am.pozycje[i].groszeMiesiaca, oczekiwana.pozycje[i].groszeMiesiaca) << i;
+        }
+        EXPECT_EQ(am.suma, oczekiwana.suma);
+        EXPECT_EQ(am.komunikaty, oczekiwana.komunikaty);
+    }
+    // The figures of the cards not yet written off in full, pinned: cards 1, 5 and 7 of every copy of the seven
+    // (the card of the wrong date before the last copy skipped with its message).
+    std::vector<std::pair<int, std::int64_t>> oczekiwane;
+    for (int kopia = 0; kopia <= 150; ++kopia) {
+        const int pierwsza = kopia * 7 + (kopia == 150 ? 1 : 0);
+        oczekiwane.insert(oczekiwane.end(), {{pierwsza, 116667}, {pierwsza + 4, 50000}, {pierwsza + 6, 0}});
+    }
+    OdczytKartSrodkow odczyt;
+    const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(duzy, "15-03-2024", odczyt);
+    EXPECT_TRUE(odczyt.caly());
+    std::vector<std::pair<int, std::int64_t>> pozycje;
+    for (const auto& p : am.pozycje) pozycje.emplace_back(p.ktoraKarta, p.groszeMiesiaca);
+    EXPECT_EQ(pozycje, oczekiwane);
+    EXPECT_EQ(am.suma, 151 * 166667);
+    ASSERT_EQ(am.komunikaty.size(), 1);
+    EXPECT_TRUE(am.komunikaty[0].startsWith("Karta nr 8 (")) << am.komunikaty[0].toStdString();
+}
+
 namespace {
 struct Ksiegowanie : ZmianySrodkow {
     Ksiegowanie() {

@@ -44,6 +44,33 @@ TEST(LiczbaZPozycji, BezBleduIPustePola) {
     }
 }
 
+TEST(LiczbaDokumentu, PolaIWidokiPolJednakowo) {
+    // An amount of a document or a card: a bare number with its point, a quoted one with a comma or, holding no
+    // comma, a point; blanks around it and thousands blanks go to the text reader. The item and the view a pass
+    // hands on read alike. NaN: error 13.
+    const double blad = std::nan("");
+    const struct {
+        const char* pole;
+        double wartosc;
+    } przypadki[] = {
+        {"12.5", 12.5},       {"\"12,50\"", 12.5},   {"\"7.5\"", 7.5},    {"\"-3\"", -3},         {"\"1 234,5\"", 1234.5},
+        {"\" 2,5 \"", 2.5},   {"\"\"", 0},          {"", 0},             {"\"1.234,5\"", blad},   {"\"abc\"", blad},
+        {"\"0,005\"", 0.005}, {"\"99999999999999,9\"", 99999999999999.9},
+    };
+    for (const auto& p : przypadki) {
+        CzytnikPozycji c(QByteArray(p.pole) + "\r\n");
+        const Item pole = c.nastepny();
+        if (std::isnan(p.wartosc)) {
+            EXPECT_THROW(LiczbaDokumentu(pole, Pusty::Zero), Blad) << p.pole;
+            EXPECT_THROW(LiczbaDokumentu(pole.widok(), Pusty::Zero), Blad) << p.pole;
+            continue;
+        }
+        EXPECT_EQ(LiczbaDokumentu(pole, Pusty::Zero), p.wartosc) << p.pole;
+        EXPECT_EQ(LiczbaDokumentu(pole.widok(), Pusty::Zero), p.wartosc) << p.pole;
+    }
+    EXPECT_THROW(LiczbaDokumentu(Item(), Pusty::JakNiepoprawny), Blad);
+}
+
 TEST(LiczbaRegionalnaPola, PolaRekorduJakTekst) {
     // The field reader takes the usual stored forms straight from their bytes; every value matches the
     // text reader's, and what is not a plain amount goes to it.

@@ -6,8 +6,10 @@
 #include "support/karty_srodkow_testowe.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,6 +109,33 @@ OdczytKartSrodkow KartyRekordPoRekordzie(const QByteArray& dane) {
     return wynik;
 }
 
+// What the register takes of a card, as bytes to compare; the months only `zMiesiacami`.
+QByteArray TekstSkrotu(const SkrotKartySrodka& s, bool zMiesiacami = true) {
+    QByteArray b;
+    ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
+    b += s.pierwszy.WartoscPoczatkowa.surowe();
+    ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
+    b += QByteArray::number(s.lat) + ' ' + QByteArray::number(zMiesiacami ? s.miesiaceRazem : 0.0);
+    return b;
+}
+
+// The map of a file that stands as the writer writes it holds each card's own bytes; gives whether it stands so.
+bool SprawdzMape(const QByteArray& dane, const OdczytKartSrodkow& oczekiwany, const char* opis) {
+    const MapaKartSrodkow mapa = MapaKart(dane);
+    if (!mapa.wFormiePisarza) return false;
+    EXPECT_TRUE(oczekiwany.caly()) << opis;
+    EXPECT_EQ(dane.first(mapa.koniec()), ZapiszKartySrodkow(oczekiwany.karty)) << opis;
+    EXPECT_EQ(mapa.karty.size(), oczekiwany.karty.size()) << opis;
+    for (std::size_t i = 0; i < std::min(mapa.karty.size(), oczekiwany.karty.size()); ++i) {
+        QByteArray b;
+        ZapiszKarteSrodka(b, oczekiwany.karty[i]);
+        const auto& m = mapa.karty[i];
+        EXPECT_EQ(dane.sliced(m.start, m.koniec - m.start), b) << opis << " card " << i;
+        EXPECT_EQ(m.numer, NumerKartySrodka(oczekiwany.karty[i].naglowek)) << opis << " card " << i;
+    }
+    return true;
+}
+
 // Files of every shape the readers meet, each with the cards before and after the odd place.
 struct PlikKart {
     const char* opis;
@@ -137,6 +166,8 @@ std::vector<PlikKart> PlikiKart() {
         {"item 11 no number", zamien(wzor, "\r\n3,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\",\"20\",\"166,67\",\"15-03-2024\",\"\",3",
                                      "\r\n3,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\",\"20\",\"166,67\",\"15-03-2024\",\"\",\"x\"")},
         {"an empty file", {}},
+        {"a year whose first item is a bare number", zamien(wzor, "\r\n\"2025\"", "\r\n2025")},
+        {"a year record over two lines", zamien(wzor, ",\"rok 1\",\"9\",\"2000\"\r\n4,", ",\"rok 1\",\r\n\"9\",\"2000\"\r\n4,")},
     };
 }
 }  // namespace
@@ -149,42 +180,91 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
         EXPECT_EQ(o.przyczyna, oczekiwany.przyczyna) << p.opis;
         ASSERT_EQ(o.karty.size(), oczekiwany.karty.size()) << p.opis;
         EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis;
-        // the short form of each card, as the register takes it
-        std::vector<QByteArray> skroty;
-        PrzejrzyjKartySrodkow(p.dane, [&](const SkrotKartySrodka& s) {
-            QByteArray b;
-            ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
-            b += s.pierwszy.WartoscPoczatkowa.surowe();
-            ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
-            b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
-            skroty.push_back(b);
-        });
-        ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << p.opis;
-        for (std::size_t i = 0; i < skroty.size(); ++i) {
-            const SkrotKartySrodka s = SkrotKarty(oczekiwany.karty[i]);
-            QByteArray b;
-            ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
-            b += s.pierwszy.WartoscPoczatkowa.surowe();
-            ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
-            b += QByteArray::number(s.lat) + ' ' + QByteArray::number(s.miesiaceRazem);
-            EXPECT_EQ(skroty[i], b) << p.opis << " card " << i;
+        // the short form of each card, as the register takes it (and the write-off, without the months)
+        for (const bool zMiesiacami : {true, false}) {
+            std::vector<QByteArray> skroty;
+            PrzejrzyjKartySrodkow(
+                p.dane, [&](const SkrotKartySrodka& s) { skroty.push_back(TekstSkrotu(s)); }, zMiesiacami);
+            ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << p.opis;
+            for (std::size_t i = 0; i < skroty.size(); ++i)
+                EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << p.opis << " card " << i;
         }
-        // the map of a file that stands as the writer writes it holds each card's own bytes
-        const MapaKartSrodkow mapa = MapaKart(p.dane);
-        if (mapa.wFormiePisarza) {
-            ASSERT_TRUE(oczekiwany.caly()) << p.opis;
-            EXPECT_EQ(p.dane.first(mapa.koniec()), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis;
-            ASSERT_EQ(mapa.karty.size(), oczekiwany.karty.size()) << p.opis;
-            for (std::size_t i = 0; i < mapa.karty.size(); ++i) {
-                QByteArray b;
-                ZapiszKarteSrodka(b, oczekiwany.karty[i]);
-                const auto& m = mapa.karty[i];
-                EXPECT_EQ(p.dane.sliced(m.start, m.koniec - m.start), b) << p.opis << " card " << i;
-                EXPECT_EQ(m.numer, NumerKartySrodka(oczekiwany.karty[i].naglowek)) << p.opis << " card " << i;
-            }
-        }
+        SprawdzMape(p.dane, oczekiwany, p.opis);
     }
     EXPECT_TRUE(MapaKart(BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}))).wFormiePisarza);
     QByteArray lf = BajtyKart(KartaTestowa());
     EXPECT_FALSE(MapaKart(lf.replace("\r\n", "\n")).wFormiePisarza);
+}
+
+TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
+    // Parts of one byte make a part of every line that looks like a header; larger ones take a few cards each.
+    for (const PlikKart& p : PlikiKart())
+        for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}, qsizetype{96 * 1024}})
+            for (const int odmiana : {0, 1, 2, 3}) {  // with and without copies, with and without the months
+                const bool kopie = odmiana & 1, zMiesiacami = odmiana & 2;
+                const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
+                const std::vector<qsizetype> starty = CzesciKartSrodkow(p.dane, bajtow);
+                ASSERT_FALSE(starty.empty()) << p.opis;
+                EXPECT_EQ(starty.front(), 0) << p.opis;
+                std::vector<std::vector<QByteArray>> czesci(starty.size());
+                const bool cale = PrzejrzyjCzesciKartSrodkow(
+                    p.dane, starty, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
+                    zMiesiacami);
+                const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (zMiesiacami ? "" : " without months");
+                if (!cale) {
+                    // only where a reading of the whole could go otherwise than the parts
+                    EXPECT_TRUE(!oczekiwany.caly() || starty.size() > 1) << opis;
+                    continue;
+                }
+                ASSERT_TRUE(oczekiwany.caly()) << opis;
+                std::vector<QByteArray> skroty;
+                for (const auto& c : czesci) skroty.insert(skroty.end(), c.begin(), c.end());
+                ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << opis;
+                for (std::size_t i = 0; i < skroty.size(); ++i)
+                    EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << opis << " card " << i;
+            }
+    // a file as the writer writes it is read in parts, a card or a few each
+    const QByteArray wzor = BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}, {}) + KartaTestowa({{1, "3"}}, {RokTestowy(), RokTestowy()}));
+    for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}}) {
+        const std::vector<qsizetype> starty = CzesciKartSrodkow(wzor, bajtow);
+        EXPECT_GT(starty.size(), 1u);
+        EXPECT_TRUE(PrzejrzyjCzesciKartSrodkow(wzor, starty, true, [](std::size_t, const SkrotKartySrodka&) {}));
+    }
+}
+
+TEST(KartaSrodka, KartaONumerzeWCzesciachJakWCalosci) {
+    // enough cards for several parts of the search, the card sought in the first, a middle and the last
+    QString tekst;
+    const std::vector<QString> lata(10, RokTestowy());
+    for (int i = 1; i <= 300; ++i) tekst += KartaTestowa({{1, QString::number(i)}}, lata);
+    const QByteArray cale = BajtyKart(tekst);
+    ASSERT_GT(CzesciKartSrodkow(cale).size(), 1u);
+    const struct {
+        const char* opis;
+        QByteArray dane;
+        bool wFormiePisarza;
+    } pliki[] = {
+        {"whole", cale, true},
+        {"cut inside the last card", cale.chopped(30), false},
+        {"an empty line before a middle card", QByteArray(cale).insert(cale.indexOf("\r\n150,") + 2, "\r\n"), false},
+        {"years whose first item is a bare number", QByteArray(cale).replace("\r\n\"2024\"", "\r\n2024"), true},
+    };
+    for (const auto& p : pliki) {
+        const OdczytKartSrodkow wszystkie = KartyRekordPoRekordzie(p.dane);
+        // the map made in parts, or of the whole where a part starts inside a card
+        EXPECT_EQ(SprawdzMape(p.dane, wszystkie, p.opis), p.wFormiePisarza) << p.opis;
+        for (const int numer : {1, 150, 300, 301}) {
+            const OdczytKartSrodkow o = CzytajKarteSrodkaONumerze(p.dane, numer);
+            const auto it = std::find_if(wszystkie.karty.begin(), wszystkie.karty.end(),
+                                         [&](const KartaSrodka& k) { return NumerKartySrodka(k.naglowek) == numer; });
+            if (it != wszystkie.karty.end()) {
+                ASSERT_EQ(o.karty.size(), 1u) << p.opis << " card " << numer;
+                EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow({*it})) << p.opis << " card " << numer;
+            } else {
+                EXPECT_TRUE(o.karty.empty()) << p.opis << " card " << numer;
+                EXPECT_EQ(o.kartaPrzerwania, wszystkie.kartaPrzerwania) << p.opis << " card " << numer;
+                EXPECT_EQ(o.przyczyna, wszystkie.przyczyna) << p.opis << " card " << numer;
+            }
+        }
+    }
 }
