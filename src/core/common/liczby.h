@@ -131,7 +131,8 @@ std::optional<std::int64_t> GroszeProsteZBajtow(QByteArrayView bajty, bool kropk
 // it, a sign, the whole digits, a decimal comma or point and the decimals, those past the ninth left off; in the
 // exponent form the leading number with a point, rounded to the billionth. Bytes that do not begin with a number
 // give 0; nothing for a number past `najwiecej` whole units.
-std::optional<__int128> MiliardowkiNaPoczatku(QByteArrayView bajty, long long najwiecej);
+__extension__ typedef __int128 Miliardowki;
+std::optional<Miliardowki> MiliardowkiNaPoczatku(QByteArrayView bajty, long long najwiecej);
 // The same form with a decimal comma or point and at most `miejsca` decimals (0 to 9) as a whole number of units of
 // 10^-miejsca, straight from its digits (12,5 in thousandths is 12500), while that number has at most 18 digits.
 // Nothing for any other bytes.

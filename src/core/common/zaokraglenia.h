@@ -77,6 +77,8 @@ double ZaokraglijDoGroszyWGore(QString* kwota);
 // value: no sum wraps.
 // A running sum of amounts that rounds none of them: each is added as its decimal value to ten places, so
 // that a hundred advances of 0,10 make 10 exactly, as a sum of doubles does not.
+__extension__ typedef __int128 JednostkiSumyDokladnej;
+
 class SumaDokladna {
 public:
     void dodaj(double kwota);
@@ -85,7 +87,7 @@ public:
     double wartosc() const;
 
 private:
-    __int128 jednostki_ = 0;  // ten-thousand-millionths
+    JednostkiSumyDokladnej jednostki_ = 0;  // ten-thousand-millionths
 };
 
 class SumaKwot {

@@ -477,20 +477,7 @@ void ZnajdzKlientaWz(AppState& stan, WzNaEkranie& wz) {
     const Klient& k = znaleziony->rekord;
     stan.klient.KrajKlienta = k.KRAJ.tekst();
     stan.klient.Waluta = k.WalutaKL.tekst();
-    wz.txtNazwisko = k.NazwiskoKl;
-    wz.txtImie = k.ImieKl;
-    wz.txtNip = k.NipKl;
-    wz.txtSkrotK = k.SkrotKl;
-    wz.txtKodK = k.KodKl;
-    wz.txtPoczta = k.PocztaKl;
-    wz.txtMiejscowosc = k.MiejscowoscKl;
-    wz.txtUlica = k.UlicaKl;
-    wz.txtNrDomu = k.NrDomuKl;
-    wz.txtNrLokalu = k.NrLokaluKl;
-    wz.txtOdbiorca = k.OdbiorcaKl;
-    wz.txtTelefon = k.TelefonKl;
-    wz.txtRabaTS = k.Rabat1Kl;
-    wz.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
+    PokazKlientaWPolach(wz, k);
     wz.Option2 = true;
     wz.nrRekorduKlienta = znaleziony->pozycja;
 }

@@ -65,6 +65,25 @@ struct Klient {
 
 constexpr int LiczbaPozycjiKlienta = 38;
 
+// The customer boxes that every sales document's window fills alike from the record, by control name.
+template <class Okno>
+void PokazKlientaWPolach(Okno& o, const Klient& k) {
+    o.txtNazwisko = k.NazwiskoKl;
+    o.txtImie = k.ImieKl;
+    o.txtNip = k.NipKl;
+    o.txtSkrotK = k.SkrotKl;
+    o.txtKodK = k.KodKl;
+    o.txtPoczta = k.PocztaKl;
+    o.txtMiejscowosc = k.MiejscowoscKl;
+    o.txtUlica = k.UlicaKl;
+    o.txtNrDomu = k.NrDomuKl;
+    o.txtNrLokalu = k.NrLokaluKl;
+    o.txtOdbiorca = k.OdbiorcaKl;
+    o.txtTelefon = k.TelefonKl;
+    o.txtRabaTS = k.Rabat1Kl;
+    o.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
+}
+
 // The ledger sub-account of a record number: "201-" and the number.
 QString KontoWnMaKlienta(const QString& numer);
 

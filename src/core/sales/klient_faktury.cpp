@@ -19,26 +19,13 @@ QString LubPL(const Item& kod) { return kod.pusty() ? QStringLiteral("PL") : kod
 
 PolaKlientaFaktury PolaZRekordu(const AppState& stan, const Klient& k, bool polska) {
     PolaKlientaFaktury p;
-    p.txtNazwisko = k.NazwiskoKl;
-    p.txtImie = k.ImieKl;
-    p.txtNip = k.NipKl;
+    PokazKlientaWPolach(p, k);
     OczyscNip(p.txtNip);
     p.txtNIPSEU = polska ? QString() : k.NipSEU.tekst();
     p.txtPeselKl = k.PeselKl;
-    p.txtSkrotK = k.SkrotKl;
-    p.txtKodK = k.KodKl;
-    p.txtPoczta = k.PocztaKl;
-    p.txtMiejscowosc = k.MiejscowoscKl;
-    p.txtUlica = k.UlicaKl;
-    p.txtNrDomu = k.NrDomuKl;
-    p.txtNrLokalu = k.NrLokaluKl;
-    p.txtOdbiorca = k.OdbiorcaKl;
     p.txtNrKontaKlienta = k.NrRachunku1KL;
-    p.txtTelefon = k.TelefonKl;
-    p.txtRabaTS = k.Rabat1Kl;
     p.txtKodNadaniaNIP = LubPL(k.KodKrajuNadaniaNIP);
     p.txtKodSiedziby = LubPL(k.KodKrajuSiedziby);
-    p.TxtNrSamochodu = k.NrSamochodu.tekst() == u"0" ? QString() : k.NrSamochodu.tekst();
     p.cmbWalutaKl = k.WalutaKL.tekst() == u"EUR" ? QStringLiteral("EUR") : QStringLiteral("PLN");
     const QString grupa = stan.wlasna.KodyFirmy.mid(8, 2);
     p.cmbKodGrupyTowarowej = grupa.trimmed().isEmpty() ? QStringLiteral("00") : grupa;

@@ -78,6 +78,10 @@ protected:
     // makes them.
     QTableView* MSFlexGrid11 = nullptr;
     QTableView* MSFlexGrid18 = nullptr;
+    // The buyer's boxes both editors show; the window makes them.
+    QLineEdit *txtNazwisko = nullptr, *txtImie = nullptr, *txtNip = nullptr, *txtKod = nullptr, *txtPoczta = nullptr,
+              *txtMiejscowosc = nullptr, *txtUlica = nullptr, *txtNrDomu = nullptr, *txtNrLokalu = nullptr,
+              *txtSkrotK = nullptr, *txtTelefon = nullptr;
 
 private:
     int wierszeTowarow_;

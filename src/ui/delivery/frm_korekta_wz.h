@@ -81,18 +81,7 @@ private:
     QLabel* lbIloscDni;
     QCalendarWidget* MonthView1;
     QCalendarWidget* MonthView2;
-    QLineEdit* txtNazwisko;
-    QLineEdit* txtImie;
-    QLineEdit* txtKod;
-    QLineEdit* txtPoczta;
-    QLineEdit* txtMiejscowosc;
-    QLineEdit* txtUlica;
-    QLineEdit* txtNrDomu;
-    QLineEdit* txtNrLokalu;
-    QLineEdit* txtSkrotK;
-    QLineEdit* txtNip;
     QLineEdit* txtRegon;
-    QLineEdit* txtTelefon;
     QGroupBox* Frame1;
     QRadioButton* Option1;
     QRadioButton* Option2;

@@ -128,18 +128,7 @@ private:
     QLabel* LbMagazyn;
     QLabel* Label36;
     QLabel* lbNrAkcyzy;
-    // The buyer and the recipient.
-    QLineEdit* txtNazwisko;
-    QLineEdit* txtImie;
-    QLineEdit* txtNip;
-    QLineEdit* txtKod;
-    QLineEdit* txtPoczta;
-    QLineEdit* txtMiejscowosc;
-    QLineEdit* txtUlica;
-    QLineEdit* txtNrDomu;
-    QLineEdit* txtNrLokalu;
-    QLineEdit* txtSkrotK;
-    QLineEdit* txtTelefon;
+    // The buyer and the recipient besides the shared boxes.
     QLineEdit* txtNrKontaKlienta;
     QLineEdit* txtPeselKL;
     QLineEdit* txtNIPSEU;
