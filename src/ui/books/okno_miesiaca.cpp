@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 QAction* WpisOkna(QObject* kontekst, QAction* a, const char* nazwa, const QString& okno, const OknaKsiag& okna) {
