@@ -261,13 +261,8 @@ void frmKsiegaPR::pokaz() {
 }
 
 std::function<bool()> frmKsiegaPR::klawiszPola(QWidget* o, int k) {
+    if (std::function<bool()> wspolny = klawiszWspolny(o, k, false)) return wspolny;
     if (o == txtNRFaktury) return [this, k] { return txtNRFaktury_KeyPress(f_, k); };
-    if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(f_, k); };
-    if (o == cmbFirma)
-        return [this, k] {
-            cmbFirma_KeyDown(f_, stan_, k);
-            return false;
-        };
     if (o == cmbRodzajPlatnosci) return [this] { return cmbRodzajPlatnosci_KeyPress(f_, uslugi_.dialogs); };
     if (o == txtKod) return [this, k] { return txtKod_KeyPress(f_, stan_, uslugi_.dialogs, k); };
     if (o == txt43) return [this, k] { return txt43_KeyPress(f_, k); };

@@ -501,6 +501,17 @@ protected:
         siatka_ = new Siatka(wynik_.model, wynik_.naglowki, wyglad, this);
         MSFlexGrid12->setModel(siatka_);
     }
+    // The handler of the key `k` in a box both forms have: the kind of transaction's, and the party's, whose
+    // Enter searches and is taken when `enterPolkniety`; none for another box.
+    std::function<bool()> klawiszWspolny(QWidget* o, int k, bool enterPolkniety) {
+        if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(this->f_, k); };
+        if (o == cmbFirma)
+            return [this, k, enterPolkniety] {
+                cmbFirma_KeyDown(this->f_, stan_, k);
+                return enterPolkniety && k == 13;
+            };
+        return {};
+    }
     // The month summary of the labels `pola` as ZbudujPodsumowanie places them, kept for pokazEtykiety.
     QGridLayout* zbudujPodsumowanie(std::vector<EtykietaSumy<EtykietyOkna>> pola, int szerokosc, bool podpisNazywa) {
         sumy_ = std::move(pola);

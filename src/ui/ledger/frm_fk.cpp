@@ -451,13 +451,9 @@ void frmFK::pokazPlan() {
 }
 
 std::function<bool()> frmFK::klawiszPola(QWidget* o, int k) {
+    // Enter in cmbFirma only searches.
+    if (std::function<bool()> wspolny = klawiszWspolny(o, k, true)) return wspolny;
     if (o == txtNrFaktury) return [this, k] { return txtNrFaktury_KeyPress(f_, k); };
-    if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(f_, k); };
-    if (o == cmbFirma)
-        return [this, k] {
-            cmbFirma_KeyDown(f_, stan_, k);
-            return k == 13;  // Enter only searches
-        };
     if (o == txtKod) return [this, k] { return txtKod_KeyPress(f_, stan_, k); };
     if (o == txtKontoF)
         return [this] {

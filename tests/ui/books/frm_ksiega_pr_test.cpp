@@ -108,6 +108,9 @@ TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
     EXPECT_EQ(Znajdz<QComboBox>(*okno, "cmbTyp")->currentText(), QStringLiteral("FZV"));
     EXPECT_EQ(Tekst(*okno, "txtDataWystawienia"), QStringLiteral("05-03-2021"));
     EXPECT_EQ(Znajdz<QLineEdit>(*okno, "txtZakupy")->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 0);"));
+    KliknijWPole(rodzaj);
+    Nacisnij(Qt::Key_Return);  // Enter in the kind moves on to the party
+    EXPECT_EQ(QApplication::focusWidget(), firma);
     WpiszWPole(firma, QStringLiteral("hurt"));
     Nacisnij(Qt::Key_Return);
     EXPECT_EQ(firma->currentText(), QStringLiteral("Hurtownia Sp. z o.o."));

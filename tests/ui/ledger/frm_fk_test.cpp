@@ -155,6 +155,9 @@ TEST(frmFK, RamkaWpisu) {
     auto* firma = Znajdz<QComboBox>(okno, "cmbFirma");
     ASSERT_EQ(firma->count(), 1);
     EXPECT_EQ(przychody->styleSheet(), "background-color: rgb(255, 255, 0);");
+    KliknijWPole(rodzaj);
+    Nacisnij(Qt::Key_Return);  // Enter in the kind moves on to the party
+    EXPECT_EQ(QApplication::focusWidget(), firma);
     WpiszWPole(firma, QStringLiteral("kowal"));
     Nacisnij(Qt::Key_Return);
     EXPECT_EQ(firma->currentText(), "Kowal Jan");
