@@ -505,14 +505,14 @@ void ZarejestrujOkna(RejestrOkien& okna, AppState& stan, Uslugi& uslugi, const O
     okna.dodaj(QStringLiteral("frmBankowe"), [&] { return new frmBankowe(stan, uslugi); });
     // The tax book; the windows its menus open become available as their parts register them.
     okna.dodaj(QStringLiteral("frmKsiegaPR"), [&okna, &stan, &uslugi] {
-        OknaKsiegi o;
+        OknaKsiag o;
         o.dostepne = [&okna](const QString& nazwa) { return okna.zarejestrowane(nazwa); };
         o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
         return new frmKsiegaPR(stan, uslugi, o);
     });
     // The financial ledger; its menus open the tax book's windows it shares through the registry.
     okna.dodaj(QStringLiteral("frmFK"), [&okna, &stan, &uslugi] {
-        OknaFK o;
+        OknaKsiag o;
         o.dostepne = [&okna](const QString& nazwa) { return okna.zarejestrowane(nazwa); };
         o.otworz = [&okna](const QString& nazwa) { okna.otworz(nazwa); };
         return new frmFK(stan, uslugi, o);

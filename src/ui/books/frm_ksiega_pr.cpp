@@ -4,6 +4,7 @@
 #include "core/books/kontrahent_wpisu.h"
 #include "core/books/podzial_vat.h"
 #include "core/books/skoroszyt_jpk_vat.h"
+#include "core/books/wydruki_rejestrow.h"
 #include "core/books/zamkniecie_miesiaca.h"
 #include "core/common/app_state.h"
 #include "core/documents/rodzaj_transakcji.h"
@@ -33,22 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The book's month summary: its captions of the twelve sums, then its own labels.
-const std::vector<EtykietaSumy<EtykietyPodsumowania>>& EtykietySumKsiegi() {
-    using E = EtykietyPodsumowania;
-    static const std::vector<EtykietaSumy<E>> pola = EtykietySumMiesiaca<E>(
-        {"1.Przychód Net", "2.Vat Przych.", "3.Przychod Brutt", "4.Zakup netto", "5.VATzakupów", "6.Zakup Brutto",
-         "7.Koszty netto", "8.VAT Koszt.", "9.Koszt. Brutto", "10.Razem Zak+Koszt", "11.RazemVatZak+Koszt",
-         "12.Razem Zak+Koszt"},
-        {{"lbRazemRoznica", "Róznica Vat", &E::lbRazemRoznica}, {"LbZyskBrutto", "Zysk netto", &E::LbZyskBrutto},
-         {"lb50", "-Vat50%", &E::lb50}, {"LbMarza", "Marża mies", &E::LbMarza}, {"lbStawka", "PodBr wg%", &E::lbStawka},
-         {"lbPodPIT", "Podatek", &E::lbPodPIT}, {"lbKosztWspolny", "Koszt wspólny", &E::lbKosztWspolny},
-         {"lbPrzychodZwolniony", "Przychód Zwol", &E::lbPrzychodZwolniony},
-         {"lbVatWspolny", "VAT wspolny", &E::lbVatWspolny},
-         {"LbKwotaZmniejszeniaVAT", "ZmniejszenieVatWsp", &E::LbKwotaZmniejszeniaVAT}});
-    return pola;
-}
-
 // A cell of the book's grid: its text, the pulled number in bold red, the first cell of a marked row bold and
 // a search's hits on light green.
 QVariant KomorkaKsiegi(const ModelKsiegi& model, const QModelIndex& i, int rola) {
@@ -56,37 +41,23 @@ QVariant KomorkaKsiegi(const ModelKsiegi& model, const QModelIndex& i, int rola)
     const bool pogrubiona = w.pogrubiony && i.column() == 0;
     const bool podswietlona = w.podswietlony && i.column() <= 12;
     const bool pobrana = w.pobrany && i.column() == KolumnaKsiegi::NrFaktury;
-    switch (rola) {
-    case Qt::DisplayRole: return w.komorka(i.column());
-    case Qt::ForegroundRole: return pobrana ? QVariant(QColor(255, 0, 0)) : QVariant();
-    case Qt::FontRole:
-        if (pogrubiona || pobrana) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return {};
-    case Qt::BackgroundRole: return podswietlona ? QVariant(QColor(192, 255, 192)) : QVariant();
-    default: return {};
-    }
+    if (rola == Qt::DisplayRole) return w.komorka(i.column());
+    return WygladKomorki(rola, pobrana, pogrubiona, podswietlona);
 }
 }  // namespace
 
-frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna, QWidget* rodzic)
-    : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
-    setObjectName(QStringLiteral("frmKsiegaPR"));
-    setAttribute(Qt::WA_DeleteOnClose);
+frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiag okna, QWidget* rodzic)
+    : OknoMiesiaca("frmKsiegaPR", stan, uslugi, std::move(okna),
+                   {&::cmdDopisz_Click, &::CmdSortuj_Click, &::CmdZapiszZmiany_Click, &::cmdUsunPozycje_Click},
+                   {&DrukujKsiazke, &DrukujSprzedazVat, &DrukujZakupyVat, false}, rodzic) {
     zbuduj();
     Form_Load();
 }
 
 void frmKsiegaPR::zbuduj() {
-    auto* glowny = new QVBoxLayout(this);
-    glowny->setSpacing(4);
-    menu_ = new QMenuBar(this);
-    glowny->setMenuBar(menu_);
-    ZbudujMenuMiesiaca(
-        this, menu_, okna_,
+    // The menus; under them the period, the counters, the warehouses and the grid.
+    QVBoxLayout* glowny = zbudujMiesiac(
+        4, nullptr,
         {{QStringLiteral("&Operacje"), nullptr,
           {{"mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {}, [this] { mnuDrukZakupow_Click(); }},
            {"mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {}, [this] { mnuDrukSprzedazy_Click(); }},
@@ -105,32 +76,39 @@ void frmKsiegaPR::zbuduj() {
            {"mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
             QStringLiteral("frmZestawienieKosztowWspolnych")}}},
          {QStringLiteral("N&umeracja"), nullptr,
-          {{"mnuNumeracja", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK")}}}});
+          {{"mnuNumeracja", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK")}}}},
+        180, &lbiloscZwrotow, 150, QStringLiteral("Księga miesiąca"));
 
-    // The period, the counters and the warehouses.
-    ZbudujWierszOkresu(this, glowny, 180,
-                       {&txtMM, &txtRRRR, &CmbMagazyny, &lbIloscSprzedazy, &lbIloscZakupow, &lbiloscZwrotow,
-                        &LbIosclNot, &txtWskaznikProporcji});
-    MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, 150, QStringLiteral("Księga miesiąca"),
-                                        [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
-
-    // The month summary.
-    glowny->addLayout(ZbudujPodsumowanie(this, EtykietySumKsiegi(), 80, true, etykiety_));
+    // The month summary: the twelve sums under the book's captions, then its own labels.
+    using E = EtykietyPodsumowania;
+    glowny->addLayout(zbudujPodsumowanie(
+        EtykietySumMiesiaca<E>(
+            {"1.Przychód Net", "2.Vat Przych.", "3.Przychod Brutt", "4.Zakup netto", "5.VATzakupów", "6.Zakup Brutto",
+             "7.Koszty netto", "8.VAT Koszt.", "9.Koszt. Brutto", "10.Razem Zak+Koszt", "11.RazemVatZak+Koszt",
+             "12.Razem Zak+Koszt"},
+            {{"lbRazemRoznica", "Róznica Vat", &E::lbRazemRoznica}, {"LbZyskBrutto", "Zysk netto", &E::LbZyskBrutto},
+             {"lb50", "-Vat50%", &E::lb50}, {"LbMarza", "Marża mies", &E::LbMarza}, {"lbStawka", "PodBr wg%", &E::lbStawka},
+             {"lbPodPIT", "Podatek", &E::lbPodPIT}, {"lbKosztWspolny", "Koszt wspólny", &E::lbKosztWspolny},
+             {"lbPrzychodZwolniony", "Przychód Zwol", &E::lbPrzychodZwolniony},
+             {"lbVatWspolny", "VAT wspolny", &E::lbVatWspolny},
+             {"LbKwotaZmniejszeniaVAT", "ZmniejszenieVatWsp", &E::LbKwotaZmniejszeniaVAT}}),
+        80, true));
 
     // The entry form.
     glowny->addWidget(zbudujFormularz());
+    using F = FormularzWpisu;
+    nazwijPola({{txtNRFaktury, &F::txtNRFaktury}, {txtPoczta, &F::txtPoczta}, {txtDataWystawienia, &F::txtDataWystawienia},
+                {txtTerminPlatnosci, &F::txtTerminPlatnosci}, {txt43, &F::txt43}, {txt44, &F::txt44},
+                {txtKodNadaniaNIP, &F::txtKodNadaniaNIP}, {txtKodSiedziby, &F::txtKodSiedziby}},
+               {{cmbRodzajPlatnosci, &F::cmbRodzajPlatnosci}, {cmbTyp, &F::cmbTyp},
+                {cmbKodTypuDokumentu, &F::cmbKodTypuDokumentu}, {cmbKodGrupyTowarowej, &F::cmbKodGrupyTowarowej}});
 
     // The buttons under the frame; those of the book maintenance stay off until it is built.
     auto* przyciski = new QHBoxLayout;
     CmdNowy = Kontrolka<QPushButton>(this, "CmdNowy", QStringLiteral("&Nowy wpis"));
-    cmdDopisz = Kontrolka<QPushButton>(this, "cmdDopisz", QStringLiteral("&Dopisz pozycje"));
-    auto* edytuj = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycje"));
-    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
-    auto* usun = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
-    auto* sortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
-    cmdPobierzSprzedaz = Kontrolka<QPushButton>(this, "cmdPobierzSprzedaz", QStringLiteral("1.Pobierz &Sprzedaż"));
-    cmdPobierzZakupy = Kontrolka<QPushButton>(this, "cmdPobierzZakupy", QStringLiteral("2.Pobierz &Zakupy"));
-    cmdPobierzNoty = Kontrolka<QPushButton>(this, "cmdPobierzNoty", QStringLiteral("Pobierz &Noty"));
+    zbudujPrzyciskiWpisu("cmdDopisz");
+    zbudujUsunISortuj();
+    zbudujPobrania();
     cmdPobierzZwroty = Kontrolka<QPushButton>(this, "cmdPobierzZwroty", QStringLiteral("Pobierz Zwroty"));
     frmJPK = Kontrolka<QGroupBox>(this, "frmJPK", QStringLiteral("JPK"));
     auto* jpkl = new QGridLayout(frmJPK);
@@ -154,7 +132,7 @@ void frmKsiegaPR::zbuduj() {
     auto* szukaniel = new QHBoxLayout(szukanie);
     cmdSzukajWpisu = Kontrolka<QPushButton>(szukanie, "cmdSzukajWpisu", QStringLiteral("Szukaj wpisu"));
     szukaniel->addWidget(cmdSzukajWpisu);
-    cmdPokazFakture = Kontrolka<QPushButton>(szukanie, "cmdPokazFakture", QStringLiteral("Pokaż fakture"));
+    cmdPokazFakture = przycisk(szukanie, "cmdPokazFakture", QStringLiteral("Pokaż fakture"), &frmKsiegaPR::cmdPokazFakture_Click);
     szukaniel->addWidget(cmdPokazFakture);
     auto* pobieranie = new QHBoxLayout;
     for (QWidget* b : std::initializer_list<QWidget*>{cmdPobierzSprzedaz, cmdPobierzZakupy, cmdPobierzNoty, cmdPobierzZwroty})
@@ -162,7 +140,7 @@ void frmKsiegaPR::zbuduj() {
     pobieranie->addStretch();
     glowny->addLayout(pobieranie);
     for (QWidget* b :
-         std::initializer_list<QWidget*>{CmdNowy, cmdDopisz, edytuj, CmdZapiszZmiany, usun, sortuj, frmJPK, szukanie})
+         std::initializer_list<QWidget*>{CmdNowy, CmdDopisz, CmdEdytujPozycje, CmdZapiszZmiany, cmdUsunPozycje, CmdSortuj, frmJPK, szukanie})
         przyciski->addWidget(b);
     przyciski->addStretch();
     przyciski->addWidget(cmdKoniec);
@@ -208,26 +186,13 @@ void frmKsiegaPR::zbuduj() {
     connect(cmdSprNIP, &QPushButton::clicked, this, [this] { zdarzenie([this] { cmdSprNIP_Click(f_, stan_, uslugi_.dialogs); }); });
     connect(cmdWeryfikacja, &QPushButton::clicked, this,
             [this] { zdarzenie([this] { ::cmdWeryfikacja_Click(f_, stan_, uslugi_.dialogs); }); });
-    connect(cmdDopisz, &QPushButton::clicked, this, &frmKsiegaPR::cmdDopisz_Click);
-    connect(sortuj, &QPushButton::clicked, this, &frmKsiegaPR::CmdSortuj_Click);
-    connect(usun, &QPushButton::clicked, this, &frmKsiegaPR::cmdUsunPozycje_Click);
-    connect(edytuj, &QPushButton::clicked, this, &frmKsiegaPR::CmdEdytujPozycje_Click);
-    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmKsiegaPR::CmdZapiszZmiany_Click);
-    connect(cmdSzukajWpisu, &QPushButton::clicked, this, &frmKsiegaPR::cmdSzukajWpisu_Click);
-    connect(cmdPobierzSprzedaz, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzSprzedaz_Click);
-    connect(cmdPobierzZakupy, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZakupy_Click);
-    connect(cmdPobierzNoty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzNoty_Click);
-    connect(cmdPobierzZwroty, &QPushButton::clicked, this, &frmKsiegaPR::cmdPobierzZwroty_Click);
-    connect(cmdJPK, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Click);
-    connect(cmdPokazFakture, &QPushButton::clicked, this, &frmKsiegaPR::cmdPokazFakture_Click);
-    connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmKsiegaPR::cmdPodgladKsiegi_Click);
-    connect(cmdKoniec, &QPushButton::clicked, this, &frmKsiegaPR::cmdKoniec_Click);
-    connect(cmdVAT_JPK, &QPushButton::clicked, this, &frmKsiegaPR::cmdVAT_JPK_Click);
-    connect(cmdJPK_PKPiR, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_PKPiR_Click);
-    connect(cmdJPKfaktura, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPKfaktura_Click);
-    connect(cmdJPK_EWP, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_EWP_Click);
-    connect(cmd_WB, &QPushButton::clicked, this, &frmKsiegaPR::cmd_WB_Click);
-    connect(cmdJPK_Magazyn, &QPushButton::clicked, this, &frmKsiegaPR::cmdJPK_Magazyn_Click);
+    using O = frmKsiegaPR;
+    PolaczPrzyciski(this, {{cmdSzukajWpisu, &O::cmdSzukajWpisu_Click}, {cmdPobierzZwroty, &O::cmdPobierzZwroty_Click},
+                           {cmdJPK, &O::cmdJPK_Click}, {cmdPodgladKsiegi, &O::cmdPodgladKsiegi_Click},
+                           {cmdKoniec, &O::cmdKoniec_Click}, {cmdVAT_JPK, &O::cmdVAT_JPK_Click},
+                           {cmdJPK_PKPiR, &O::cmdJPK_PKPiR_Click}, {cmdJPKfaktura, &O::cmdJPKfaktura_Click},
+                           {cmdJPK_EWP, &O::cmdJPK_EWP_Click}, {cmd_WB, &O::cmd_WB_Click},
+                           {cmdJPK_Magazyn, &O::cmdJPK_Magazyn_Click}});
 }
 
 void frmKsiegaPR::Form_Load() {
@@ -244,7 +209,7 @@ void frmKsiegaPR::Form_Load() {
 
 void frmKsiegaPR::pokazWynik() {
     const WynikOtwarciaKsiegi& w = wynik_;
-    PokazTytulIStawki(this, w, {Label9, Label10, Label11, Label12, Label13});
+    pokazOtwarcie(&KomorkaKsiegi);
     nazwijStawki(this);
     f_.txt50 = w.txt50;
     f_.txtKodNadaniaNIP = w.txtKodNadaniaNIP;
@@ -253,10 +218,7 @@ void frmKsiegaPR::pokazWynik() {
     f_.txtMM = w.txtMM;
     f_.txtRRRR = w.txtRRRR;
     f_.cmbDzien = w.cmbDzien;
-    PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
     lbiloscZwrotow->setText(w.lbiloscZwrotow);
-    siatka_ = new ModelSiatkiKsiegi(wynik_.model, w.naglowki, &KomorkaKsiegi, this);
-    MSFlexGrid12->setModel(siatka_);
     for (int k = 0; k < kKolumnyKsiegi; ++k)
         if (SzerokosciKsiegi[static_cast<std::size_t>(k)] > 0)
             MSFlexGrid12->setColumnWidth(k, std::max(Piksele(SzerokosciKsiegi[static_cast<std::size_t>(k)]),
@@ -270,79 +232,23 @@ void frmKsiegaPR::pokazWynik() {
     pokaz();
 }
 
-void frmKsiegaPR::pokazEtykiety(const EtykietyPodsumowania& e) { PokazPodsumowanie(EtykietySumKsiegi(), e, etykiety_); }
-
 QString frmKsiegaPR::proporcja() const { return txtWskaznikProporcji->text(); }
 
 void frmKsiegaPR::zbierz() {
     f_.txtMM = txtMM->text();
     f_.txtRRRR = txtRRRR->text();
-    f_.cmbDzien = cmbDzien->currentText();
-    f_.txtNRFaktury = txtNRFaktury->text();
-    f_.cmbRodzajTR = cmbRodzajTR->currentText();
-    f_.cmbFirma = cmbFirma->currentText();
-    f_.txtKod = txtKod->text();
-    f_.txtPoczta = txtPoczta->text();
-    f_.txtUlica = txtUlica->text();
-    f_.txtNrDomu = txtNrDomu->text();
-    f_.txtLokal = txtLokal->text();
-    f_.txtMiejscowosc = txtMiejscowosc->text();
-    f_.txtNIP = txtNIP->text();
-    f_.txtDataWystawienia = txtDataWystawienia->text();
-    f_.cmbRodzajPlatnosci = cmbRodzajPlatnosci->currentText();
-    f_.txtTerminPlatnosci = txtTerminPlatnosci->text();
-    f_.Option1 = Option1->isChecked();
-    f_.cmbTyp = cmbTyp->currentText();
-    f_.txtUwagi = txtUwagi->text();
-    ZbierzKwoty(kwoty_);
-    f_.txtRazemNetto = txtRazemNetto->text();
-    f_.txt50 = txt50->text();
+    f_.txtWskaznikProporcji = txtWskaznikProporcji->text();
+    zbierzPola();
     f_.OpWspolne = OpWspolne->isChecked();
     f_.OpZwolnione = OpZwolnione->isChecked();
-    f_.txtWskaznikProporcji = txtWskaznikProporcji->text();
-    f_.txt43 = txt43->text();
-    f_.txt44 = txt44->text();
-    f_.txtKodNadaniaNIP = txtKodNadaniaNIP->text();
-    f_.txtKodSiedziby = txtKodSiedziby->text();
-    f_.cmbKodTypuDokumentu = cmbKodTypuDokumentu->currentText();
-    f_.cmbKodGrupyTowarowej = cmbKodGrupyTowarowej->currentText();
 }
 
 void frmKsiegaPR::pokaz() {
     wPokazie_ = true;
-    UstawTekst(cmbDzien, f_.cmbDzien);
-    UstawTekst(txtNRFaktury, f_.txtNRFaktury);
-    UstawTekst(cmbRodzajTR, f_.cmbRodzajTR);
-    PokazListeFirm(firmy_, cmbFirma, f_.listaFirm);
-    UstawTekst(cmbFirma, f_.cmbFirma);
-    UstawTekst(txtKod, f_.txtKod);
-    UstawTekst(txtPoczta, f_.txtPoczta);
-    UstawTekst(txtUlica, f_.txtUlica);
-    UstawTekst(txtNrDomu, f_.txtNrDomu);
-    UstawTekst(txtLokal, f_.txtLokal);
-    UstawTekst(txtMiejscowosc, f_.txtMiejscowosc);
-    UstawTekst(txtNIP, f_.txtNIP);
-    UstawTekst(txtDataWystawienia, f_.txtDataWystawienia);
-    UstawTekst(cmbRodzajPlatnosci, f_.cmbRodzajPlatnosci);
-    UstawTekst(txtTerminPlatnosci, f_.txtTerminPlatnosci);
-    Option1->setChecked(f_.Option1);
-    Option2->setChecked(!f_.Option1);
-    UstawTekst(cmbTyp, f_.cmbTyp);
+    pokazPola();
     Label61->setText(f_.Label61);
-    UstawTekst(txtUwagi, f_.txtUwagi);
-    PokazKwoty(kwoty_);
-    UstawTekst(txtRazemNetto, f_.txtRazemNetto);
-    PokazVat(f_, {lb22, lb12, lb7, lb3, LbRazemVATNetto, lbRazemNettoKoszty, lbVATWartosc});
-    UstawTekst(txt50, f_.txt50);
     OpWspolne->setChecked(f_.OpWspolne);
     OpZwolnione->setChecked(f_.OpZwolnione);
-    UstawTekst(txt43, f_.txt43);
-    UstawTekst(txt44, f_.txt44);
-    UstawTekst(txtKodNadaniaNIP, f_.txtKodNadaniaNIP);
-    UstawTekst(txtKodSiedziby, f_.txtKodSiedziby);
-    UstawTekst(cmbKodTypuDokumentu, f_.cmbKodTypuDokumentu);
-    UstawTekst(cmbKodGrupyTowarowej, f_.cmbKodGrupyTowarowej);
-    CmdZapiszZmiany->setVisible(f_.CmdZapiszZmianyWidoczny);
     switch (std::exchange(f_.fokus, FokusFormularza::Brak)) {
     case FokusFormularza::cmbRodzajTR: cmbRodzajTR->setFocus(); break;
     case FokusFormularza::cmbFirma: cmbFirma->setFocus(); break;
@@ -355,13 +261,8 @@ void frmKsiegaPR::pokaz() {
 }
 
 std::function<bool()> frmKsiegaPR::klawiszPola(QWidget* o, int k) {
+    if (std::function<bool()> wspolny = klawiszWspolny(o, k, false)) return wspolny;
     if (o == txtNRFaktury) return [this, k] { return txtNRFaktury_KeyPress(f_, k); };
-    if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(f_, k); };
-    if (o == cmbFirma)
-        return [this, k] {
-            cmbFirma_KeyDown(f_, stan_, k);
-            return false;
-        };
     if (o == cmbRodzajPlatnosci) return [this] { return cmbRodzajPlatnosci_KeyPress(f_, uslugi_.dialogs); };
     if (o == txtKod) return [this, k] { return txtKod_KeyPress(f_, stan_, uslugi_.dialogs, k); };
     if (o == txt43) return [this, k] { return txt43_KeyPress(f_, k); };
@@ -372,26 +273,12 @@ bool frmKsiegaPR::klawiszStawki(PoleKwoty& p, int k) { return StawkaKeyPress(f_,
 
 void frmKsiegaPR::cmdKoniec_Click() { close(); }
 
-void frmKsiegaPR::cmdPodgladKsiegi_Click() { PodgladWpisow(stan_, okna_, txtNIP, cmbFirma); }
-
-void frmKsiegaPR::cmdDopisz_Click() {
-    zdarzenie([this] {
-        if (::cmdDopisz_Click(f_, stan_, okres_, wynik_.model, uslugi_.dialogs)) {
-            siatka_->odswiez();
-            MSFlexGrid12->scrollToBottom();
-        }
-    });
-}
-
-void frmKsiegaPR::CmdSortuj_Click() {
-    const bool zapisano = SortujZaPostepem(
-        static_cast<int>(wynik_.model.wiersze.size()), uslugi_.dialogs,
-        [this](Dialogs& dialogi, const std::function<void(int)>& postep, const std::function<void()>& koniec) {
-            return ::CmdSortuj_Click(stan_, okres_, wynik_.model, dialogi, postep, {}, koniec);
-        });
-    if (!zapisano) return;
+void frmKsiegaPR::pokazMiesiac() {
     siatka_->odswiez();
     pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
+}
+
+void frmKsiegaPR::poSortowaniu() {
     const int gora = wynik_.model.gornyWiersz();
     if (gora > 0) MSFlexGrid12->scrollTo(siatka_->index(gora - 1, 0), QAbstractItemView::PositionAtTop);
 }
@@ -412,36 +299,15 @@ void frmKsiegaPR::CmdEdytujPozycje_Click() {
     });
 }
 
-void frmKsiegaPR::CmdZapiszZmiany_Click() {
-    zdarzenie([this] {
-        if (!::CmdZapiszZmiany_Click(f_, stan_, okres_, wynik_.model, wczytany_, uslugi_.dialogs)) return;
-        siatka_->odswiez();
-        pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
-    });
-}
-
-void frmKsiegaPR::cmdUsunPozycje_Click() {
-    if (!::cmdUsunPozycje_Click(stan_, okres_, wynik_.model, wybranyWiersz_, uslugi_.dialogs)) return;
-    siatka_->odswiez();
-    pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
-}
-
 void frmKsiegaPR::cmdSzukajWpisu_Click() {
     const int pierwszy = ::cmdSzukajWpisu_Click(wynik_.model, uslugi_.dialogs);
     siatka_->odswiez();
     if (pierwszy >= 0) MSFlexGrid12->scrollTo(siatka_->index(pierwszy, 0), QAbstractItemView::PositionAtTop);
 }
 
-void frmKsiegaPR::mnuZamkniecie_Click() {
-    const bool zamknieto = ZaPostepem(
-        std::max(1, static_cast<int>(wynik_.magazyny.size())), QString(), uslugi_.dialogs,
-        [this](Dialogs& dialogi, PostepOdPierwszego& postep) {
-            return ::mnuZamkniecie_Click(stan_, okres_, wynik_.model, txtMM->text(), txtRRRR->text(),
-                                         txtWskaznikProporcji->text(), dialogi, postep.funkcja());
-        });
-    if (!zamknieto) return;
-    siatka_->odswiez();
-    pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
+bool frmKsiegaPR::zamknijMiesiac(Dialogs& dialogi, const std::function<void(int)>& postep) {
+    return ::mnuZamkniecie_Click(stan_, okres_, wynik_.model, txtMM->text(), txtRRRR->text(), txtWskaznikProporcji->text(),
+                                 dialogi, postep);
 }
 
 void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
@@ -453,27 +319,19 @@ void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
 void frmKsiegaPR::pokazPobranie(const WynikPobrania& w, QLabel* licznik) {
     if (!PokazPoczatekPobrania(w, licznik, uslugi_.dialogs)) return;
     DopiszPobrane(wynik_.model, w);
-    siatka_->odswiez();
-    MSFlexGrid12->scrollToBottom();
-    pokazEtykiety(Etykiety(wynik_.model.sumy, stan_, okres_.kontekst, txt43->text(), txtWskaznikProporcji->text()));
+    pokazPobrane();
 }
-
-namespace {
-OknoPobrania Okno(const QComboBox* magazyny, const QLineEdit* mm, const QLineEdit* rrrr) {
-    return {magazyny->currentText(), mm->text(), rrrr->text()};
-}
-}  // namespace
 
 void frmKsiegaPR::cmdPobierzSprzedaz_Click() {
-    pokazPobranie(PobierzSprzedaz(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), lbIloscSprzedazy);
+    pokazPobranie(PobierzSprzedaz(stan_, oknoPobrania(), okres_, wynik_.model), lbIloscSprzedazy);
 }
 
 void frmKsiegaPR::cmdPobierzZakupy_Click() {
-    pokazPobranie(PobierzZakupy(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), lbIloscZakupow);
+    pokazPobranie(PobierzZakupy(stan_, oknoPobrania(), okres_, wynik_.model), lbIloscZakupow);
 }
 
 void frmKsiegaPR::cmdPobierzNoty_Click() {
-    pokazPobranie(PobierzNoty(stan_, Okno(CmbMagazyny, txtMM, txtRRRR), okres_, wynik_.model), LbIosclNot);
+    pokazPobranie(PobierzNoty(stan_, oknoPobrania(), okres_, wynik_.model), LbIosclNot);
 }
 
 // The workbook of the month shown in the boxes, from its file as last saved.
@@ -497,25 +355,10 @@ void frmKsiegaPR::cmdJPKfaktura_Click() {
 
 void frmKsiegaPR::cmdJPK_EWP_Click() { WykonajJpkEwp(stan_, uslugi_.dialogs, uslugi_.clock); }
 
-
-void frmKsiegaPR::cmdPokazFakture_Click() {
-    const QModelIndex biezaca = MSFlexGrid12->currentIndex();
-    if (!biezaca.isValid() || biezaca.row() >= static_cast<int>(wynik_.model.wiersze.size())) return;
-    const DokumentWpisu d =
-        DokumentWpisuKsiegi(okres_, wynik_.model.wiersze[static_cast<std::size_t>(biezaca.row())], biezaca.column());
-    stan_.dokument.MagazynDokumentu = d.MagazynDokumentu;
-    const auto otworz = [this](const QString& okno) { OtworzOkno(okna_, okno); };
-    switch (d.okno) {
-    case OknoDokumentu::FakturaSprzedazy:
-        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
-        otworz(QStringLiteral("frmKorektaRachunku"));
-        break;
-    case OknoDokumentu::RejestrZakupow:
-        stan_.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
-        otworz(QStringLiteral("frmZestawienieFaktur"));
-        break;
-    case OknoDokumentu::Zadne: break;
-    }
+void frmKsiegaPR::pokazDokument(const WierszKsiegi& wiersz, int kolumna) {
+    OtworzDokumentWiersza<DokumentWpisu, OknoDokumentu>(
+        stan_, okna_, DokumentWpisuKsiegi(okres_, wiersz, kolumna),
+        {{OknoDokumentu::FakturaSprzedazy, "frmKorektaRachunku"}, {OknoDokumentu::RejestrZakupow, "frmZestawienieFaktur", true}});
 }
 
 void frmKsiegaPR::dopiszWiersz(const QStringList& komorki) {

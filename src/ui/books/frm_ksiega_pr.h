@@ -11,24 +11,15 @@
 #include "core/books/formularz_wpisu.h"
 #include "core/books/otwarcie_ksiegi.h"
 #include "core/books/sortowanie_ksiegi.h"
-#include "core/ports/uslugi.h"
 #include "ui/books/okno_miesiaca.h"
 
 #include <optional>
 
-class QTableView;
-
-// The grid MSFlexGrid12 over the model's rows: the 45 headers, the cells, and a search's marks as bold on a
-// highlight.
-using ModelSiatkiKsiegi = ModelSiatkiMiesiaca<ModelKsiegi, kKolumnyKsiegi>;
-
-// What the book window opens: the windows of other parts by their form names, when they exist.
-using OknaKsiegi = OknaKsiag;
-
-class frmKsiegaPR : public OknoFormularza<FormularzWpisu> {
+// The month window over the book's form, its opening, its grid of 45 columns, its period and its entry edited.
+class frmKsiegaPR : public OknoMiesiaca<FormularzWpisu, WynikOtwarciaKsiegi, kKolumnyKsiegi, OkresOkna, WpisWEdycji> {
     Q_OBJECT
 public:
-    frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiegi okna = {}, QWidget* rodzic = nullptr);
+    frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiag okna = {}, QWidget* rodzic = nullptr);
 
     // What the other windows read of the open book: its period, proportion box and summary numbers.
     const OkresOkna& okres() const { return okres_; }
@@ -39,27 +30,13 @@ public:
     FormularzWpisu& formularz() { return f_; }
 
     void cmdKoniec_Click();
-    void cmdPodgladKsiegi_Click();
-    void cmdDopisz_Click();
-    void CmdSortuj_Click();
-    void cmdUsunPozycje_Click();
-    void CmdEdytujPozycje_Click();
-    void CmdZapiszZmiany_Click();
+    void CmdEdytujPozycje_Click() override;
     void cmdSzukajWpisu_Click();
-    void mnuZamkniecie_Click();
-    // The printouts of the menu "&Operacje" (frm_ksiega_pr_druk.cpp).
-    void mnuDrukKsiazki_Click();
-    void mnuDrukSprzedazy_Click();
-    void mnuDrukZakupow_Click();
-    void mnuRozliczenieMiesieczne_Click();
-    // The page number of the printout in progress, as its last page header printed it.
-    int NumerStronyRejestru() const { return NumerStronyRejestru_; }
-    void MSFlexGrid12_Click(int wiersz);
-    void cmdPobierzSprzedaz_Click();
-    void cmdPobierzZakupy_Click();
-    void cmdPobierzNoty_Click();
+    void MSFlexGrid12_Click(int wiersz) override;
+    void cmdPobierzSprzedaz_Click() override;
+    void cmdPobierzZakupy_Click() override;
+    void cmdPobierzNoty_Click() override;
     void cmdPobierzZwroty_Click();
-    void cmdPokazFakture_Click();
     // The JPK frame frmJPK.
     void cmdVAT_JPK_Click();
     void cmd_WB_Click();
@@ -72,6 +49,12 @@ public:
 private:
     std::function<bool()> klawiszPola(QWidget* o, int k) override;
     bool klawiszStawki(PoleKwoty& p, int k) override;
+    OkresOkna miesiacZapisu() const override { return okres_; }
+    int wybranyWiersz() const override { return wybranyWiersz_; }
+    bool zamknijMiesiac(Dialogs& dialogi, const std::function<void(int)>& postep) override;
+    void pokazDokument(const WierszKsiegi& wiersz, int kolumna) override;
+    void pokazMiesiac() override;
+    void poSortowaniu() override;
     void zbuduj();
     // The entry form's frame "Pozycja nr" with its boxes and frames.
     QGroupBox* zbudujFormularz();
@@ -82,41 +65,22 @@ private:
     void pokazWynik();
     void zbierz() override;
     void pokaz() override;
-    void pokazEtykiety(const EtykietyPodsumowania& e);
     // Shows a pull's messages, appends its rows and shows the counter and the summary.
     void pokazPobranie(const WynikPobrania& w, QLabel* licznik);
 
-    AppState& stan_;
-    Uslugi& uslugi_;
-    OknaKsiegi okna_;
-    WynikOtwarciaKsiegi wynik_;
     OkresOkna okres_;
-    ModelSiatkiKsiegi* siatka_ = nullptr;
-    ModelNazwFirm* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
-    std::optional<WpisWEdycji> wczytany_;  // the entry "&Edytuj pozycje" loaded
     int wybranyWiersz_ = 0;  // the grid row clicked last (from 1), kept apart from WybranyWiersz
-    int NumerStronyRejestru_ = 1;
 
-    QMenuBar* menu_;
-    QTableView* MSFlexGrid12;
-    QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
-    QComboBox* CmbMagazyny;
-    QLabel *lbIloscSprzedazy, *lbIloscZakupow, *lbiloscZwrotow, *LbIosclNot;
-    std::map<QString, QLabel*> etykiety_;  // the summary labels by name
+    QLabel* lbiloscZwrotow;
 
-    // The entry form.
-    QComboBox *cmbDzien, *cmbRodzajTR, *cmbFirma, *cmbRodzajPlatnosci, *cmbTyp, *cmbKodTypuDokumentu,
-        *cmbKodGrupyTowarowej;
-    QLineEdit *txtNRFaktury, *txtKod, *txtPoczta, *txtUlica, *txtNrDomu, *txtLokal, *txtMiejscowosc, *txtNIP,
-        *txtDataWystawienia, *txtTerminPlatnosci, *txtUwagi, *txtRazemNetto, *txt50, *txt43, *txt44,
-        *txtKodNadaniaNIP, *txtKodSiedziby;
-    QRadioButton *Option1, *Option2, *OpWspolne, *OpZwolnione;
-    QLabel *Label61, *lb22, *lb12, *lb7, *lb3, *LbRazemVATNetto, *lbRazemNettoKoszty, *lbVATWartosc;
-    QGroupBox* Frame1 = nullptr;
-    QLabel *Label9, *Label10, *Label11, *Label12, *Label13;
-    QPushButton *cmdDopisz, *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdPodgladKsiegi,
-        *cmdKoniec, *CmdZapiszZmiany, *cmdSzukajWpisu;
-    QPushButton *cmdPobierzSprzedaz, *cmdPobierzZakupy, *cmdPobierzNoty, *cmdPobierzZwroty, *cmdPokazFakture;
+    // The entry form's boxes of the book's own.
+    QComboBox *cmbRodzajPlatnosci, *cmbTyp, *cmbKodTypuDokumentu, *cmbKodGrupyTowarowej;
+    QLineEdit *txtNRFaktury, *txtPoczta, *txtDataWystawienia, *txtTerminPlatnosci, *txt43, *txt44, *txtKodNadaniaNIP,
+        *txtKodSiedziby;
+    QRadioButton *OpWspolne, *OpZwolnione;
+    QLabel* Label61;
+    QPushButton *CmdNowy, *cmdWyczysc, *cmdWpiszK, *cmdSprNIP, *cmdWeryfikacja, *cmdKoniec, *cmdSzukajWpisu,
+        *cmdPobierzZwroty;
     QGroupBox* frmJPK;
     QPushButton *cmdVAT_JPK, *cmdJPK_PKPiR, *cmdJPKfaktura, *cmdJPK_EWP, *cmd_WB, *cmdJPK_Magazyn, *cmdJPK;
 };

@@ -6,6 +6,8 @@
 #include "ui/common/mdi_form1.h"
 
 #include <QAction>
+#include <QColor>
+#include <QFont>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -119,6 +121,21 @@ void PodgladWpisow(AppState& stan, const OknaKsiag& okna, const QLineEdit* txtNI
     stan.klient.NipKlienta = txtNIP->text();
     stan.klient.NazwiskoKlienta = cmbFirma->currentText();
     OtworzOkno(okna, QStringLiteral("frmPodgladKsiegi"));
+}
+
+QVariant WygladKomorki(int rola, bool pobrana, bool pogrubiona, bool podswietlona) {
+    switch (rola) {
+    case Qt::ForegroundRole: return pobrana ? QVariant(QColor(255, 0, 0)) : QVariant();
+    case Qt::FontRole:
+        if (pogrubiona || pobrana) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    case Qt::BackgroundRole: return podswietlona ? QVariant(QColor(192, 255, 192)) : QVariant();
+    default: return {};
+    }
 }
 
 void Pokoloruj(QLineEdit* e, KolorPola k) {

@@ -4,20 +4,34 @@
 // the month's grid, the same summary of labels under it, and an entry form whose boxes are shown from, and gathered
 // into, a plain struct of the form.
 #include "core/books/formularz_wpisu.h"
+#include "core/books/ramka_pobrania.h"
+#include "core/books/rozliczenie_miesieczne.h"
+#include "core/common/app_state.h"
+#include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
+#include "core/ports/uslugi.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
+#include "ui/common/siatka_systemu.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,13 +43,8 @@ class QVBoxLayout;
 class QWidget;
 // The controls both month windows keep besides the boxes, lists and labels above.
 class QGroupBox;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
 class Dialogs;
 class ModelNazwFirm;
-class PostepOdPierwszego;
-class SiatkaSystemu;
 
 // The month's grid MSFlexGrid12 over the `Model`'s rows under its `N` headers; the look of the cells, their
 // texts among it, is the window's own `wyglad`.
@@ -220,6 +229,10 @@ void PokazVat(const Formularz& f, const EtykietyVat& e) {
     e.lbVATWartosc->setText(f.lbVATWartosc);
 }
 
+// The look of a cell of a month's grid for the role `rola` other than its text: red for the number of a pulled
+// row (`pobrana`), bold for it and for a cell `pogrubiona`, on light green when `podswietlona`.
+QVariant WygladKomorki(int rola, bool pobrana, bool pogrubiona, bool podswietlona);
+
 // The box's colour as the form's field has it.
 void Pokoloruj(QLineEdit* e, KolorPola k);
 // The text set only where it differs, so that the box's cursor and its change signals stay still otherwise.
@@ -312,3 +325,305 @@ bool SortujZaPostepem(int wiersze, Dialogs& dialogs,
 
 // cmbFirma's list as `lista`, the text typed in the box kept; nothing when the list shown is the same.
 void PokazListeFirm(ModelNazwFirm* firmy, QComboBox* cmbFirma, const ListaNazwFirm& lista);
+
+// The core's writers of a month window's month `Model` of the period `Okres`, the window's own handed in: the
+// append of the form's entry, the sort, the save of the entry being edited (`Wpis`) and the delete of a row.
+template <class Formularz, class Model, class Okres, class Wpis>
+struct ZapisyMiesiaca {
+    bool (*dopisz)(Formularz& f, AppState& stan, const Okres& okres, Model& model, Dialogs& dialogs);
+    bool (*sortuj)(AppState& stan, const Okres& okres, Model& model, Dialogs& dialogs,
+                   const std::function<void(int)>& postep, const PunktPrzepisania& przedZamiana,
+                   const std::function<void()>& koniec);
+    bool (*zapiszZmiany)(Formularz& f, AppState& stan, const Okres& okres, Model& model, std::optional<Wpis>& wczytany,
+                         Dialogs& dialogs, const PunktPrzepisania& przedZamiana);
+    bool (*usun)(AppState& stan, const Okres& okres, Model& model, int wiersz, Dialogs& dialogs,
+                 const PunktPrzepisania& przedZamiana);
+};
+
+// The register printouts of a month window's menu "&Operacje": its book, its sales and its purchases, of the
+// month in the period boxes; `firmaRoku` as the monthly settlement of the window takes it.
+struct WydrukiMiesiaca {
+    using Druk = WynikWydrukuRejestru (*)(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno);
+    Druk ksiazka, sprzedaz, zakupy;
+    bool firmaRoku;
+};
+
+// The window a document behind a row of the grid opens in, for the kind `R` the core tells: its form name, and
+// whether it is given the purchase chosen (the register) rather than the invoice's file.
+template <class R>
+struct OknoDokumentuWiersza {
+    R rodzaj;
+    const char* okno;
+    bool zakup = false;
+};
+
+// The document `d` of a row opened in the window `dokumenty` names for its kind, its warehouse kept for it.
+template <class D, class R>
+void OtworzDokumentWiersza(AppState& stan, const OknaKsiag& okna, const D& d,
+                           std::initializer_list<OknoDokumentuWiersza<R>> dokumenty) {
+    stan.dokument.MagazynDokumentu = d.MagazynDokumentu;
+    for (const OknoDokumentuWiersza<R>& o : dokumenty) {
+        if (o.rodzaj != d.okno) continue;
+        if (o.zakup)
+            stan.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
+        else
+            stan.dokument.PlikDokumentu = d.PlikDokumentu;
+        OtworzOkno(okna, QString::fromUtf8(o.okno));
+    }
+}
+
+// The boxes of an entry form shown from, and gathered into, their text fields of the form's struct `F`.
+template <class F>
+struct PolaTekstowe {
+    std::vector<std::pair<QLineEdit*, QString F::*>> pola;
+    std::vector<std::pair<QComboBox*, QString F::*>> listy;
+    void zbierz(F& f) const {
+        for (const auto& [e, p] : pola) f.*p = e->text();
+        for (const auto& [c, p] : listy) f.*p = c->currentText();
+    }
+    void pokaz(const F& f) const {
+        for (const auto& [e, p] : pola) UstawTekst(e, f.*p);
+        for (const auto& [c, p] : listy) UstawTekst(c, f.*p);
+    }
+};
+
+// A month window of the books over the opening `Wynik` of its month, whose rows the grid shows in `N` columns:
+// what the tax book and the ledger do alike with the month (the append, sort, save, delete and closing, the
+// pulls' rows, the document behind a row, the register printouts) and with the boxes of the entry form both
+// have. What differs comes in as the core's writers `zapisy` and printouts `wydruki`, and as the window's
+// period of the writers (`miesiacZapisu`), its row chosen, its closing, the document of a row and the grid and
+// summary shown anew after a change.
+template <class Formularz, class Wynik, int N, class Okres, class Wpis>
+class OknoMiesiaca : public OknoFormularza<Formularz> {
+public:
+    using Model = decltype(Wynik::model);
+    using Siatka = ModelSiatkiMiesiaca<Model, N>;
+    using EtykietyOkna = typename decltype(Wynik::etykiety)::value_type;
+    using Zapisy = ZapisyMiesiaca<Formularz, Model, Okres, Wpis>;
+
+    // The window of the form name `nazwa`, gone with its closing.
+    OknoMiesiaca(const char* nazwa, AppState& stan, Uslugi& uslugi, OknaKsiag okna, Zapisy zapisy,
+                 WydrukiMiesiaca wydruki, QWidget* rodzic)
+        : OknoFormularza<Formularz>(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)), zapisy_(zapisy),
+          wydruki_(wydruki) {
+        this->setObjectName(QString::fromUtf8(nazwa));
+        this->setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+    // A click on a row of the month's grid, the row from 1.
+    virtual void MSFlexGrid12_Click(int wiersz) = 0;
+    virtual void CmdEdytujPozycje_Click() = 0;
+    virtual void cmdPobierzSprzedaz_Click() = 0;
+    virtual void cmdPobierzZakupy_Click() = 0;
+    virtual void cmdPobierzNoty_Click() = 0;
+
+    void cmdPodgladKsiegi_Click() { PodgladWpisow(stan_, okna_, txtNIP, cmbFirma); }
+    void CmdSortuj_Click() {
+        const bool zapisano = SortujZaPostepem(
+            static_cast<int>(wynik_.model.wiersze.size()), uslugi_.dialogs,
+            [this](Dialogs& dialogi, const std::function<void(int)>& postep, const std::function<void()>& koniec) {
+                return zapisy_.sortuj(stan_, miesiacZapisu(), wynik_.model, dialogi, postep, {}, koniec);
+            });
+        if (!zapisano) return;
+        pokazMiesiac();
+        poSortowaniu();
+    }
+    void CmdZapiszZmiany_Click() {
+        this->zdarzenie([this] {
+            if (zapisy_.zapiszZmiany(this->f_, stan_, miesiacZapisu(), wynik_.model, wczytany_, uslugi_.dialogs, {}))
+                pokazMiesiac();
+        });
+    }
+    void cmdUsunPozycje_Click() {
+        if (zapisy_.usun(stan_, miesiacZapisu(), wynik_.model, wybranyWiersz(), uslugi_.dialogs, {})) pokazMiesiac();
+    }
+    // "&Zamkniecie miesiąca" behind a progress of a step a warehouse.
+    void mnuZamkniecie_Click() {
+        const bool zamknieto = ZaPostepem(std::max(1, static_cast<int>(wynik_.magazyny.size())), QString(),
+                                          uslugi_.dialogs, [this](Dialogs& dialogi, PostepOdPierwszego& postep) {
+                                              return zamknijMiesiac(dialogi, postep.funkcja());
+                                          });
+        if (zamknieto) pokazMiesiac();
+    }
+    // The document behind the grid's current cell, in its window.
+    void cmdPokazFakture_Click() {
+        const QModelIndex biezaca = MSFlexGrid12->currentIndex();
+        if (!biezaca.isValid() || biezaca.row() >= static_cast<int>(wynik_.model.wiersze.size())) return;
+        pokazDokument(wynik_.model.wiersze[static_cast<std::size_t>(biezaca.row())], biezaca.column());
+    }
+    // The printouts of the menu "&Operacje".
+    void mnuDrukKsiazki_Click() { drukujRejestr(wydruki_.ksiazka); }
+    void mnuDrukSprzedazy_Click() { drukujRejestr(wydruki_.sprzedaz); }
+    void mnuDrukZakupow_Click() { drukujRejestr(wydruki_.zakupy); }
+    void mnuRozliczenieMiesieczne_Click() {
+        DrukujRozliczenieMiesieczne(stan_, uslugi_, oknoWydruku(), wydruki_.firmaRoku);
+    }
+    // The page number of the register printout last made, as its last page header printed it.
+    int NumerStronyRejestru() const { return NumerStronyRejestru_; }
+
+protected:
+    // The period the core's writers take.
+    virtual Okres miesiacZapisu() const = 0;
+    // The grid row (from 1) the delete acts on.
+    virtual int wybranyWiersz() const = 0;
+    virtual bool zamknijMiesiac(Dialogs& dialogi, const std::function<void(int)>& postep) = 0;
+    // The document behind the cell of `wiersz` in the column `kolumna`, opened.
+    virtual void pokazDokument(const typename std::remove_cvref_t<decltype(Model::wiersze)>::value_type& wiersz,
+                               int kolumna) = 0;
+    // The grid and the month summary after the month's rows changed.
+    virtual void pokazMiesiac() = 0;
+    // What the sort shows besides the month.
+    virtual void poSortowaniu() {}
+
+    // The window's layout, `odstep` apart: the menu bar (named `nazwaMenu`, when given) of the menus `menu`, the
+    // row of the period (the warehouses at least `szerokoscMagazynow` wide, the returns' counter into `zwroty`
+    // when the window has one) and the month's grid at least `wysokosc` high, `nazwaSiatki` to the screen reader.
+    QVBoxLayout* zbudujMiesiac(int odstep, const char* nazwaMenu, std::initializer_list<MenuMiesiaca> menu,
+                               int szerokoscMagazynow, QLabel** zwroty, int wysokosc, const QString& nazwaSiatki) {
+        auto* glowny = new QVBoxLayout(this);
+        glowny->setSpacing(odstep);
+        menu_ = new QMenuBar(this);
+        if (nazwaMenu) menu_->setObjectName(QString::fromUtf8(nazwaMenu));
+        glowny->setMenuBar(menu_);
+        ZbudujMenuMiesiaca(this, menu_, okna_, menu);
+        ZbudujWierszOkresu(this, glowny, szerokoscMagazynow,
+                           {&txtMM, &txtRRRR, &CmbMagazyny, &lbIloscSprzedazy, &lbIloscZakupow, zwroty, &LbIosclNot,
+                            &txtWskaznikProporcji});
+        MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, wysokosc, nazwaSiatki,
+                                            [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
+        return glowny;
+    }
+    // The opening shown: the title, the rate captions, the period, the proportion, the counters and the
+    // warehouses, and the month's grid over its rows, the cells' look `wyglad`.
+    void pokazOtwarcie(typename Siatka::Wyglad wyglad) {
+        PokazTytulIStawki(this, wynik_, {Label9, Label10, Label11, Label12, Label13});
+        PokazOkresOtwarcia(wynik_, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
+        siatka_ = new Siatka(wynik_.model, wynik_.naglowki, wyglad, this);
+        MSFlexGrid12->setModel(siatka_);
+    }
+    // The handler of the key `k` in a box both forms have: the kind of transaction's, and the party's, whose
+    // Enter searches and is taken when `enterPolkniety`; none for another box.
+    std::function<bool()> klawiszWspolny(QWidget* o, int k, bool enterPolkniety) {
+        if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(this->f_, k); };
+        if (o == cmbFirma)
+            return [this, k, enterPolkniety] {
+                cmbFirma_KeyDown(this->f_, stan_, k);
+                return enterPolkniety && k == 13;
+            };
+        return {};
+    }
+    // The month summary of the labels `pola` as ZbudujPodsumowanie places them, kept for pokazEtykiety.
+    QGridLayout* zbudujPodsumowanie(std::vector<EtykietaSumy<EtykietyOkna>> pola, int szerokosc, bool podpisNazywa) {
+        sumy_ = std::move(pola);
+        return ZbudujPodsumowanie(this, sumy_, szerokosc, podpisNazywa, etykiety_);
+    }
+    void pokazEtykiety(const EtykietyOkna& e) { PokazPodsumowanie(sumy_, e, etykiety_); }
+    // A button of the window's `rodzic` running `obsluga` on its click.
+    QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst, void (OknoMiesiaca::*obsluga)()) {
+        auto* b = Kontrolka<QPushButton>(rodzic, nazwa, tekst);
+        QObject::connect(b, &QPushButton::clicked, this, obsluga);
+        return b;
+    }
+    // The buttons of an entry: its append (named `nazwaDopisania`), its edit and the save of the entry edited,
+    // hidden until an entry is loaded.
+    void zbudujPrzyciskiWpisu(const char* nazwaDopisania) {
+        CmdDopisz = przycisk(this, nazwaDopisania, QStringLiteral("&Dopisz pozycje"), &OknoMiesiaca::dopiszPozycje);
+        CmdEdytujPozycje = przycisk(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycje"),
+                                    &OknoMiesiaca::CmdEdytujPozycje_Click);
+        CmdZapiszZmiany = przycisk(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"),
+                                   &OknoMiesiaca::CmdZapiszZmiany_Click);
+    }
+    // The delete of the row chosen and the sort of the month into its file.
+    void zbudujUsunISortuj() {
+        cmdUsunPozycje = przycisk(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"), &OknoMiesiaca::cmdUsunPozycje_Click);
+        CmdSortuj = przycisk(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"), &OknoMiesiaca::CmdSortuj_Click);
+    }
+    // The pulls of the month's sales, purchases and notes.
+    void zbudujPobrania() {
+        cmdPobierzSprzedaz = przycisk(this, "cmdPobierzSprzedaz", QStringLiteral("1.Pobierz &Sprzedaż"),
+                                      &OknoMiesiaca::cmdPobierzSprzedaz_Click);
+        cmdPobierzZakupy = przycisk(this, "cmdPobierzZakupy", QStringLiteral("2.Pobierz &Zakupy"),
+                                    &OknoMiesiaca::cmdPobierzZakupy_Click);
+        cmdPobierzNoty = przycisk(this, "cmdPobierzNoty", QStringLiteral("Pobierz &Noty"), &OknoMiesiaca::cmdPobierzNoty_Click);
+    }
+    // The form's entry appended, the grid shown at its end.
+    void dopiszPozycje() {
+        this->zdarzenie([this] {
+            if (!zapisy_.dopisz(this->f_, stan_, miesiacZapisu(), wynik_.model, uslugi_.dialogs)) return;
+            siatka_->odswiez();
+            MSFlexGrid12->scrollToBottom();
+        });
+    }
+    // The month after a pull appended its rows: shown anew, at its end.
+    void pokazPobrane() {
+        pokazMiesiac();
+        MSFlexGrid12->scrollToBottom();
+    }
+    OknoPobrania oknoPobrania() const { return {CmbMagazyny->currentText(), txtMM->text(), txtRRRR->text()}; }
+    OknoWydrukuKsiegi oknoWydruku() const { return {txtMM->text(), txtRRRR->text()}; }
+    void drukujRejestr(WydrukiMiesiaca::Druk druk) {
+        const WynikWydrukuRejestru w = druk(stan_, uslugi_, oknoWydruku());
+        if (w.NumerStronyRejestru) NumerStronyRejestru_ = *w.NumerStronyRejestru;
+    }
+    // The boxes of the form gathered into its struct with the window's boxes `pola`, and shown from it.
+    void zbierzPola() {
+        pola_.zbierz(this->f_);
+        this->f_.Option1 = Option1->isChecked();
+        ZbierzKwoty(this->kwoty_);
+    }
+    void pokazPola() {
+        PokazListeFirm(firmy_, cmbFirma, this->f_.listaFirm);
+        pola_.pokaz(this->f_);
+        Option1->setChecked(this->f_.Option1);
+        Option2->setChecked(!this->f_.Option1);
+        PokazKwoty(this->kwoty_);
+        PokazVat(this->f_, {lb22, lb12, lb7, lb3, LbRazemVATNetto, lbRazemNettoKoszty, lbVATWartosc});
+        CmdZapiszZmiany->setVisible(this->f_.CmdZapiszZmianyWidoczny);
+    }
+    // The form's boxes both windows have, by their fields, before the window's own `wlasne` and `wlasneListy`.
+    void nazwijPola(std::initializer_list<std::pair<QLineEdit*, QString Formularz::*>> wlasne,
+                    std::initializer_list<std::pair<QComboBox*, QString Formularz::*>> wlasneListy) {
+        using F = Formularz;
+        pola_.pola = {{txtKod, &F::txtKod}, {txtUlica, &F::txtUlica}, {txtNrDomu, &F::txtNrDomu},
+                      {txtLokal, &F::txtLokal}, {txtMiejscowosc, &F::txtMiejscowosc}, {txtNIP, &F::txtNIP},
+                      {txtUwagi, &F::txtUwagi}, {txtRazemNetto, &F::txtRazemNetto}, {txt50, &F::txt50}};
+        pola_.pola.insert(pola_.pola.end(), wlasne);
+        pola_.listy = {{cmbDzien, &F::cmbDzien}, {cmbRodzajTR, &F::cmbRodzajTR}, {cmbFirma, &F::cmbFirma}};
+        pola_.listy.insert(pola_.listy.end(), wlasneListy);
+    }
+
+    AppState& stan_;
+    Uslugi& uslugi_;
+    OknaKsiag okna_;
+    Wynik wynik_;
+    Siatka* siatka_ = nullptr;
+    ModelNazwFirm* firmy_ = nullptr;  // cmbFirma's list, shared with the form's list of names
+    std::optional<Wpis> wczytany_;    // the entry "&Edytuj pozycje" loaded
+    std::map<QString, QLabel*> etykiety_;  // the summary labels by name
+    QMenuBar* menu_ = nullptr;
+
+    SiatkaSystemu* MSFlexGrid12 = nullptr;
+    QLineEdit *txtMM = nullptr, *txtRRRR = nullptr, *txtWskaznikProporcji = nullptr;
+    QComboBox* CmbMagazyny = nullptr;
+    QLabel *lbIloscSprzedazy = nullptr, *lbIloscZakupow = nullptr, *LbIosclNot = nullptr;
+    // The entry form's boxes both windows have.
+    QGroupBox* Frame1 = nullptr;
+    QComboBox *cmbDzien = nullptr, *cmbRodzajTR = nullptr, *cmbFirma = nullptr;
+    QLineEdit *txtKod = nullptr, *txtUlica = nullptr, *txtNrDomu = nullptr, *txtLokal = nullptr,
+              *txtMiejscowosc = nullptr, *txtNIP = nullptr, *txtUwagi = nullptr, *txtRazemNetto = nullptr,
+              *txt50 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    QLabel *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
+    QLabel *lb22 = nullptr, *lb12 = nullptr, *lb7 = nullptr, *lb3 = nullptr, *LbRazemVATNetto = nullptr,
+           *lbRazemNettoKoszty = nullptr, *lbVATWartosc = nullptr;
+    QPushButton *CmdDopisz = nullptr, *CmdEdytujPozycje = nullptr, *CmdZapiszZmiany = nullptr, *cmdUsunPozycje = nullptr,
+                *CmdSortuj = nullptr, *cmdPobierzSprzedaz = nullptr, *cmdPobierzZakupy = nullptr, *cmdPobierzNoty = nullptr,
+                *cmdPokazFakture = nullptr, *cmdPodgladKsiegi = nullptr;
+
+private:
+    Zapisy zapisy_;
+    WydrukiMiesiaca wydruki_;
+    PolaTekstowe<Formularz> pola_;
+    std::vector<EtykietaSumy<EtykietyOkna>> sumy_;
+    int NumerStronyRejestru_ = 1;
+};

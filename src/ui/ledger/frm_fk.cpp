@@ -29,22 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The ledger's month summary: its captions of the twelve sums, then its own labels; "Zysk netto" is the caption
-// of LbZyskNetto.
-const std::vector<EtykietaSumy<EtykietyDziennikaFK>>& EtykietySumFK() {
-    using E = EtykietyDziennikaFK;
-    static const std::vector<EtykietaSumy<E>> pola = EtykietySumMiesiaca<E>(
-        {"1.Przychód Net", "2.Vat Przych.", "3.Przychod Brutt", "4.Zakup netto", "5.VAT zakupów", "6.Zakup Brutto",
-         "7.Koszty netto", "8.VAT Koszt.", "9.Koszt. Brutto", "10.Razem Zak +Koszt", "11.Razem VatZak+Koszt",
-         "12.Razem Zak+Koszt"},
-        {{"LbZyskBrutto", "Zysk netto", &E::LbZyskBrutto, "LbZyskNetto"},
-         {"lbRazemRoznica", "Róznica Vat", &E::lbRazemRoznica}, {"LbMarza", "Marża mies", &E::LbMarza},
-         {"lbPrzychodZwolniony", "Przychód Zwol", &E::lbPrzychodZwolniony},
-         {"lbKosztWspolny", "Koszt wspólny", &E::lbKosztWspolny}, {"lbVatWspolny", "VAT wspolny", &E::lbVatWspolny},
-         {"LbKwotaZmniejszeniaVAT", "ZmniejVatWsp", &E::LbKwotaZmniejszeniaVAT}});
-    return pola;
-}
-
 // A cell of the journal's grid: its text, the pulled number in bold red.
 QVariant KomorkaDziennika(const ModelDziennikaFK& model, const QModelIndex& i, int rola) {
     // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
@@ -52,46 +36,31 @@ QVariant KomorkaDziennika(const ModelDziennikaFK& model, const QModelIndex& i, i
     const WierszDziennikaFK& w = model.wiersze[static_cast<std::size_t>(i.row())];
     // The number cell of a pulled row is marked bold and red until the month is filled again.
     const bool pobrany = w.pobrany && i.column() == KolumnaDziennikaFK::NrFaktury;
-    switch (rola) {
-    case Qt::DisplayRole: return w.komorka(i.column());
-    case Qt::ForegroundRole: return pobrany ? QVariant(QColor(255, 0, 0)) : QVariant();
-    case Qt::FontRole:
-        if (!pobrany) return {};
-        {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-    default: return {};
-    }
+    if (rola == Qt::DisplayRole) return w.komorka(i.column());
+    return WygladKomorki(rola, pobrany, false, false);
 }
 }  // namespace
 
-frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna, QWidget* rodzic)
-    : OknoFormularza(rodzic), stan_(stan), uslugi_(uslugi), okna_(std::move(okna)) {
-    setObjectName(QStringLiteral("frmFK"));
-    setWindowTitle(QStringLiteral("Księga Finansowa FK "));
-    setAttribute(Qt::WA_DeleteOnClose);
+frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaKsiag okna, QWidget* rodzic)
+    : OknoMiesiaca("frmFK", stan, uslugi, std::move(okna),
+                   {&::CmdDodajPozycje_Click, &::CmdSortuj_Click, &::CmdZapiszZmiany_Click, &::cmdUsunPozycje_Click},
+                   {&DrukujDziennikFK, &DrukujSprzedazFK, &DrukujZakupyFK, true}, rodzic) {
     zbuduj();
     Form_Load();
 }
 
 void frmFK::zbuduj() {
-    auto* glowny = new QVBoxLayout(this);
-    glowny->setSpacing(3);
-    menu_ = new QMenuBar(this);
-    menu_->setObjectName(QStringLiteral("menuFK"));
-    glowny->setMenuBar(menu_);
-    // An entry opens its window through the registry; one whose window is not built yet stays disabled.
-    ZbudujMenuMiesiaca(
-        this, menu_, okna_,
+    // An entry opens its window through the registry; one whose window is not built yet stays disabled. Under
+    // the menus the period, the counts, the warehouses, the proportion and the journal's grid.
+    QVBoxLayout* glowny = zbudujMiesiac(
+        3, "menuFK",
         {{QStringLiteral("&Operacje"), "mnuOperacje",
           {{"mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {}, [this] { mnuZamkniecie_Click(); }},
            {"mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {}, [this] { mnuDrukZakupow_Click(); }},
            {"mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {}, [this] { mnuDrukSprzedazy_Click(); }},
            {"mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {}, [this] { mnuDrukKsiazki_Click(); }},
            {"mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {},
-            [this] { DrukujRozliczenieMiesieczne(stan_, uslugi_, {txtMM->text(), txtRRRR->text()}, true); }},
+            [this] { mnuRozliczenieMiesieczne_Click(); }},
            {"mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno")}}},
          {QStringLiteral("&Plan kont"), "mnuPlanKont",
           {{"mnuPrzegladPlanuKont", QStringLiteral("&Aktualny plan kont - podląd"), QStringLiteral("frmPrzegladPlanuKont")},
@@ -104,23 +73,32 @@ void frmFK::zbuduj() {
             QStringLiteral("frmPodgladKosztowWspolnych")},
            {"mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
             QStringLiteral("frmZestawienieKosztowWspolnych")}}},
-         {QStringLiteral("&Pomoc"), "mnuPomoc", {}}});
-
-    // The period, the counts, the warehouses and the proportion.
-    ZbudujWierszOkresu(this, glowny, 200,
-                       {&txtMM, &txtRRRR, &CmbMagazyny, &lbIloscSprzedazy, &lbIloscZakupow, nullptr, &LbIosclNot,
-                        &txtWskaznikProporcji});
-    MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, 200, QStringLiteral("Dziennik miesiąca"),
-                                        [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
+         {QStringLiteral("&Pomoc"), "mnuPomoc", {}}},
+        200, nullptr, 200, QStringLiteral("Dziennik miesiąca"));
 
     // The month summary: each label to the right of its caption.
-    QGridLayout* podsumowanie = ZbudujPodsumowanie(this, EtykietySumFK(), 95, false, etykiety_);
+    // "Zysk netto" is the caption of LbZyskNetto.
+    using E = EtykietyDziennikaFK;
+    QGridLayout* podsumowanie = zbudujPodsumowanie(
+        EtykietySumMiesiaca<E>(
+            {"1.Przychód Net", "2.Vat Przych.", "3.Przychod Brutt", "4.Zakup netto", "5.VAT zakupów", "6.Zakup Brutto",
+             "7.Koszty netto", "8.VAT Koszt.", "9.Koszt. Brutto", "10.Razem Zak +Koszt", "11.Razem VatZak+Koszt",
+             "12.Razem Zak+Koszt"},
+            {{"LbZyskBrutto", "Zysk netto", &E::LbZyskBrutto, "LbZyskNetto"},
+             {"lbRazemRoznica", "Róznica Vat", &E::lbRazemRoznica}, {"LbMarza", "Marża mies", &E::LbMarza},
+             {"lbPrzychodZwolniony", "Przychód Zwol", &E::lbPrzychodZwolniony},
+             {"lbKosztWspolny", "Koszt wspólny", &E::lbKosztWspolny}, {"lbVatWspolny", "VAT wspolny", &E::lbVatWspolny},
+             {"LbKwotaZmniejszeniaVAT", "ZmniejVatWsp", &E::LbKwotaZmniejszeniaVAT}}),
+        95, false);
     podsumowanie->setColumnStretch(10, 1);
     glowny->addLayout(podsumowanie);
 
     // The entry frame and the chart of accounts.
     auto* dol = new QHBoxLayout;
     dol->addWidget(zbudujRamke());
+    nazwijPola({{txtNrFaktury, &RamkaWpisuFK::txtNrFaktury}, {txtDataOtrzymania, &RamkaWpisuFK::txtDataOtrzymania},
+                {txtKontoF, &RamkaWpisuFK::txtKontoF}},
+               {});
 
     MSFlexGrid1 = Kontrolka<SiatkaSystemu>(this, "MSFlexGrid1");
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -134,53 +112,35 @@ void frmFK::zbuduj() {
 
     // The buttons of the journal.
     auto* przyciski = new QHBoxLayout;
-    CmdDodajPozycje = Kontrolka<QPushButton>(this, "CmdDodajPozycje", QStringLiteral("&Dopisz pozycje"));
-    CmdEdytujPozycje = Kontrolka<QPushButton>(this, "CmdEdytujPozycje", QStringLiteral("&Edytuj pozycje"));
-    CmdZapiszZmiany = Kontrolka<QPushButton>(this, "CmdZapiszZmiany", QStringLiteral("&Zapisz zmiany"));
+    zbudujPrzyciskiWpisu("CmdDodajPozycje");
     cmdWeryfikacja = Kontrolka<QPushButton>(this, "cmdWeryfikacja", QStringLiteral("&Weryfikacja wpisu"));
-    cmdUsunPozycje = Kontrolka<QPushButton>(this, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje"));
-    CmdSortuj = Kontrolka<QPushButton>(this, "CmdSortuj", QStringLiteral("3.S&Ortuj i zapisz do pliku"));
+    zbudujUsunISortuj();
     CmdKoniec = Kontrolka<QPushButton>(this, "CmdKoniec", QStringLiteral("&Koniec"));
-    for (QPushButton* b : {CmdDodajPozycje, CmdEdytujPozycje, CmdZapiszZmiany, cmdWeryfikacja, cmdUsunPozycje, CmdSortuj})
+    for (QPushButton* b : {CmdDopisz, CmdEdytujPozycje, CmdZapiszZmiany, cmdWeryfikacja, cmdUsunPozycje, CmdSortuj})
         przyciski->addWidget(b);
     CmdZapiszZmiany->hide();
     przyciski->addStretch();
     przyciski->addWidget(CmdKoniec);
     glowny->addLayout(przyciski);
-    connect(CmdDodajPozycje, &QPushButton::clicked, this, &frmFK::CmdDodajPozycje_Click);
-    connect(CmdEdytujPozycje, &QPushButton::clicked, this, &frmFK::CmdEdytujPozycje_Click);
-    connect(CmdZapiszZmiany, &QPushButton::clicked, this, &frmFK::CmdZapiszZmiany_Click);
-    connect(cmdWeryfikacja, &QPushButton::clicked, this, &frmFK::cmdWeryfikacja_Click);
-    connect(cmdUsunPozycje, &QPushButton::clicked, this, &frmFK::cmdUsunPozycje_Click);
-    connect(CmdSortuj, &QPushButton::clicked, this, &frmFK::CmdSortuj_Click);
-    connect(CmdKoniec, &QPushButton::clicked, this, &frmFK::CmdKoniec_Click);
+    PolaczPrzyciski(this, {{cmdWeryfikacja, &frmFK::cmdWeryfikacja_Click}, {CmdKoniec, &frmFK::CmdKoniec_Click}});
 
     // The pulls of the month's documents and the documents behind the rows.
     auto* pobrania = new QHBoxLayout;
-    cmdPobierzSprzedaz = Kontrolka<QPushButton>(this, "cmdPobierzSprzedaz", QStringLiteral("1.Pobierz &Sprzedaż"));
-    cmdPobierzZakupy = Kontrolka<QPushButton>(this, "cmdPobierzZakupy", QStringLiteral("2.Pobierz &Zakupy"));
-    cmdPobierzNoty = Kontrolka<QPushButton>(this, "cmdPobierzNoty", QStringLiteral("Pobierz &Noty"));
-    cmdPokazFakture = Kontrolka<QPushButton>(this, "cmdPokazFakture", QStringLiteral("&Pokaż Fakturę"));
-    cmdPodgladKsiegi = Kontrolka<QPushButton>(this, "cmdPodgladKsiegi", QStringLiteral("&Podgląd wybranych  wpisów"));
+    zbudujPobrania();
+    cmdPokazFakture = przycisk(this, "cmdPokazFakture", QStringLiteral("&Pokaż Fakturę"), &frmFK::cmdPokazFakture_Click);
+    cmdPodgladKsiegi =
+        przycisk(this, "cmdPodgladKsiegi", QStringLiteral("&Podgląd wybranych  wpisów"), &frmFK::cmdPodgladKsiegi_Click);
     for (QPushButton* b : {cmdPobierzSprzedaz, cmdPobierzZakupy, cmdPobierzNoty, cmdPokazFakture, cmdPodgladKsiegi})
         pobrania->addWidget(b);
     pobrania->addStretch();
     glowny->insertLayout(glowny->count() - 1, pobrania);
-    connect(cmdPobierzSprzedaz, &QPushButton::clicked, this, &frmFK::cmdPobierzSprzedaz_Click);
-    connect(cmdPobierzZakupy, &QPushButton::clicked, this, &frmFK::cmdPobierzZakupy_Click);
-    connect(cmdPobierzNoty, &QPushButton::clicked, this, &frmFK::cmdPobierzNoty_Click);
-    connect(cmdPokazFakture, &QPushButton::clicked, this, &frmFK::cmdPokazFakture_Click);
-    connect(cmdPodgladKsiegi, &QPushButton::clicked, this, &frmFK::cmdPodgladKsiegi_Click);
 }
 
 void frmFK::Form_Load() {
     wynik_ = OtworzDziennikFK(stan_, uslugi_.dialogs);
     const WynikOtwarciaFK& w = wynik_;
-    PokazTytulIStawki(this, w, {Label9, Label10, Label11, Label12, Label13});
+    pokazOtwarcie(&KomorkaDziennika);
     Label14->setText(w.Label14);
-    PokazOkresOtwarcia(w, txtMM, txtRRRR, txtWskaznikProporcji, lbIloscSprzedazy, lbIloscZakupow, CmbMagazyny);
-    siatka_ = new ModelSiatkiDziennikaFK(wynik_.model, w.naglowki, &KomorkaDziennika, this);
-    MSFlexGrid12->setModel(siatka_);
     SzerokosciKolumn(MSFlexGrid12, [](int k) { return SzerokosciDziennikaFK[static_cast<std::size_t>(k)]; }, 200);
     if (w.gornyWiersz > 0) MSFlexGrid12->scrollTo(siatka_->index(w.gornyWiersz - 1, 0), QAbstractItemView::PositionAtTop);
     if (w.etykiety) pokazEtykiety(*w.etykiety);
@@ -203,8 +163,6 @@ void frmFK::Form_Load() {
     pokaz();
 }
 
-void frmFK::pokazEtykiety(const EtykietyDziennikaFK& e) { PokazPodsumowanie(EtykietySumFK(), e, etykiety_); }
-
 void frmFK::WczytajDziennikFK() {
     ::WczytajDziennikFK(wynik_.model, wynik_.dziennik, wynik_.kontekst);
     siatka_->odswiez();
@@ -220,31 +178,13 @@ void frmFK::MSFlexGrid12_Click(int wiersz) {
     stan_.klient.WybranyWiersz = wiersz;
 }
 
-MiesiacFK frmFK::miesiac() const {
+MiesiacFK frmFK::miesiacZapisu() const {
     return {wynik_.okres, wynik_.dziennik, wynik_.kontekst, txtMM->text(), txtRRRR->text()};
 }
 
-void frmFK::pokazDziennik() {
+void frmFK::pokazMiesiac() {
     siatka_->odswiez();
     pokazEtykiety(EtykietyDziennikaFKSum(wynik_.model.sumy, wynik_.kontekst.proporcja));
-}
-
-void frmFK::CmdDodajPozycje_Click() {
-    zdarzenie([this] {
-        if (::CmdDodajPozycje_Click(f_, stan_, miesiac(), wynik_.model, uslugi_.dialogs)) {
-            siatka_->odswiez();
-            MSFlexGrid12->scrollToBottom();
-        }
-    });
-}
-
-void frmFK::CmdSortuj_Click() {
-    const bool zapisano = SortujZaPostepem(
-        static_cast<int>(wynik_.model.wiersze.size()), uslugi_.dialogs,
-        [this](Dialogs& dialogi, const std::function<void(int)>& postep, const std::function<void()>& koniec) {
-            return ::CmdSortuj_Click(stan_, miesiac(), wynik_.model, dialogi, postep, {}, koniec);
-        });
-    if (zapisano) pokazDziennik();
 }
 
 void frmFK::CmdEdytujPozycje_Click() {
@@ -255,19 +195,8 @@ void frmFK::CmdEdytujPozycje_Click() {
     });
 }
 
-void frmFK::CmdZapiszZmiany_Click() {
-    zdarzenie([this] {
-        if (::CmdZapiszZmiany_Click(f_, stan_, miesiac(), wynik_.model, wczytany_, uslugi_.dialogs)) pokazDziennik();
-    });
-}
-
 void frmFK::cmdWeryfikacja_Click() {
     zdarzenie([this] { ::cmdWeryfikacja_Click(f_, wynik_.kontekst, uslugi_.dialogs); });
-}
-
-void frmFK::cmdUsunPozycje_Click() {
-    if (::cmdUsunPozycje_Click(stan_, miesiac(), wynik_.model, wynik_.model.WybranyWiersz, uslugi_.dialogs))
-        pokazDziennik();
 }
 
 void frmFK::CmdKoniec_Click() { close(); }
@@ -482,52 +411,16 @@ QGroupBox* frmFK::zbudujRamke() {
 }
 
 void frmFK::zbierz() {
-    f_.cmbDzien = cmbDzien->currentText();
-    f_.txtNrFaktury = txtNrFaktury->text();
-    f_.cmbRodzajTR = cmbRodzajTR->currentText();
-    f_.cmbFirma = cmbFirma->currentText();
-    f_.txtKod = txtKod->text();
-    f_.txtMiejscowosc = txtMiejscowosc->text();
-    f_.txtUlica = txtUlica->text();
-    f_.txtNrDomu = txtNrDomu->text();
-    f_.txtLokal = txtLokal->text();
-    f_.txtNIP = txtNIP->text();
-    f_.txtUwagi = txtUwagi->text();
-    f_.txtDataOtrzymania = txtDataOtrzymania->text();
-    f_.Option1 = Option1->isChecked();
-    ZbierzKwoty(kwoty_);
-    f_.txtRazemNetto = txtRazemNetto->text();
-    f_.txt50 = txt50->text();
-    f_.txtKontoF = txtKontoF->text();
+    zbierzPola();
     f_.kwalifikacja = OpOpodatkowane->isChecked() ? 0 : OpWspolne->isChecked() ? 1 : OpZwolnione->isChecked() ? 2 : -1;
 }
 
 void frmFK::pokaz() {
     wPokazie_ = true;
     Frame1->setTitle(f_.Frame1);
-    UstawTekst(cmbDzien, f_.cmbDzien);
-    UstawTekst(txtNrFaktury, f_.txtNrFaktury);
-    UstawTekst(cmbRodzajTR, f_.cmbRodzajTR);
-    PokazListeFirm(firmy_, cmbFirma, f_.listaFirm);
-    UstawTekst(cmbFirma, f_.cmbFirma);
-    UstawTekst(txtKod, f_.txtKod);
-    UstawTekst(txtMiejscowosc, f_.txtMiejscowosc);
-    UstawTekst(txtUlica, f_.txtUlica);
-    UstawTekst(txtNrDomu, f_.txtNrDomu);
-    UstawTekst(txtLokal, f_.txtLokal);
-    UstawTekst(txtNIP, f_.txtNIP);
-    UstawTekst(txtUwagi, f_.txtUwagi);
-    UstawTekst(txtDataOtrzymania, f_.txtDataOtrzymania);
-    Option1->setChecked(f_.Option1);
-    Option2->setChecked(!f_.Option1);
-    PokazKwoty(kwoty_);
-    UstawTekst(txtRazemNetto, f_.txtRazemNetto);
-    PokazVat(f_, {lb22, lb12, lb7, lb3, LbRazemVATNetto, lbRazemNettoKoszty, lbVATWartosc});
-    UstawTekst(txt50, f_.txt50);
-    UstawTekst(txtKontoF, f_.txtKontoF);
+    pokazPola();
     QRadioButton* kwalifikacje[] = {OpOpodatkowane, OpWspolne, OpZwolnione};
     if (f_.kwalifikacja >= 0 && f_.kwalifikacja <= 2) kwalifikacje[f_.kwalifikacja]->setChecked(true);
-    CmdZapiszZmiany->setVisible(f_.CmdZapiszZmianyWidoczny);
     pokazPlan();
     switch (std::exchange(f_.fokus, FokusRamkiFK::Brak)) {
     case FokusRamkiFK::cmbRodzajTR: cmbRodzajTR->setFocus(); break;
@@ -558,13 +451,9 @@ void frmFK::pokazPlan() {
 }
 
 std::function<bool()> frmFK::klawiszPola(QWidget* o, int k) {
+    // Enter in cmbFirma only searches.
+    if (std::function<bool()> wspolny = klawiszWspolny(o, k, true)) return wspolny;
     if (o == txtNrFaktury) return [this, k] { return txtNrFaktury_KeyPress(f_, k); };
-    if (o == cmbRodzajTR) return [this, k] { return cmbRodzajTR_KeyPress(f_, k); };
-    if (o == cmbFirma)
-        return [this, k] {
-            cmbFirma_KeyDown(f_, stan_, k);
-            return k == 13;  // Enter only searches
-        };
     if (o == txtKod) return [this, k] { return txtKod_KeyPress(f_, stan_, k); };
     if (o == txtKontoF)
         return [this] {
@@ -576,8 +465,6 @@ std::function<bool()> frmFK::klawiszPola(QWidget* o, int k) {
 
 bool frmFK::klawiszStawki(PoleKwoty& p, int k) { return StawkaKeyPress(f_, wynik_.kontekst, p, k); }
 
-OknoPobrania frmFK::oknoPobrania() const { return {CmbMagazyny->currentText(), txtMM->text(), txtRRRR->text()}; }
-
 void frmFK::pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik) {
     if (!PokazPoczatekPobrania(w, licznik, uslugi_.dialogs)) return;
     DopiszPobraneFK(wynik_.model, w);
@@ -585,8 +472,7 @@ void frmFK::pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik) {
         f_.Option1 = true;
         Option1->setChecked(true);
     }
-    pokazDziennik();
-    MSFlexGrid12->scrollToBottom();
+    pokazPobrane();
 }
 
 void frmFK::cmdPobierzSprzedaz_Click() {
@@ -601,55 +487,18 @@ void frmFK::cmdPobierzNoty_Click() {
     pokazPobranie(PobierzNotyFK(stan_, oknoPobrania(), wynik_.okres, wynik_.kontekst, wynik_.model), LbIosclNot);
 }
 
-void frmFK::cmdPokazFakture_Click() {
-    const QModelIndex biezaca = MSFlexGrid12->currentIndex();
-    if (!biezaca.isValid() || biezaca.row() >= static_cast<int>(wynik_.model.wiersze.size())) return;
-    const DokumentWpisuFK d = DokumentWpisuFKWiersza(
-        stan_, wynik_.okres, wynik_.model.wiersze[static_cast<std::size_t>(biezaca.row())], biezaca.column());
-    stan_.dokument.MagazynDokumentu = d.MagazynDokumentu;
+void frmFK::pokazDokument(const WierszDziennikaFK& wiersz, int kolumna) {
+    const DokumentWpisuFK d = DokumentWpisuFKWiersza(stan_, wynik_.okres, wiersz, kolumna);
     if (!d.komunikat.isEmpty())
         uslugi_.dialogs.Komunikat(d.komunikat, Przyciski::OK, Ikona::Krytyczna, TytulDokumentuFK.toString());
-    const auto otworz = [this](const QString& okno) { OtworzOkno(okna_, okno); };
-    switch (d.okno) {
-    case OknoDokumentuFK::FakturaSprzedazy:
-        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
-        otworz(QStringLiteral("frmKorektaRachunku"));
-        break;
-    case OknoDokumentuFK::KorektaFakturySprzedazy:
-        stan_.dokument.PlikDokumentu = d.PlikDokumentu;
-        otworz(QStringLiteral("frmKorektaFakturySprzedazy"));
-        break;
-    case OknoDokumentuFK::RejestrZakupow:
-        stan_.dokument.WybranaFakturaZakupu = d.WybranaFakturaZakupu;
-        otworz(QStringLiteral("frmZestawienieFaktur"));
-        break;
-    case OknoDokumentuFK::Zadne: break;
-    }
+    OtworzDokumentWiersza<DokumentWpisuFK, OknoDokumentuFK>(
+        stan_, okna_, d,
+        {{OknoDokumentuFK::FakturaSprzedazy, "frmKorektaRachunku"},
+         {OknoDokumentuFK::KorektaFakturySprzedazy, "frmKorektaFakturySprzedazy"},
+         {OknoDokumentuFK::RejestrZakupow, "frmZestawienieFaktur", true}});
 }
 
-void frmFK::cmdPodgladKsiegi_Click() { PodgladWpisow(stan_, okna_, txtNIP, cmbFirma); }
-
-void frmFK::mnuDrukKsiazki_Click() {
-    const WynikWydrukuRejestru w = DrukujDziennikFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
-    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
-}
-
-void frmFK::mnuDrukSprzedazy_Click() {
-    const WynikWydrukuRejestru w = DrukujSprzedazFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
-    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
-}
-
-void frmFK::mnuDrukZakupow_Click() {
-    const WynikWydrukuRejestru w = DrukujZakupyFK(stan_, uslugi_, {txtMM->text(), txtRRRR->text()});
-    if (w.NumerStronyRejestru) StronaWydruku_ = *w.NumerStronyRejestru;
-}
-
-void frmFK::mnuZamkniecie_Click() {
-    const bool zamknieto = ZaPostepem(
-        std::max(1, static_cast<int>(wynik_.magazyny.size())), QString(), uslugi_.dialogs,
-        [this](Dialogs& dialogi, PostepOdPierwszego& postep) {
-            return mnuZamkniecieFK_Click(stan_, wynik_.okres, wynik_.dziennik, wynik_.kontekst, wynik_.model,
-                                         txtMM->text(), txtRRRR->text(), dialogi, postep.funkcja());
-        });
-    if (zamknieto) pokazDziennik();
+bool frmFK::zamknijMiesiac(Dialogs& dialogi, const std::function<void(int)>& postep) {
+    return mnuZamkniecieFK_Click(stan_, wynik_.okres, wynik_.dziennik, wynik_.kontekst, wynik_.model, txtMM->text(),
+                                 txtRRRR->text(), dialogi, postep);
 }

@@ -14,90 +14,56 @@
 #include "core/ledger/pobieranie_fk.h"
 #include "core/ledger/ramka_fk.h"
 #include "core/ledger/wpisy_fk.h"
-#include "core/ports/uslugi.h"
 #include "ui/books/okno_miesiaca.h"
 
 #include <optional>
 
 class QStandardItemModel;
 
-// The journal grid's rows as a table model over the month's model.
-using ModelSiatkiDziennikaFK = ModelSiatkiMiesiaca<ModelDziennikaFK, kKolumnyDziennikaFK>;
-
-// The windows the menus open, through the window registry.
-using OknaFK = OknaKsiag;
-
-class frmFK : public OknoFormularza<RamkaWpisuFK> {
+// The month window over the ledger's entry frame, its opening, its journal grid, its month and its entry edited;
+// the windows its menus open come through the window registry.
+class frmFK : public OknoMiesiaca<RamkaWpisuFK, WynikOtwarciaFK, kKolumnyDziennikaFK, MiesiacFK, WpisWEdycjiFK> {
     Q_OBJECT
 public:
-    frmFK(AppState& stan, Uslugi& uslugi, OknaFK okna = {}, QWidget* rodzic = nullptr);
+    frmFK(AppState& stan, Uslugi& uslugi, OknaKsiag okna = {}, QWidget* rodzic = nullptr);
 
     const WynikOtwarciaFK& otwarcie() const { return wynik_; }
     // The reload of the window's month (after a rewrite of the journal): the rows and the summary anew.
     void WczytajDziennikFK();
-    void MSFlexGrid12_Click(int wiersz);
-    void CmdDodajPozycje_Click();
-    void CmdSortuj_Click();
-    void CmdEdytujPozycje_Click();
-    void CmdZapiszZmiany_Click();
+    void MSFlexGrid12_Click(int wiersz) override;
+    void CmdEdytujPozycje_Click() override;
     void cmdWeryfikacja_Click();
-    void cmdUsunPozycje_Click();
     void CmdKoniec_Click();
-    void cmdPobierzSprzedaz_Click();
-    void cmdPobierzZakupy_Click();
-    void cmdPobierzNoty_Click();
-    void cmdPokazFakture_Click();
-    void cmdPodgladKsiegi_Click();
-    void mnuZamkniecie_Click();
-    void mnuDrukKsiazki_Click();
-    void mnuDrukSprzedazy_Click();
-    void mnuDrukZakupow_Click();
+    void cmdPobierzSprzedaz_Click() override;
+    void cmdPobierzZakupy_Click() override;
+    void cmdPobierzNoty_Click() override;
 
 private:
     std::function<bool()> klawiszPola(QWidget* o, int k) override;
     bool klawiszStawki(PoleKwoty& p, int k) override;
+    MiesiacFK miesiacZapisu() const override;
+    int wybranyWiersz() const override { return wynik_.model.WybranyWiersz; }
+    bool zamknijMiesiac(Dialogs& dialogi, const std::function<void(int)>& postep) override;
+    void pokazDokument(const WierszDziennikaFK& wiersz, int kolumna) override;
+    // The grid and the month summary after a rewrite of the month.
+    void pokazMiesiac() override;
     void zbuduj();
     QGroupBox* zbudujRamke();
     void Form_Load();
-    void pokazEtykiety(const EtykietyDziennikaFK& e);
     // A handler of the entry frame: the controls gathered into the frame's struct, the handler run, the struct shown.
     void zbierz() override;
     void pokaz() override;
     void pokazPlan();
-    MiesiacFK miesiac() const;
-    // The grid and the month summary after a rewrite of the month.
-    void pokazDziennik();
     // The rows and messages of a pull: the counter label, the rows appended and the labels shown.
     void pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik);
-    OknoPobrania oknoPobrania() const;
 
-    AppState& stan_;
-    int StronaWydruku_ = 0;  // the last page number a register printout reached
-    Uslugi& uslugi_;
-    OknaFK okna_;
-    WynikOtwarciaFK wynik_;
-    ModelSiatkiDziennikaFK* siatka_ = nullptr;
     QStandardItemModel* plan_ = nullptr;
-    QMenuBar* menu_ = nullptr;
-    std::map<QString, QLabel*> etykiety_;
     SiatkaPlanuFK planKont_;
-    class ModelNazwFirm* firmy_ = nullptr;
-    std::optional<WpisWEdycjiFK> wczytany_;  // the entry "&Edytuj pozycje" loaded
 
-    QLineEdit *txtMM, *txtRRRR, *txtWskaznikProporcji;
-    QComboBox* CmbMagazyny;
-    QLabel *lbIloscSprzedazy, *lbIloscZakupow, *LbIosclNot;
-    SiatkaSystemu* MSFlexGrid12;
     SiatkaSystemu* MSFlexGrid1;
-    QGroupBox* Frame1;
-    QComboBox *cmbDzien, *cmbFirma, *cmbRodzajTR;
-    QLineEdit *txtNrFaktury, *txtKod, *txtMiejscowosc, *txtUlica, *txtNrDomu, *txtLokal, *txtNIP, *txtUwagi,
-        *txtDataOtrzymania, *txtKontoF, *txt50, *txtRazemNetto;
-    QLabel *Label9, *Label10, *Label11, *Label12, *Label13, *Label14;
-    QLabel *lb22, *lb12, *lb7, *lb3, *lbVATWartosc, *LbRazemVATNetto, *lbRazemNettoKoszty;
+    QLineEdit *txtNrFaktury, *txtDataOtrzymania, *txtKontoF;
+    QLabel* Label14;
     QPushButton* cmdWpiszK;
-    QRadioButton *Option1, *Option2, *OpOpodatkowane, *OpWspolne, *OpZwolnione;
-    QPushButton *CmdDodajPozycje, *CmdEdytujPozycje, *cmdUsunPozycje, *CmdSortuj, *CmdZapiszZmiany, *cmdWeryfikacja,
-        *CmdKoniec;
-    QPushButton *cmdPobierzSprzedaz, *cmdPobierzZakupy, *cmdPobierzNoty, *cmdPokazFakture, *cmdPodgladKsiegi;
+    QRadioButton *OpOpodatkowane, *OpWspolne, *OpZwolnione;
+    QPushButton *cmdWeryfikacja, *CmdKoniec;
 };

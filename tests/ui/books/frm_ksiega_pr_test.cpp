@@ -43,7 +43,7 @@ struct Ksiega : SrodowiskoTestowe {
                            BajtyKsiegi({WpisTestowy(1, {{2, "05"}, {6, "SprzedFakt"}, {7, "1234567,89"}})}, 44));
         ZbiorKontrahentow(folder).zapisz({{.nazwa = "Hurtownia", .nazwaCd = "Sp. z o.o.", .nip = "725-100-20-30", .skrot = "HURT"}});
     }
-    std::unique_ptr<frmKsiegaPR> otworz(OknaKsiegi o = {}) { return std::make_unique<frmKsiegaPR>(stan, uslugi, o); }
+    std::unique_ptr<frmKsiegaPR> otworz(OknaKsiag o = {}) { return std::make_unique<frmKsiegaPR>(stan, uslugi, o); }
 };
 QString Tekst(QWidget& okno, const char* nazwa) { return Znajdz<QLineEdit>(okno, nazwa)->text(); }
 QString Etykieta(QWidget& okno, const char* nazwa) { return Znajdz<QLabel>(okno, nazwa)->text(); }
@@ -87,7 +87,8 @@ TEST(frmKsiegaPR, OtwarcieNaMiesiacuDatyPracy) {
     storno->trigger();
     Znajdz<QLineEdit>(*z, "txtNIP")->setText(QStringLiteral("7251002030"));
     Znajdz<QComboBox>(*z, "cmbFirma")->setEditText(QStringLiteral("Kowalski"));
-    Znajdz<QPushButton>(*z, "cmdPodgladKsiegi")->click();
+    z->show();
+    KliknijPrzycisk(*z, "cmdPodgladKsiegi");
     EXPECT_EQ(otwarte, (QStringList{QStringLiteral("frmPodgladStorno"), QStringLiteral("frmPodgladKsiegi")}));
     EXPECT_EQ(k.stan.klient.NipKlienta, QStringLiteral("7251002030"));
     EXPECT_EQ(k.stan.klient.NazwiskoKlienta, QStringLiteral("Kowalski"));
@@ -96,6 +97,7 @@ TEST(frmKsiegaPR, OtwarcieNaMiesiacuDatyPracy) {
 TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
     Ksiega k;
     auto okno = k.otworz();
+    okno->show();
     auto* rodzaj = Znajdz<QComboBox>(*okno, "cmbRodzajTR");
     const int zakupy = rodzaj->findText(QStringLiteral("Zakupy"));
     ASSERT_GE(zakupy, 0);
@@ -106,6 +108,9 @@ TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
     EXPECT_EQ(Znajdz<QComboBox>(*okno, "cmbTyp")->currentText(), QStringLiteral("FZV"));
     EXPECT_EQ(Tekst(*okno, "txtDataWystawienia"), QStringLiteral("05-03-2021"));
     EXPECT_EQ(Znajdz<QLineEdit>(*okno, "txtZakupy")->styleSheet(), QStringLiteral("background-color: rgb(255, 255, 0);"));
+    KliknijWPole(rodzaj);
+    Nacisnij(Qt::Key_Return);  // Enter in the kind moves on to the party
+    EXPECT_EQ(QApplication::focusWidget(), firma);
     WpiszWPole(firma, QStringLiteral("hurt"));
     Nacisnij(Qt::Key_Return);
     EXPECT_EQ(firma->currentText(), QStringLiteral("Hurtownia Sp. z o.o."));
@@ -114,7 +119,7 @@ TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
     Znajdz<QPushButton>(*okno, "cmdWyliczVat_0")->click();
     EXPECT_EQ(Tekst(*okno, "txt22"), QStringLiteral("100"));
     EXPECT_EQ(Etykieta(*okno, "lb22"), QStringLiteral("23"));
-    Znajdz<QPushButton>(*okno, "cmdDopisz")->click();
+    KliknijPrzycisk(*okno, "cmdDopisz");
     EXPECT_TRUE(k.dialogi.komunikaty().isEmpty()) << k.dialogi.komunikaty().join(u'|').toStdString();
     EXPECT_EQ(Znajdz<QTableView>(*okno, "MSFlexGrid12")->model()->rowCount(), 2);
     EXPECT_TRUE(Tekst(*okno, "txtNRFaktury").isEmpty());
@@ -131,6 +136,7 @@ TEST(frmKsiegaPR, WpisZFormularzaDopisanyDoPlikuISiatki) {
 TEST(frmKsiegaPR, SortowanieISzukanieWSiatce) {
     Ksiega k;
     auto okno = k.otworz();
+    okno->show();
     QStringList pobrany(kKolumnyKsiegi, QStringLiteral(""));
     pobrany[KolumnaPola(2)] = QStringLiteral("02");
     pobrany[KolumnaPola(3)] = QStringLiteral("FZ/9");
@@ -138,7 +144,7 @@ TEST(frmKsiegaPR, SortowanieISzukanieWSiatce) {
     pobrany[KolumnaPola(6)] = QStringLiteral("Zakupy");
     pobrany[KolumnaPola(9)] = QStringLiteral("10.5");
     okno->dopiszWiersz(pobrany);
-    Znajdz<QPushButton>(*okno, "CmdSortuj")->click();
+    KliknijPrzycisk(*okno, "CmdSortuj");
     EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral(" Księga uzupełniona wpisami sprzedazy i zakupów i posortowana ")));
     auto* siatka = Znajdz<QTableView>(*okno, "MSFlexGrid12");
     ASSERT_EQ(siatka->model()->rowCount(), 2);
@@ -149,14 +155,14 @@ TEST(frmKsiegaPR, SortowanieISzukanieWSiatce) {
     EXPECT_EQ(wpisy.rekordy[0].ZakupTowarow.tekst(), QStringLiteral("10,50"));
 
     k.dialogi.wpisz(QStringLiteral("żabka"));
-    Znajdz<QPushButton>(*okno, "cmdSzukajWpisu")->click();
+    KliknijPrzycisk(*okno, "cmdSzukajWpisu");
     EXPECT_TRUE(siatka->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(siatka->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(siatka->model()->index(0, 12).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 255, 192));
     EXPECT_FALSE(siatka->model()->index(0, 13).data(Qt::BackgroundRole).isValid());
 
     KliknijKomorke(okno.get(), "MSFlexGrid12", 0, 1);
-    Znajdz<QPushButton>(*okno, "cmdUsunPozycje")->click();
+    KliknijPrzycisk(*okno, "cmdUsunPozycje");
     EXPECT_TRUE(k.dialogi.pokazano(QStringLiteral("Wpis usunięto")));
     ASSERT_EQ(siatka->model()->rowCount(), 1);
     EXPECT_EQ(siatka->model()->index(0, 0).data().toString(), QStringLiteral("2"));
@@ -170,10 +176,11 @@ TEST(frmKsiegaPR, PobranieSprzedazyIPokazFaktury) {
     ZapiszFaktureTestowa(k.folder, h, {PozycjaTestowa{}});
     QStringList otwarte;
     auto okno = k.otworz({[](const QString& n) { return n == u"frmKorektaRachunku"; }, [&](const QString& n) { otwarte << n; }});
+    okno->show();
     Znajdz<QComboBox>(*okno, "CmbMagazyny")->setEditText(QStringLiteral("Magazyny "));
     auto* siatka = Znajdz<QTableView>(*okno, "MSFlexGrid12");
     for (int razy = 0; razy < 2; ++razy) {
-        Znajdz<QPushButton>(*okno, "cmdPobierzSprzedaz")->click();
+        KliknijPrzycisk(*okno, "cmdPobierzSprzedaz");
         EXPECT_TRUE(k.dialogi.komunikaty().isEmpty()) << k.dialogi.komunikaty().join(u'|').toStdString();
         ASSERT_EQ(siatka->model()->rowCount(), 2);
         EXPECT_EQ(Etykieta(*okno, "lbRazemNettoPrzychod"), QStringLiteral("1\u00a0234\u00a0577,89"));
@@ -184,11 +191,11 @@ TEST(frmKsiegaPR, PobranieSprzedazyIPokazFaktury) {
     EXPECT_TRUE(numer.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(siatka->model()->index(0, 1).data(Qt::ForegroundRole).isValid());
 
-    siatka->setCurrentIndex(siatka->model()->index(1, 4));
-    Znajdz<QPushButton>(*okno, "cmdPokazFakture")->click();
+    KliknijKomorke(siatka, 1, 4);
+    KliknijPrzycisk(*okno, "cmdPokazFakture");
     EXPECT_TRUE(otwarte.isEmpty());
-    siatka->setCurrentIndex(numer);
-    Znajdz<QPushButton>(*okno, "cmdPokazFakture")->click();
+    KliknijKomorke(siatka, numer.row(), numer.column());
+    KliknijPrzycisk(*okno, "cmdPokazFakture");
     EXPECT_EQ(otwarte, QStringList{QStringLiteral("frmKorektaRachunku")});
     EXPECT_EQ(k.stan.dokument.PlikDokumentu, QStringLiteral("Fs210300001.dat"));
     EXPECT_EQ(k.stan.dokument.MagazynDokumentu, QStringLiteral("A"));

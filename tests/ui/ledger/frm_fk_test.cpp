@@ -155,6 +155,9 @@ TEST(frmFK, RamkaWpisu) {
     auto* firma = Znajdz<QComboBox>(okno, "cmbFirma");
     ASSERT_EQ(firma->count(), 1);
     EXPECT_EQ(przychody->styleSheet(), "background-color: rgb(255, 255, 0);");
+    KliknijWPole(rodzaj);
+    Nacisnij(Qt::Key_Return);  // Enter in the kind moves on to the party
+    EXPECT_EQ(QApplication::focusWidget(), firma);
     WpiszWPole(firma, QStringLiteral("kowal"));
     Nacisnij(Qt::Key_Return);
     EXPECT_EQ(firma->currentText(), "Kowal Jan");
@@ -221,7 +224,7 @@ TEST(frmFK, DopisanieEdycjaUsuniecieISortowanie) {
     Znajdz<QLineEdit>(okno, "txtNrFaktury")->setText(QStringLiteral("A12"));
     Znajdz<QComboBox>(okno, "cmbRodzajTR")->setEditText(QStringLiteral("Zakupy"));
     Znajdz<QLineEdit>(okno, "txtZakupy")->setText(QStringLiteral("10"));
-    Znajdz<QPushButton>(okno, "CmdDodajPozycje")->click();
+    KliknijPrzycisk(okno, "CmdDodajPozycje");
     ASSERT_EQ(siatka->model()->rowCount(), 3) << t.dialogi.komunikaty().join(u'|').toStdString();
     EXPECT_EQ(siatka->model()->index(2, 0).data().toString(), "3");
     EXPECT_TRUE(Znajdz<QLineEdit>(okno, "txtZakupy")->text().isEmpty());
@@ -229,20 +232,21 @@ TEST(frmFK, DopisanieEdycjaUsuniecieISortowanie) {
 
     KliknijKomorke(okno, "MSFlexGrid12", 0, 1);
     EXPECT_EQ(t.stan.klient.WybranyWiersz, 1);
-    Znajdz<QPushButton>(okno, "CmdEdytujPozycje")->click();
+    KliknijPrzycisk(okno, "CmdEdytujPozycje");
     EXPECT_EQ(Znajdz<QGroupBox>(okno, "Frame1")->title(), "Pozycja nr. 1");
     auto* zapisz = Znajdz<QPushButton>(okno, "CmdZapiszZmiany");
     EXPECT_TRUE(zapisz->isVisible());
-    Znajdz<QLineEdit>(okno, "txtUwagi")->setText(QStringLiteral("zmiana"));
-    zapisz->click();
+    KliknijWPole(Znajdz<QLineEdit>(okno, "txtUwagi"));
+    WpiszWFokus(QStringLiteral("zmiana"));
+    KliknijPrzycisk(okno, "CmdZapiszZmiany");
     EXPECT_FALSE(zapisz->isVisible());
     EXPECT_EQ(siatka->model()->index(0, 18).data().toString(), "zmiana");
 
     KliknijKomorke(okno, "MSFlexGrid12", 1, 1);
-    Znajdz<QPushButton>(okno, "cmdUsunPozycje")->click();
+    KliknijPrzycisk(okno, "cmdUsunPozycje");
     EXPECT_EQ(siatka->model()->rowCount(), 2);
     EXPECT_EQ(t.dialogi.komunikaty().back(), "Wpis usunieto");
-    Znajdz<QPushButton>(okno, "CmdSortuj")->click();
+    KliknijPrzycisk(okno, "CmdSortuj");
     EXPECT_EQ(t.dialogi.komunikaty().back(), " Księga uzupełniona wpisami sprzedazy i zakupów i posortowana ");
     EXPECT_EQ(siatka->model()->index(1, 1).data().toString(), "A12");
     EXPECT_TRUE(t.folder.czytaj("FIRMA\\Fk\\Fk2103.dta").contains("2,\"05\",\"A12\""));
@@ -264,7 +268,7 @@ TEST(frmFK, PobranieSprzedazyIPokazFakture) {
     for (const char* przycisk : {"cmdPobierzSprzedaz", "cmdPobierzZakupy", "cmdPobierzNoty", "cmdPokazFakture", "cmdPodgladKsiegi"})
         EXPECT_TRUE(Znajdz<QPushButton>(okno, przycisk)->isEnabled()) << przycisk;
     t.dialogi.wyczysc();
-    Znajdz<QPushButton>(okno, "cmdPobierzSprzedaz")->click();
+    KliknijPrzycisk(okno, "cmdPobierzSprzedaz");
     ASSERT_EQ(siatka->model()->rowCount(), 3) << t.dialogi.komunikaty().join(u'|').toStdString();
     const QModelIndex numer = siatka->model()->index(2, 1);
     EXPECT_EQ(numer.data().toString(), "B00001/03");
@@ -273,12 +277,19 @@ TEST(frmFK, PobranieSprzedazyIPokazFakture) {
     EXPECT_FALSE(siatka->model()->index(0, 1).data(Qt::FontRole).isValid());
     EXPECT_EQ(Tekst(okno, "lbRazemNettoPrzychod"), "130,00");
     EXPECT_EQ(Tekst(okno, "lbIloscSprzedazy"), "1");
-    Znajdz<QPushButton>(okno, "cmdPobierzSprzedaz")->click();
+    KliknijPrzycisk(okno, "cmdPobierzSprzedaz");
     EXPECT_EQ(siatka->model()->rowCount(), 3);
     EXPECT_EQ(Tekst(okno, "lbRazemNettoPrzychod"), "130,00");
 
-    siatka->setCurrentIndex(numer);
-    Znajdz<QPushButton>(okno, "cmdPokazFakture")->click();
+    // "&Podgląd wybranych  wpisów" takes the party of the frame's NIP and name boxes to the preview.
+    KliknijWPole(Znajdz<QLineEdit>(okno, "txtNIP"));
+    WpiszWFokus(QStringLiteral("7251002030"));
+    KliknijPrzycisk(okno, "cmdPodgladKsiegi");
+    EXPECT_EQ(t.stan.klient.NipKlienta, "7251002030");
+    EXPECT_EQ(t.stan.klient.NazwiskoKlienta, Znajdz<QComboBox>(okno, "cmbFirma")->currentText());
+
+    KliknijKomorke(siatka, numer.row(), numer.column());
+    KliknijPrzycisk(okno, "cmdPokazFakture");
     EXPECT_EQ(t.stan.dokument.PlikDokumentu, "Fs210300001.dat");
     EXPECT_EQ(t.stan.dokument.MagazynDokumentu, "B");
     EXPECT_NE(t.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
