@@ -14,9 +14,16 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <vector>
+
+// Where the line of `bajty` that starts at `p` ends: its LF, or `koniec` when none stands before it.
+inline qsizetype KoniecLinii(QByteArrayView bajty, qsizetype p, qsizetype koniec) {
+    const void* lf = std::memchr(bajty.data() + p, '\n', static_cast<std::size_t>(koniec - p));
+    return lf ? static_cast<const char*>(lf) - bajty.data() : koniec;
+}
 
 // The groups of `czytnik`'s bytes from its place on (`od`, the start of a group), as `while (!c.koniec()) if
 // (!grupa(bieg, c)) break;` reads them: `grupa(bieg, c)` reads one group from the reader's place and gives false
@@ -65,10 +72,7 @@ int PrzejdzGrupyWBiegach(const CzytnikPozycji& czytnik, qsizetype bajtowBiegu, P
                 const qsizetype koniecBiegu = r + 1 < biegow ? starty[r + 1] : n;
                 qsizetype p = starty[r];
                 if (r > 0)
-                    while (p < koniecBiegu && !poczatek(bajty, p)) {
-                        const void* lf = std::memchr(bajty.data() + p, '\n', static_cast<std::size_t>(koniecBiegu - p));
-                        p = lf ? static_cast<const char*>(lf) - bajty.data() + 1 : koniecBiegu;
-                    }
+                    while (p < koniecBiegu && !poczatek(bajty, p)) p = std::min(KoniecLinii(bajty, p, koniecBiegu) + 1, koniecBiegu);
                 if (p < koniecBiegu) {
                     w.start = p;
                     CzytnikPozycji c(QByteArray::fromRawData(bajty.data() + p, n - p));

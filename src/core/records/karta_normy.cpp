@@ -1,6 +1,7 @@
 #include "core/records/karta_normy.h"
 
 #include "core/common/liczby.h"
+#include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 
 #include <algorithm>
@@ -94,8 +95,7 @@ std::optional<KartaNormyRozliczenia> KartyRozliczenia::nastepna(CzytnikPozycji& 
 bool PoczatekKartyNormy(QByteArrayView bajty, qsizetype p) {
     if (p < 2 || p >= bajty.size() || bajty[p - 1] != '\n') return false;
     const char* d = bajty.data();
-    const void* lf = std::memchr(d + p, '\n', static_cast<std::size_t>(bajty.size() - p));
-    const qsizetype koniec = lf ? static_cast<const char*>(lf) - d : bajty.size();
+    const qsizetype koniec = KoniecLinii(bajty, p, bajty.size());
     if (koniec == p || (koniec == p + 1 && d[p] == '\r')) return false;
     if (std::memchr(d + p, ',', static_cast<std::size_t>(koniec - p))) return false;
     // the line before: a row holds six commas at least

@@ -1,6 +1,7 @@
 #include "core/records/opakowania.h"
 
 #include "core/common/liczby.h"
+#include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/ports/dialogs.h"
 
@@ -89,8 +90,7 @@ bool PrzegladRaportowOpakowan::nastepny(CzytnikPozycji& czytnik, WidokRaportuOpa
 bool PoczatekRaportuOpakowan(QByteArrayView bajty, qsizetype p) {
     if (p < 1 || p >= bajty.size() || bajty[p - 1] != '\n') return false;
     const char* d = bajty.data();
-    const void* lf = std::memchr(d + p, '\n', static_cast<std::size_t>(bajty.size() - p));
-    const qsizetype koniec = lf ? static_cast<const char*>(lf) - d : bajty.size();
+    const qsizetype koniec = KoniecLinii(bajty, p, bajty.size());
     return std::count(d + p, d + koniec, ',') == LiczbaPol<NaglowekRaportuOpakowan>() - 1;
 }
 
