@@ -2,6 +2,7 @@
 // receipt files, each against a byte copy of the same files (read whole and written into a new folder).
 #include "core/common/app_state.h"
 #include "core/exchange/archiwa.h"
+#include "core/formats/utrwalenie.h"
 #include "pomiar.h"
 #include "zawsze_tak.h"
 
@@ -97,6 +98,8 @@ void BM_ArchiwumParagonow(benchmark::State& state) {
                                             .arg(i, 4, 10, QChar(u'0')),
                               Tresc(i, 400));
         }
+        // On the disk before the timed archive starts, whose one flush of everything would wait for them.
+        UtrwalWszystkoPod(paragon);
     };
     zapiszParagony();
     TakIWpis dialogi{QStringLiteral("2022")};

@@ -99,7 +99,7 @@ void PomiarZapisuFK(benchmark::State& state, Przygotuj przygotuj) {
     double suma = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ZapiszPlikTestowy(f.dziennik.pelna(), pierwotny);
+        ZapiszPlikTestowyNaDysku(f.dziennik.pelna(), pierwotny);
         WynikOtwarciaFK w = OtworzDziennikFK(f.stan, dialogi);
         const MiesiacFK m{w.okres, w.dziennik, w.kontekst, QStringLiteral("03"), QStringLiteral("2021")};
         std::function<bool()> praca = przygotuj(f.stan, w, m, dialogi);

@@ -69,11 +69,7 @@ struct Firma {
         plik = PlikKontrahentow(stan);
         odnow();
     }
-    void odnow() const {
-        QFile f(plik.pelna());
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bajty);
-    }
+    void odnow() const { ZapiszPlikTestowyNaDysku(plik.pelna(), bajty); }
 };
 
 Firma& Dane() {

@@ -110,7 +110,7 @@ void BM_SortowanieKsiegiMiesiaca(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+        ZapiszPlikTestowyNaDysku(f.miesiac.pelna(), pierwotny);
         ModelKsiegi model;
         OdswiezKsiege(model, okres.kontekst, okres.ksiega, dialogi);
         state.ResumeTiming();
@@ -137,7 +137,7 @@ void BM_ZapisZmianyWpisu(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ZapiszPlikTestowy(f.miesiac.pelna(), pierwotny);
+        ZapiszPlikTestowyNaDysku(f.miesiac.pelna(), pierwotny);
         ModelKsiegi model;
         OdswiezKsiege(model, okres.kontekst, okres.ksiega, dialogi);
         FormularzWpisu form;

@@ -27,7 +27,7 @@ struct FirmaBazowa {
         towary = Sciezka(katalog.path() + QStringLiteral("/FIRMA/bazy/Towary.dta"));
         odnow();
     }
-    void odnow() const { ZapiszPlikTestowy(towary.pelna(), bajty); }
+    void odnow() const { ZapiszPlikTestowyNaDysku(towary.pelna(), bajty); }
 };
 
 FirmaBazowa& Firma() {

@@ -21,8 +21,8 @@ struct PlikFirmyBenchmarku {
         plik = Sciezka(katalog.path() + QStringLiteral("/FIRMA/") + folder + u'/' + nazwa);
         przywroc();
     }
-    // The file as generated, again.
-    void przywroc() const { ZapiszPlikTestowy(plik.pelna(), bajty); }
+    // The file as generated, again, on the disk before a timed save begins.
+    void przywroc() const { ZapiszPlikTestowyNaDysku(plik.pelna(), bajty); }
     double odczyt() const {
         return Sredni(10, [this] { benchmark::DoNotOptimize(CzytajPlik(plik).size()); });
     }

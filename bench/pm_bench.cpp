@@ -98,9 +98,9 @@ void BM_RozpakowaniePM(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         // The goods file and the waiting document as they were before each take-in.
-        ZapiszPlikTestowy(sciezkaTowarow, towary);
+        ZapiszPlikTestowyNaDysku(sciezkaTowarow, towary);
         QFile::remove(przyjety);
-        ZapiszPlikTestowy(oczekujacy, dokument);
+        ZapiszPlikTestowyNaDysku(oczekujacy, dokument);
         const std::optional<PodgladPM> v = PokazDokumentPM(f.stan, QStringLiteral("PGAB260300012.pmm"), true, dialogi);
         suma += Sredni(1, [&] {
             if (!v || !RozpakujPM(f.stan, &*v, dialogi)) state.SkipWithError("take-in");

@@ -37,11 +37,7 @@ struct Firma {
         stan.firma.SciezkaProgramu = katalog.path();
         stan.firma.SkrotFirmy = QStringLiteral("FIRMA");
     }
-    void odnow() const {
-        QFile f(katalog.path() + QStringLiteral("/FIRMA/bazy/Towary.dta"));
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(bajty);
-    }
+    void odnow() const { ZapiszPlikTestowyNaDysku(katalog.path() + QStringLiteral("/FIRMA/bazy/Towary.dta"), bajty); }
 };
 
 Firma& Dane() {

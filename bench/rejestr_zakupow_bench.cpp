@@ -103,7 +103,7 @@ void BM_UsuniecieFakturyZakupu(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         f.licznik(1);
-        ZapiszPlikTestowy(f.plik(1), bajty);
+        ZapiszPlikTestowyNaDysku(f.plik(1), bajty);
         suma += Sredni(1, [&] {
             if (!UsunFaktureZakupu(f.stan, w, dialogi)) state.SkipWithError("not deleted");
         });

@@ -129,7 +129,7 @@ void BM_UsuniecieSrodka(benchmark::State& state) {
         Sredni(5, [&] { ZapisPrzezPlikTymczasowy(f.plik, NazwaTymczasowaSrodkow, CzytajPlik(f.plik)); });
     double czas = 0;
     for (auto _ : state) {
-        ZapiszPlikTestowy(f.plik.pelna(), f.karty);
+        ZapiszPlikTestowyNaDysku(f.plik.pelna(), f.karty);
         QFile::remove(usuniete.pelna());
         f.stan.srodki.NumerWybranejKarty = kKart / 2;
         czas += Sredni(1, [&] { benchmark::DoNotOptimize(UsunSrodek(f.stan, dialogi)); });

@@ -57,8 +57,8 @@ struct Zadatki {
         przywroc();
     }
     void przywroc() const {
-        ZapiszPlikTestowy(plik.pelna(), bajty);
-        ZapiszPlikTestowy(katalog.path() + QStringLiteral("/FIRMA/utarg/UD15-03-2024.dta"),
+        ZapiszPlikTestowyNaDysku(plik.pelna(), bajty);
+        ZapiszPlikTestowyNaDysku(katalog.path() + QStringLiteral("/FIRMA/utarg/UD15-03-2024.dta"),
                           "\"U\",\"Kasa dnia poprzedniego\",\"\",\"0\",\"1\",\"10\",\"0\",\"15-03-2024\",\"\",\"\",\"\",\"\",\"\",\"\",\"0\"\r\n");
     }
 };

@@ -101,9 +101,9 @@ void BM_FakturaZWybranychWz(benchmark::State& state) {
     double suma = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int n = 1; n <= kZamienianych; ++n) ZapiszPlikTestowy(f.plikWz(n), Nota(n));
-        ZapiszPlikTestowy(tabelaS, Tabela(0));
-        ZapiszPlikTestowy(utarg.pelna(), QByteArray());
+        for (int n = 1; n <= kZamienianych; ++n) ZapiszPlikTestowyNaDysku(f.plikWz(n), Nota(n));
+        ZapiszPlikTestowyNaDysku(tabelaS, Tabela(0));
+        ZapiszPlikTestowyNaDysku(utarg.pelna(), QByteArray());
         QFile::remove(f.folder + QStringLiteral("/Rachunki/Fs261200001.dat"));
         std::optional<ZestawienieWz> z =
             ListujWz(f.stan, QStringLiteral("12"), QStringLiteral("2026"), {}, ListowanieWz::Zaladowanie, dialogi);

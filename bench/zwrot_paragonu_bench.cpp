@@ -36,11 +36,8 @@ struct Firma {
                                          .arg(nr));
     }
     void odnow() const {
-        for (const auto& [nazwa, tresc] : {std::pair{"/bazy/Towary.dta", &towary}, std::pair{"/paragon/Paragon.tym", &kolejka}}) {
-            QFile f(folder + QString::fromLatin1(nazwa));
-            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            f.write(*tresc);
-        }
+        for (const auto& [nazwa, tresc] : {std::pair{"/bazy/Towary.dta", &towary}, std::pair{"/paragon/Paragon.tym", &kolejka}})
+            ZapiszPlikTestowyNaDysku(folder + QString::fromLatin1(nazwa), *tresc);
     }
 };
 
