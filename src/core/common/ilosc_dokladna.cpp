@@ -70,8 +70,8 @@ double IloscDokladna::liczba() const {
         return static_cast<double>(j / kJednostka) + static_cast<double>(j % kJednostka) / static_cast<double>(kJednostka);
     }
     const JednostkiIlosci calosc = jednostki_ / kJednostka, reszta = jednostki_ % kJednostka;
-    return static_cast<double>(static_cast<long long>(calosc)) +
-           static_cast<double>(static_cast<long long>(reszta)) / static_cast<double>(kJednostka);
+    // (the whole part of a quantity this large need not fit 64 bits)
+    return static_cast<double>(calosc) + static_cast<double>(static_cast<long long>(reszta)) / static_cast<double>(kJednostka);
 }
 
 int IloscDokladna::zKropkaDo(char* cel) const {

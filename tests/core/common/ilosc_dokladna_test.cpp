@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 
 TEST(IloscDokladna, TekstIJegoPostacie) {
-    // The text read (bytes and characters alike), then the texts written and the number (NAN: not looked at);
+    // The text read (bytes and characters alike), then the texts written and the number;
     // nullptr: no quantity.
     const struct {
         const char* tekst;
@@ -23,9 +22,9 @@ TEST(IloscDokladna, TekstIJegoPostacie) {
         {"1,23456789014", "1.2345678901", 1.2345678901},
         {"0,00000000001", "0", 0},
         {"999999999999999999", "999999999999999999", 999999999999999999.0},
-        {"9999999999999999999", "9999999999999999999", NAN},
-        {"12345678901234567890,5", "12345678901234567890.5", NAN},
-        {"-999999999999999999999999", "-999999999999999999999999", NAN},
+        {"9999999999999999999", "9999999999999999999", 9999999999999999999.0},
+        {"12345678901234567890,5", "12345678901234567890.5", 12345678901234567890.5},
+        {"-999999999999999999999999", "-999999999999999999999999", -999999999999999999999999.0},
         {"1000000000000000000000000", nullptr, 0},  // 25 digits
         {"", nullptr, 0},
         {"-", nullptr, 0},
@@ -46,7 +45,7 @@ TEST(IloscDokladna, TekstIJegoPostacie) {
         EXPECT_EQ(zBajtow->zPrzecinkiem(), QString(p.zKropka).replace(u'.', u',')) << p.tekst;
         char tekst[IloscDokladna::kNajdluzszyTekst];
         EXPECT_EQ(QByteArray(tekst, zBajtow->zKropkaDo(tekst)), p.zKropka) << p.tekst;
-        if (!std::isnan(p.liczba)) EXPECT_DOUBLE_EQ(zBajtow->liczba(), p.liczba) << p.tekst;
+        EXPECT_DOUBLE_EQ(zBajtow->liczba(), p.liczba) << p.tekst;
     }
 }
 
