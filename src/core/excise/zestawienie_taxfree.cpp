@@ -7,6 +7,7 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
@@ -23,6 +24,7 @@
 
 #include <QDate>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -132,6 +134,24 @@ Sciezka PlikDokumentu(const AppState& stan, int miesiac, int rok, int numer) {
     return nazwa ? ZnajdzSciezke(KatalogFirmy(stan), *nazwa) : Sciezka();
 }
 
+// The documents of numbers `od` to `do_` of a month, each found, read and valued on a thread of the pool, in
+// number order; the listings then take them up one after another as reading them in turn does.
+struct DokumentNumeru {
+    Sciezka plik;
+    Dokument d;
+};
+std::vector<DokumentNumeru> CzytajNumery(const AppState& stan, int miesiac, int rok, int od, int do_) {
+    std::vector<DokumentNumeru> wynik(static_cast<std::size_t>(std::max(do_ - od + 1, 0)));
+    NaWatkach(wynik.size(), 8, [&](std::size_t a, std::size_t b) {
+        for (std::size_t i = a; i < b; ++i) {
+            DokumentNumeru& n = wynik[i];
+            n.plik = PlikDokumentu(stan, miesiac, rok, od + static_cast<int>(i));
+            n.d = Czytaj(stan, n.plik);
+        }
+    });
+    return wynik;
+}
+
 }  // namespace
 
 std::optional<WartoscTaxFree> WycenTaxFree(const AppState& stan, const PlikFaktury& f) {
@@ -188,14 +208,16 @@ std::optional<ZestawienieTaxFree> ListujTaxFree(const AppState& stan, const QStr
         return std::nullopt;
     }
     Sumy s;
+    const std::vector<DokumentNumeru> dokumenty =
+        CzytajNumery(stan, z.miesiac, z.rok, zakres.first, std::max(zakres.first, zakres.second));
     for (int n = zakres.first; n <= std::max(zakres.first, zakres.second); ++n) {
         WierszZestawieniaTaxFree r;
         r.numer = n;
         r.miesiac = z.miesiac;
         r.kolumny[K::NrKol] = u' ' + QString::number(n);
         r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(n);
-        const Sciezka plik = PlikDokumentu(stan, z.miesiac, z.rok, n);
-        const Dokument d = Czytaj(stan, plik);
+        const Sciezka& plik = dokumenty[static_cast<std::size_t>(n - zakres.first)].plik;
+        const Dokument& d = dokumenty[static_cast<std::size_t>(n - zakres.first)].d;
         if (d.stan == StanPlikuTaxFree::Brak) {
             WierszBledu(r, QStringLiteral("Brak faktury %1/").arg(n) + txtMM);
         } else {
@@ -237,13 +259,15 @@ std::optional<ZestawienieTaxFree> ListujTaxFreeFiltr(const AppState& stan, const
     for (int p = 1; p <= 12; ++p) {
         if (z.miesiac != 0 && z.miesiac != p) continue;
         const std::pair<int, int> zakres = Zakres(t, p);
+        const std::vector<DokumentNumeru> dokumenty =
+            CzytajNumery(stan, p, z.rok, zakres.first, std::max(zakres.first, zakres.second));
         for (int n = zakres.first; n <= std::max(zakres.first, zakres.second); ++n) {
             WierszZestawieniaTaxFree r;
             r.numer = n;
             r.miesiac = p;
             r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(n) + u'/' + Mies(p);
-            const Sciezka plik = PlikDokumentu(stan, p, z.rok, n);
-            const Dokument d = Czytaj(stan, plik);
+            const Sciezka& plik = dokumenty[static_cast<std::size_t>(n - zakres.first)].plik;
+            const Dokument& d = dokumenty[static_cast<std::size_t>(n - zakres.first)].d;
             if (d.stan == StanPlikuTaxFree::Brak) {
                 if (p >= koniec) {
                     s.ustaw(z);

@@ -2,6 +2,7 @@
 
 #include "core/common/rownolegle.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/formats/indeks_w_kawalkach.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,9 @@
 #include <stdexcept>
 
 namespace {
+// A goods file holds a few hundred bytes a record: its pieces for the index are a quarter of a megabyte.
+constexpr qsizetype kBajtowKawalka = qsizetype{256} << 10;
+
 // True when the last item of a record that its line end ends (the line end starting at `koniec`, the record
 // at `od`) cannot be a text without its closing quote: the record holds no quote at all, or its last byte
 // before the blanks and the line end is a quote that follows a byte of an item's value, so that the quote
@@ -42,8 +46,20 @@ TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(s
     // One pass finds where the records start; a record's last item is cut short when the file ends right
     // after it or when it is a text a line end leaves without its closing quote, which the bytes before the
     // next record's start tell without reading the record again, but for records of unusual forms.
-    CzytnikPozycji c = czytnik_.odPozycji(0);
-    if (c.indeksRekordow(kPol, starty_) != 0) BladUrwanegoPliku(plik);
+    // The records' starts are found by an index of pieces of the bytes on threads, then each run of records
+    // steps over its own records from its first start.
+    {
+        const IndeksWKawalkach indeks(czytnik_, kPol, kBajtowKawalka);
+        if (indeks.urwany() != 0) BladUrwanegoPliku(plik);
+        starty_.resize(static_cast<std::size_t>(indeks.rekordow()));
+        NaWatkach(starty_.size(), 4096, [&](std::size_t od, std::size_t do_) {
+            CzytnikPozycji r = czytnik_.odPozycji(indeks.start(static_cast<int>(od)));
+            for (std::size_t i = od; i < do_; ++i) {
+                starty_[i] = static_cast<std::uint32_t>(r.pozycja());
+                r.pominPola(kPol);
+            }
+        });
+    }
     if (starty_.empty()) return;
     {
         CzytnikPozycji r = czytnik_.odPozycji(starty_.back());
@@ -188,6 +204,20 @@ TrescZapisu TowaryWZapisie::kawalki(const Zmiany& zmiany) const {
         else if (z->second) ZapiszRekord(wynik.wlasne(), *z->second, Ksztalt::WierszNaRekord);
     }
     wstaw();
+    return TrescZapisu(std::move(wynik), bajty_);
+}
+
+TrescZapisu TowaryWZapisie::kawalkiZmienionych(const std::map<std::size_t, Towar>& zmienione) const {
+    TrescWKawalkach wynik;
+    const QByteArrayView bajty(bajty_);
+    qsizetype skopiowane = 0;
+    for (const auto& [i, t] : zmienione) {
+        const qsizetype od = starty_.at(i);
+        wynik.cudze(bajty.sliced(skopiowane, od - skopiowane));
+        ZapiszRekord(wynik.wlasne(), t, Ksztalt::WierszNaRekord);
+        skopiowane = koniecRekordu(i);
+    }
+    wynik.cudze(bajty.sliced(skopiowane));
     return TrescZapisu(std::move(wynik), bajty_);
 }
 

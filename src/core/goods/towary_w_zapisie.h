@@ -46,6 +46,9 @@ public:
     QByteArray zapisz(const Zmiany& zmiany) const;
     // The same content with the runs of unchanged records as pieces of the bytes read (no copy of them).
     TrescZapisu kawalki(const Zmiany& zmiany) const;
+    // The content with only the records `zmienione` written anew, each in its place: every other byte goes out
+    // as it stands, as pieces of the bytes read, the records of any form and whatever follows the last one too.
+    TrescZapisu kawalkiZmienionych(const std::map<std::size_t, Towar>& zmienione) const;
     // The file's new content with `rekordy` appended as ZapisWieluPlikow::dopisz appends them to the file read
     // again (ZDopisanymi): for a save of several files with a journal, which takes it through the file's
     // NazwaTymczasowaDla. The records are let go first, so that the bytes read grow in place when nothing else
