@@ -36,6 +36,8 @@ public:
     long long numerNowego() const;
     // The indexes of the records whose Nr reads as the number `szukany` (TowarONumerze), in file order.
     std::vector<std::size_t> oNumerze(double szukany) const;
+    // The same for many numbers in one pass: the records whose Nr reads as one of `szukane`, in file order.
+    std::vector<std::size_t> oNumerach(std::vector<double> szukane) const;
     // The indexes of the records whose bytes hold one of `wzory` somewhere, in file order (every record for an
     // empty one): the only records whose items can hold one of them as their stored value.
     std::vector<std::size_t> zawierajace(const std::vector<QByteArray>& wzory) const;

@@ -64,11 +64,10 @@ TrescZapisu Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaT
     std::vector<QByteArray> wzory;
     for (const QString& p : z.przedrostki) wzory.push_back(p.toLatin1());
     std::vector<std::size_t> doPrzejrzenia = wzory.empty() ? std::vector<std::size_t>() : towary.zawierajace(wzory);
-    // (each number once: the records of a number are all looked at for all its lines)
-    for (auto it = dodane.begin(); it != dodane.end(); it = dodane.upper_bound(it->first))
-        for (const std::size_t i : towary.oNumerze(it->first)) doPrzejrzenia.push_back(i);
-    for (auto it = sprzedane.begin(); it != sprzedane.end(); it = sprzedane.upper_bound(it->first))
-        for (const std::size_t i : towary.oNumerze(it->first)) doPrzejrzenia.push_back(i);
+    std::vector<double> numery;
+    for (const auto& [nr, znacznik] : dodane) numery.push_back(nr);
+    for (const auto& [nr, ilosc] : sprzedane) numery.push_back(nr);
+    for (const std::size_t i : towary.oNumerach(std::move(numery))) doPrzejrzenia.push_back(i);
     std::sort(doPrzejrzenia.begin(), doPrzejrzenia.end());
     doPrzejrzenia.erase(std::unique(doPrzejrzenia.begin(), doPrzejrzenia.end()), doPrzejrzenia.end());
     std::map<std::size_t, Towar> zmiany;
