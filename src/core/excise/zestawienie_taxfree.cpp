@@ -97,7 +97,8 @@ Dokument Czytaj(const AppState& stan, const Sciezka& plik) {
     return d;
 }
 
-void WypelnijWiersz(WierszZestawieniaTaxFree& r, const Dokument& d, bool filtrowane, Sumy& s) {
+// The row's columns of a valued document.
+void WypelnijWiersz(WierszZestawieniaTaxFree& r, const Dokument& d, bool filtrowane) {
     const NaglowekFaktury& h = d.plik.naglowek;
     auto& c = r.kolumny;
     c[K::DataFaktur] = h.DataSprzedazy.tekst();
@@ -118,6 +119,10 @@ void WypelnijWiersz(WierszZestawieniaTaxFree& r, const Dokument& d, bool filtrow
     }
     c[K::RodzajF] = LiteraDokumentu(h.RodzajDokumentu);
     if (!filtrowane) c[K::NrFakturyS] = h.NumerFaktury.tekst();
+}
+
+// A valued document's values added to the listing's sums, in the order of its rows.
+void DodajDoSum(const Dokument& d, Sumy& s) {
     s.netto.dodaj(d.w.netto);
     s.vat.dodaj(d.w.vat);
     s.brutto.dodaj(d.w.brutto);
@@ -134,19 +139,27 @@ Sciezka PlikDokumentu(const AppState& stan, int miesiac, int rok, int numer) {
     return nazwa ? ZnajdzSciezke(KatalogFirmy(stan), *nazwa) : Sciezka();
 }
 
-// The documents of numbers `od` to `do_` of a month, each found, read and valued on a thread of the pool, in
-// number order; the listings then take them up one after another as reading them in turn does.
+// The documents of numbers `od` to `do_` of a month, each found, read, valued and its row made by `wiersz(n, numer)`
+// on a thread of the pool, in number order; the listings then take them up one after another as reading them in
+// turn does: the rows' counts and the sums are theirs.
 struct DokumentNumeru {
     Sciezka plik;
     Dokument d;
+    WierszZestawieniaTaxFree r;
+    bool wybrany = false;  // the filter takes it
 };
-std::vector<DokumentNumeru> CzytajNumery(const AppState& stan, int miesiac, int rok, int od, int do_) {
+template <class Wiersz>
+std::vector<DokumentNumeru> CzytajNumery(const AppState& stan, int miesiac, int rok, int od, int do_, const Wiersz& wiersz) {
     std::vector<DokumentNumeru> wynik(static_cast<std::size_t>(std::max(do_ - od + 1, 0)));
     NaWatkach(wynik.size(), 8, [&](std::size_t a, std::size_t b) {
         for (std::size_t i = a; i < b; ++i) {
             DokumentNumeru& n = wynik[i];
-            n.plik = PlikDokumentu(stan, miesiac, rok, od + static_cast<int>(i));
+            const int numer = od + static_cast<int>(i);
+            n.plik = PlikDokumentu(stan, miesiac, rok, numer);
             n.d = Czytaj(stan, n.plik);
+            n.r.numer = numer;
+            n.r.miesiac = miesiac;
+            wiersz(n);
         }
     });
     return wynik;
@@ -208,24 +221,22 @@ std::optional<ZestawienieTaxFree> ListujTaxFree(const AppState& stan, const QStr
         return std::nullopt;
     }
     Sumy s;
-    const std::vector<DokumentNumeru> dokumenty =
-        CzytajNumery(stan, z.miesiac, z.rok, zakres.first, std::max(zakres.first, zakres.second));
-    for (int n = zakres.first; n <= std::max(zakres.first, zakres.second); ++n) {
-        WierszZestawieniaTaxFree r;
-        r.numer = n;
-        r.miesiac = z.miesiac;
-        r.kolumny[K::NrKol] = u' ' + QString::number(n);
-        r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(n);
-        const Sciezka& plik = dokumenty[static_cast<std::size_t>(n - zakres.first)].plik;
-        const Dokument& d = dokumenty[static_cast<std::size_t>(n - zakres.first)].d;
-        if (d.stan == StanPlikuTaxFree::Brak) {
-            WierszBledu(r, QStringLiteral("Brak faktury %1/").arg(n) + txtMM);
-        } else {
-            r.plik = plik.pelna();
-            if (d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + plik.pelna() + u'/' + txtMM);
-            else WypelnijWiersz(r, d, false, s);
-        }
-        z.wiersze.push_back(std::move(r));
+    std::vector<DokumentNumeru> dokumenty =
+        CzytajNumery(stan, z.miesiac, z.rok, zakres.first, std::max(zakres.first, zakres.second), [&](DokumentNumeru& n) {
+            WierszZestawieniaTaxFree& r = n.r;
+            r.kolumny[K::NrKol] = u' ' + QString::number(r.numer);
+            r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(r.numer);
+            if (n.d.stan == StanPlikuTaxFree::Brak) {
+                WierszBledu(r, QStringLiteral("Brak faktury %1/").arg(r.numer) + txtMM);
+                return;
+            }
+            r.plik = n.plik.pelna();
+            if (n.d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + n.plik.pelna() + u'/' + txtMM);
+            else WypelnijWiersz(r, n.d, false);
+        });
+    for (DokumentNumeru& n : dokumenty) {
+        if (n.d.stan == StanPlikuTaxFree::Wyceniony) DodajDoSum(n.d, s);
+        z.wiersze.push_back(std::move(n.r));
     }
     s.ustaw(z);
     return z;
@@ -259,38 +270,40 @@ std::optional<ZestawienieTaxFree> ListujTaxFreeFiltr(const AppState& stan, const
     for (int p = 1; p <= 12; ++p) {
         if (z.miesiac != 0 && z.miesiac != p) continue;
         const std::pair<int, int> zakres = Zakres(t, p);
-        const std::vector<DokumentNumeru> dokumenty =
-            CzytajNumery(stan, p, z.rok, zakres.first, std::max(zakres.first, zakres.second));
-        for (int n = zakres.first; n <= std::max(zakres.first, zakres.second); ++n) {
-            WierszZestawieniaTaxFree r;
-            r.numer = n;
-            r.miesiac = p;
-            r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(n) + u'/' + Mies(p);
-            const Sciezka& plik = dokumenty[static_cast<std::size_t>(n - zakres.first)].plik;
-            const Dokument& d = dokumenty[static_cast<std::size_t>(n - zakres.first)].d;
-            if (d.stan == StanPlikuTaxFree::Brak) {
+        std::vector<DokumentNumeru> dokumenty =
+            CzytajNumery(stan, p, z.rok, zakres.first, std::max(zakres.first, zakres.second), [&](DokumentNumeru& n) {
+                WierszZestawieniaTaxFree& r = n.r;
+                r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(r.numer) + u'/' + Mies(p);
+                if (n.d.stan == StanPlikuTaxFree::Brak) {
+                    WierszBledu(r, QStringLiteral("Brak TAXFREE ") + r.kolumny[K::NrTAXFREE]);
+                    return;
+                }
+                const NaglowekFaktury& h = n.d.plik.naglowek;
+                QString nipDokumentu = h.Nip.tekst();
+                OczyscNip(nipDokumentu);
+                n.wybrany = (szukanaNazwa.isEmpty() && szukanyNip.isEmpty()) ||
+                            (!szukanaNazwa.isEmpty() && (szukanaNazwa.compare(h.Skrot.tekst().trimmed(), Qt::CaseInsensitive) == 0 ||
+                                                         szukanaNazwa.compare(h.Nazwisko.tekst().trimmed(), Qt::CaseInsensitive) == 0)) ||
+                            (!szukanyNip.isEmpty() && szukanyNip == nipDokumentu);
+                if (n.d.stan == StanPlikuTaxFree::Wyceniony && !n.wybrany) return;
+                r.plik = n.plik.pelna();
+                if (n.d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + n.plik.pelna() + u'/' + Mies(p));
+                else WypelnijWiersz(r, n.d, true);
+            });
+        for (DokumentNumeru& n : dokumenty) {
+            WierszZestawieniaTaxFree& r = n.r;
+            if (n.d.stan == StanPlikuTaxFree::Brak) {
                 if (p >= koniec) {
                     s.ustaw(z);
                     return z;
                 }
                 r.kolumny[K::NrKol] = u' ' + QString::number(licznik);
-                WierszBledu(r, QStringLiteral("Brak TAXFREE ") + r.kolumny[K::NrTAXFREE]);
                 z.wiersze.push_back(std::move(r));
                 continue;
             }
-            const NaglowekFaktury& h = d.plik.naglowek;
-            QString nipDokumentu = h.Nip.tekst();
-            OczyscNip(nipDokumentu);
-            const bool wybrany =
-                (szukanaNazwa.isEmpty() && szukanyNip.isEmpty()) ||
-                (!szukanaNazwa.isEmpty() && (szukanaNazwa.compare(h.Skrot.tekst().trimmed(), Qt::CaseInsensitive) == 0 ||
-                                             szukanaNazwa.compare(h.Nazwisko.tekst().trimmed(), Qt::CaseInsensitive) == 0)) ||
-                (!szukanyNip.isEmpty() && szukanyNip == nipDokumentu);
-            if (d.stan == StanPlikuTaxFree::Wyceniony && !wybrany) continue;
-            r.plik = plik.pelna();
+            if (n.d.stan == StanPlikuTaxFree::Wyceniony && !n.wybrany) continue;
             r.kolumny[K::NrKol] = u' ' + QString::number(++licznik);
-            if (d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + plik.pelna() + u'/' + Mies(p));
-            else WypelnijWiersz(r, d, true, s);
+            if (n.d.stan == StanPlikuTaxFree::Wyceniony) DodajDoSum(n.d, s);
             z.wiersze.push_back(std::move(r));
         }
     }
