@@ -43,12 +43,11 @@ TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(s
     constexpr int kPol = LiczbaPol<Towar>();
     // The records as CzytajRekordy reads them: nineteen items after another until only blanks, line ends
     // and an end mark are left; a record short of items, or whose last item is cut short, stops the file.
-    // One pass finds where the records start; a record's last item is cut short when the file ends right
-    // after it or when it is a text a line end leaves without its closing quote, which the bytes before the
-    // next record's start tell without reading the record again, but for records of unusual forms.
     // One pass over the bytes in runs on threads (PrzejdzWybranePolaWBiegach) finds where the records start and
     // reads each one's number; then each record's form and last item are looked at in runs on threads: views only,
-    // no item of the shared reader counted.
+    // no item of the shared reader counted. A record's last item is cut short when the file ends right after it or
+    // when it is a text a line end leaves without its closing quote, which the bytes before the next record's start
+    // tell without reading the record again, but for records of unusual forms.
     struct Bieg {
         std::vector<std::uint32_t> starty;
         std::vector<double> numery;
