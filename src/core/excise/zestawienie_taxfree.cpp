@@ -80,9 +80,9 @@ struct Dokument {
     PlikFaktury plik;
     WartoscTaxFree w;
 };
-Dokument Czytaj(const AppState& stan, const Sciezka& plik) {
+Dokument Czytaj(const AppState& stan, const Sciezka& plik, bool jest) {
     Dokument d;
-    if (!plik.istniejePlik()) return d;
+    if (!jest) return d;
     d.stan = StanPlikuTaxFree::Blad;
     try {
         OdczytFaktury o = CzytajFakture(plik);
@@ -134,9 +134,16 @@ void WierszBledu(WierszZestawieniaTaxFree& r, const QString& tekst) {
     r.kolumny[K::Netto] = r.kolumny[K::Vat] = r.kolumny[K::Brutto] = QStringLiteral("0");
 }
 
-Sciezka PlikDokumentu(const AppState& stan, int miesiac, int rok, int numer) {
+// The documents' folder, found once for a listing; a document's file in it as ZnajdzSciezke finds the whole
+// name, and whether it is there (none for a number no name is made of).
+Sciezka FolderDokumentow(const AppState& stan) {
+    const std::optional<QString> nazwa = SciezkaPlikuTaxFree(1, 2000, 0);
+    return ZnajdzSciezke(KatalogFirmy(stan), QStringView(*nazwa).first(nazwa->lastIndexOf(u'\\')));
+}
+PlikWFolderze PlikDokumentu(const Sciezka& folder, int miesiac, int rok, int numer) {
     const std::optional<QString> nazwa = SciezkaPlikuTaxFree(miesiac, rok, numer);
-    return nazwa ? ZnajdzSciezke(KatalogFirmy(stan), *nazwa) : Sciezka();
+    if (!nazwa) return {};
+    return ZnajdzPlikWFolderze(folder, QStringView(*nazwa).sliced(nazwa->lastIndexOf(u'\\') + 1));
 }
 
 // The documents of numbers `od` to `do_` of a month, each found, read, valued and its row made by `wiersz(n, numer)`
@@ -151,12 +158,14 @@ struct DokumentNumeru {
 template <class Wiersz>
 std::vector<DokumentNumeru> CzytajNumery(const AppState& stan, int miesiac, int rok, int od, int do_, const Wiersz& wiersz) {
     std::vector<DokumentNumeru> wynik(static_cast<std::size_t>(std::max(do_ - od + 1, 0)));
+    const Sciezka folder = FolderDokumentow(stan);
     NaWatkach(wynik.size(), 8, [&](std::size_t a, std::size_t b) {
         for (std::size_t i = a; i < b; ++i) {
             DokumentNumeru& n = wynik[i];
             const int numer = od + static_cast<int>(i);
-            n.plik = PlikDokumentu(stan, miesiac, rok, numer);
-            n.d = Czytaj(stan, n.plik);
+            PlikWFolderze plik = PlikDokumentu(folder, miesiac, rok, numer);
+            n.plik = std::move(plik.sciezka);
+            n.d = Czytaj(stan, n.plik, plik.jestPlikiem);
             n.r.numer = numer;
             n.r.miesiac = miesiac;
             wiersz(n);
