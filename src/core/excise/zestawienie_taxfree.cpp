@@ -7,6 +7,7 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
@@ -23,6 +24,7 @@
 
 #include <QDate>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,9 +80,9 @@ struct Dokument {
     PlikFaktury plik;
     WartoscTaxFree w;
 };
-Dokument Czytaj(const AppState& stan, const Sciezka& plik) {
+Dokument Czytaj(const AppState& stan, const Sciezka& plik, bool jest) {
     Dokument d;
-    if (!plik.istniejePlik()) return d;
+    if (!jest) return d;
     d.stan = StanPlikuTaxFree::Blad;
     try {
         OdczytFaktury o = CzytajFakture(plik);
@@ -95,7 +97,8 @@ Dokument Czytaj(const AppState& stan, const Sciezka& plik) {
     return d;
 }
 
-void WypelnijWiersz(WierszZestawieniaTaxFree& r, const Dokument& d, bool filtrowane, Sumy& s) {
+// The row's columns of a valued document.
+void WypelnijWiersz(WierszZestawieniaTaxFree& r, const Dokument& d, bool filtrowane) {
     const NaglowekFaktury& h = d.plik.naglowek;
     auto& c = r.kolumny;
     c[K::DataFaktur] = h.DataSprzedazy.tekst();
@@ -116,6 +119,10 @@ void WypelnijWiersz(WierszZestawieniaTaxFree& r, const Dokument& d, bool filtrow
     }
     c[K::RodzajF] = LiteraDokumentu(h.RodzajDokumentu);
     if (!filtrowane) c[K::NrFakturyS] = h.NumerFaktury.tekst();
+}
+
+// A valued document's values added to the listing's sums, in the order of its rows.
+void DodajDoSum(const Dokument& d, Sumy& s) {
     s.netto.dodaj(d.w.netto);
     s.vat.dodaj(d.w.vat);
     s.brutto.dodaj(d.w.brutto);
@@ -127,9 +134,44 @@ void WierszBledu(WierszZestawieniaTaxFree& r, const QString& tekst) {
     r.kolumny[K::Netto] = r.kolumny[K::Vat] = r.kolumny[K::Brutto] = QStringLiteral("0");
 }
 
-Sciezka PlikDokumentu(const AppState& stan, int miesiac, int rok, int numer) {
+// The documents' folder, found once for a listing; a document's file in it as ZnajdzSciezke finds the whole
+// name, and whether it is there (none for a number no name is made of).
+Sciezka FolderDokumentow(const AppState& stan) {
+    const std::optional<QString> nazwa = SciezkaPlikuTaxFree(1, 2000, 0);
+    return ZnajdzSciezke(KatalogFirmy(stan), QStringView(*nazwa).first(nazwa->lastIndexOf(u'\\')));
+}
+PlikWFolderze PlikDokumentu(const Sciezka& folder, int miesiac, int rok, int numer) {
     const std::optional<QString> nazwa = SciezkaPlikuTaxFree(miesiac, rok, numer);
-    return nazwa ? ZnajdzSciezke(KatalogFirmy(stan), *nazwa) : Sciezka();
+    if (!nazwa) return {};
+    return ZnajdzPlikWFolderze(folder, QStringView(*nazwa).sliced(nazwa->lastIndexOf(u'\\') + 1));
+}
+
+// The documents of numbers `od` to `do_` of a month, each found, read, valued and its row made by `wiersz(n, numer)`
+// on a thread of the pool, in number order; the listings then take them up one after another as reading them in
+// turn does: the rows' counts and the sums are theirs.
+struct DokumentNumeru {
+    Sciezka plik;
+    Dokument d;
+    WierszZestawieniaTaxFree r;
+    bool wybrany = false;  // the filter takes it
+};
+template <class Wiersz>
+std::vector<DokumentNumeru> CzytajNumery(const AppState& stan, int miesiac, int rok, int od, int do_, const Wiersz& wiersz) {
+    std::vector<DokumentNumeru> wynik(static_cast<std::size_t>(std::max(do_ - od + 1, 0)));
+    const Sciezka folder = FolderDokumentow(stan);
+    NaWatkach(wynik.size(), 8, [&](std::size_t a, std::size_t b) {
+        for (std::size_t i = a; i < b; ++i) {
+            DokumentNumeru& n = wynik[i];
+            const int numer = od + static_cast<int>(i);
+            PlikWFolderze plik = PlikDokumentu(folder, miesiac, rok, numer);
+            n.plik = std::move(plik.sciezka);
+            n.d = Czytaj(stan, n.plik, plik.jestPlikiem);
+            n.r.numer = numer;
+            n.r.miesiac = miesiac;
+            wiersz(n);
+        }
+    });
+    return wynik;
 }
 
 }  // namespace
@@ -188,22 +230,22 @@ std::optional<ZestawienieTaxFree> ListujTaxFree(const AppState& stan, const QStr
         return std::nullopt;
     }
     Sumy s;
-    for (int n = zakres.first; n <= std::max(zakres.first, zakres.second); ++n) {
-        WierszZestawieniaTaxFree r;
-        r.numer = n;
-        r.miesiac = z.miesiac;
-        r.kolumny[K::NrKol] = u' ' + QString::number(n);
-        r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(n);
-        const Sciezka plik = PlikDokumentu(stan, z.miesiac, z.rok, n);
-        const Dokument d = Czytaj(stan, plik);
-        if (d.stan == StanPlikuTaxFree::Brak) {
-            WierszBledu(r, QStringLiteral("Brak faktury %1/").arg(n) + txtMM);
-        } else {
-            r.plik = plik.pelna();
-            if (d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + plik.pelna() + u'/' + txtMM);
-            else WypelnijWiersz(r, d, false, s);
-        }
-        z.wiersze.push_back(std::move(r));
+    std::vector<DokumentNumeru> dokumenty =
+        CzytajNumery(stan, z.miesiac, z.rok, zakres.first, std::max(zakres.first, zakres.second), [&](DokumentNumeru& n) {
+            WierszZestawieniaTaxFree& r = n.r;
+            r.kolumny[K::NrKol] = u' ' + QString::number(r.numer);
+            r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(r.numer);
+            if (n.d.stan == StanPlikuTaxFree::Brak) {
+                WierszBledu(r, QStringLiteral("Brak faktury %1/").arg(r.numer) + txtMM);
+                return;
+            }
+            r.plik = n.plik.pelna();
+            if (n.d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + n.plik.pelna() + u'/' + txtMM);
+            else WypelnijWiersz(r, n.d, false);
+        });
+    for (DokumentNumeru& n : dokumenty) {
+        if (n.d.stan == StanPlikuTaxFree::Wyceniony) DodajDoSum(n.d, s);
+        z.wiersze.push_back(std::move(n.r));
     }
     s.ustaw(z);
     return z;
@@ -237,36 +279,40 @@ std::optional<ZestawienieTaxFree> ListujTaxFreeFiltr(const AppState& stan, const
     for (int p = 1; p <= 12; ++p) {
         if (z.miesiac != 0 && z.miesiac != p) continue;
         const std::pair<int, int> zakres = Zakres(t, p);
-        for (int n = zakres.first; n <= std::max(zakres.first, zakres.second); ++n) {
-            WierszZestawieniaTaxFree r;
-            r.numer = n;
-            r.miesiac = p;
-            r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(n) + u'/' + Mies(p);
-            const Sciezka plik = PlikDokumentu(stan, p, z.rok, n);
-            const Dokument d = Czytaj(stan, plik);
-            if (d.stan == StanPlikuTaxFree::Brak) {
+        std::vector<DokumentNumeru> dokumenty =
+            CzytajNumery(stan, p, z.rok, zakres.first, std::max(zakres.first, zakres.second), [&](DokumentNumeru& n) {
+                WierszZestawieniaTaxFree& r = n.r;
+                r.kolumny[K::NrTAXFREE] = NumerDokumentuTekst(r.numer) + u'/' + Mies(p);
+                if (n.d.stan == StanPlikuTaxFree::Brak) {
+                    WierszBledu(r, QStringLiteral("Brak TAXFREE ") + r.kolumny[K::NrTAXFREE]);
+                    return;
+                }
+                const NaglowekFaktury& h = n.d.plik.naglowek;
+                QString nipDokumentu = h.Nip.tekst();
+                OczyscNip(nipDokumentu);
+                n.wybrany = (szukanaNazwa.isEmpty() && szukanyNip.isEmpty()) ||
+                            (!szukanaNazwa.isEmpty() && (szukanaNazwa.compare(h.Skrot.tekst().trimmed(), Qt::CaseInsensitive) == 0 ||
+                                                         szukanaNazwa.compare(h.Nazwisko.tekst().trimmed(), Qt::CaseInsensitive) == 0)) ||
+                            (!szukanyNip.isEmpty() && szukanyNip == nipDokumentu);
+                if (n.d.stan == StanPlikuTaxFree::Wyceniony && !n.wybrany) return;
+                r.plik = n.plik.pelna();
+                if (n.d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + n.plik.pelna() + u'/' + Mies(p));
+                else WypelnijWiersz(r, n.d, true);
+            });
+        for (DokumentNumeru& n : dokumenty) {
+            WierszZestawieniaTaxFree& r = n.r;
+            if (n.d.stan == StanPlikuTaxFree::Brak) {
                 if (p >= koniec) {
                     s.ustaw(z);
                     return z;
                 }
                 r.kolumny[K::NrKol] = u' ' + QString::number(licznik);
-                WierszBledu(r, QStringLiteral("Brak TAXFREE ") + r.kolumny[K::NrTAXFREE]);
                 z.wiersze.push_back(std::move(r));
                 continue;
             }
-            const NaglowekFaktury& h = d.plik.naglowek;
-            QString nipDokumentu = h.Nip.tekst();
-            OczyscNip(nipDokumentu);
-            const bool wybrany =
-                (szukanaNazwa.isEmpty() && szukanyNip.isEmpty()) ||
-                (!szukanaNazwa.isEmpty() && (szukanaNazwa.compare(h.Skrot.tekst().trimmed(), Qt::CaseInsensitive) == 0 ||
-                                             szukanaNazwa.compare(h.Nazwisko.tekst().trimmed(), Qt::CaseInsensitive) == 0)) ||
-                (!szukanyNip.isEmpty() && szukanyNip == nipDokumentu);
-            if (d.stan == StanPlikuTaxFree::Wyceniony && !wybrany) continue;
-            r.plik = plik.pelna();
+            if (n.d.stan == StanPlikuTaxFree::Wyceniony && !n.wybrany) continue;
             r.kolumny[K::NrKol] = u' ' + QString::number(++licznik);
-            if (d.stan == StanPlikuTaxFree::Blad) WierszBledu(r, QStringLiteral("Błąd w fakturze ") + plik.pelna() + u'/' + Mies(p));
-            else WypelnijWiersz(r, d, true, s);
+            if (n.d.stan == StanPlikuTaxFree::Wyceniony) DodajDoSum(n.d, s);
             z.wiersze.push_back(std::move(r));
         }
     }

@@ -309,7 +309,7 @@ bool WrocPozycjeDoMagazynu(AppState& stan, Dialogs& dialogs, const OknoParagonu&
                               Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Zwrot do magazynu"));
             return false;
         }
-        zapis.zapisz(towaryPlik, tymczasowy, towary.zapisz(zmiany));
+        zapis.zapisz(towaryPlik, tymczasowy, towary.kawalki(zmiany));
         krok = 3;
         const Sciezka kolejka = SciezkaKolejkiParagonu(stan);
         zapis.wez(kolejka, 3);

@@ -2,6 +2,7 @@
 
 #include "core/common/rownolegle.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/formats/biegi_rekordow.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,9 @@
 #include <stdexcept>
 
 namespace {
+// A goods file holds a few hundred bytes a record: the pass over it goes in runs of a quarter of a megabyte.
+constexpr qsizetype kBajtowBiegu = qsizetype{256} << 10;
+
 // True when the last item of a record that its line end ends (the line end starting at `koniec`, the record
 // at `od`) cannot be a text without its closing quote: the record holds no quote at all, or its last byte
 // before the blanks and the line end is a quote that follows a byte of an item's value, so that the quote
@@ -39,26 +43,40 @@ TowaryWZapisie::TowaryWZapisie(QByteArray bajty, const Sciezka& plik) : bajty_(s
     constexpr int kPol = LiczbaPol<Towar>();
     // The records as CzytajRekordy reads them: nineteen items after another until only blanks, line ends
     // and an end mark are left; a record short of items, or whose last item is cut short, stops the file.
-    // One pass finds where the records start; a record's last item is cut short when the file ends right
-    // after it or when it is a text a line end leaves without its closing quote, which the bytes before the
-    // next record's start tell without reading the record again, but for records of unusual forms.
-    CzytnikPozycji c = czytnik_.odPozycji(0);
-    if (c.indeksRekordow(kPol, starty_) != 0) BladUrwanegoPliku(plik);
+    // One pass over the bytes in runs on threads (PrzejdzWybranePolaWBiegach) finds where the records start and
+    // reads each one's number; then each record's form and last item are looked at in runs on threads: views only,
+    // no item of the shared reader counted. A record's last item is cut short when the file ends right after it or
+    // when it is a text a line end leaves without its closing quote, which the bytes before the next record's start
+    // tell without reading the record again, but for records of unusual forms.
+    struct Bieg {
+        std::vector<std::uint32_t> starty;
+        std::vector<double> numery;
+    };
+    static constexpr int kNumer[] = {1};
+    {
+        CzytnikPozycji c = czytnik_.odPozycji(0);
+        const bool urwany = PrzejdzWybranePolaWBiegach<Bieg>(
+            c, kNumer, kPol, RekordUrwany::Odrzuc, kBajtowBiegu, BajtyBiegow::Widok,
+            [](Bieg& b, qsizetype start, const WidokPozycji* pola) {
+                b.starty.push_back(static_cast<std::uint32_t>(start));
+                b.numery.push_back(NumerTowaru(pola[0]).value_or(std::numeric_limits<double>::quiet_NaN()));
+            },
+            [&](Bieg& b) {
+                starty_.insert(starty_.end(), b.starty.begin(), b.starty.end());
+                numeryTowarow_.insert(numeryTowarow_.end(), b.numery.begin(), b.numery.end());
+            });
+        if (urwany) BladUrwanegoPliku(plik);
+    }
     if (starty_.empty()) return;
     {
         CzytnikPozycji r = czytnik_.odPozycji(starty_.back());
         if (r.pominPola(kPol) < kPol || r.ostatniaUrwana()) BladUrwanegoPliku(plik);
         koniec_ = r.pozycja();
     }
-    // Each record's number, form and last item looked at in runs on threads: views only, no item counted.
     const char* d = bajty_.constData();
     stan_.assign(starty_.size(), 0);
-    numeryTowarow_.resize(starty_.size());
     NaWatkach(starty_.size(), 4096, [&](std::size_t od, std::size_t do_) {
         for (std::size_t i = od; i < do_; ++i) {
-            WidokPozycji nr;
-            czytnik_.widokiOd(starty_[i], 0, &nr, 1);
-            numeryTowarow_[i] = NumerTowaru(nr).value_or(std::numeric_limits<double>::quiet_NaN());
             const qsizetype start = starty_[i], dalej = koniecRekordu(i);
             std::uint8_t s = RekordWMiejscu(d, start, dalej) ? kWMiejscu : 0;
             // A record ended by a comma ends with no open text: inside one a comma is part of the text.
@@ -117,6 +135,18 @@ std::vector<std::size_t> TowaryWZapisie::oNumerze(double szukany) const {
     const std::vector<double>& n = numeryTowarow_;
     for (std::size_t i = 0; i < n.size(); ++i)
         if (n[i] == szukany) wynik.push_back(i);
+    return wynik;
+}
+
+std::vector<std::size_t> TowaryWZapisie::oNumerach(std::vector<double> szukane) const {
+    std::sort(szukane.begin(), szukane.end());
+    std::vector<std::size_t> wynik;
+    if (szukane.empty()) return wynik;
+    const std::vector<double>& n = numeryTowarow_;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const auto s = std::lower_bound(szukane.begin(), szukane.end(), n[i]);
+        if (s != szukane.end() && *s == n[i]) wynik.push_back(i);
+    }
     return wynik;
 }
 
@@ -188,6 +218,20 @@ TrescZapisu TowaryWZapisie::kawalki(const Zmiany& zmiany) const {
         else if (z->second) ZapiszRekord(wynik.wlasne(), *z->second, Ksztalt::WierszNaRekord);
     }
     wstaw();
+    return TrescZapisu(std::move(wynik), bajty_);
+}
+
+TrescZapisu TowaryWZapisie::kawalkiZmienionych(const std::map<std::size_t, Towar>& zmienione) const {
+    TrescWKawalkach wynik;
+    const QByteArrayView bajty(bajty_);
+    qsizetype skopiowane = 0;
+    for (const auto& [i, t] : zmienione) {
+        const qsizetype od = starty_.at(i);
+        wynik.cudze(bajty.sliced(skopiowane, od - skopiowane));
+        ZapiszRekord(wynik.wlasne(), t, Ksztalt::WierszNaRekord);
+        skopiowane = koniecRekordu(i);
+    }
+    wynik.cudze(bajty.sliced(skopiowane));
     return TrescZapisu(std::move(wynik), bajty_);
 }
 

@@ -36,6 +36,8 @@ public:
     long long numerNowego() const;
     // The indexes of the records whose Nr reads as the number `szukany` (TowarONumerze), in file order.
     std::vector<std::size_t> oNumerze(double szukany) const;
+    // The same for many numbers in one pass: the records whose Nr reads as one of `szukane`, in file order.
+    std::vector<std::size_t> oNumerach(std::vector<double> szukane) const;
     // The indexes of the records whose bytes hold one of `wzory` somewhere, in file order (every record for an
     // empty one): the only records whose items can hold one of them as their stored value.
     std::vector<std::size_t> zawierajace(const std::vector<QByteArray>& wzory) const;
@@ -46,6 +48,9 @@ public:
     QByteArray zapisz(const Zmiany& zmiany) const;
     // The same content with the runs of unchanged records as pieces of the bytes read (no copy of them).
     TrescZapisu kawalki(const Zmiany& zmiany) const;
+    // The content with only the records `zmienione` written anew, each in its place: every other byte goes out
+    // as it stands, as pieces of the bytes read, the records of any form and whatever follows the last one too.
+    TrescZapisu kawalkiZmienionych(const std::map<std::size_t, Towar>& zmienione) const;
     // The file's new content with `rekordy` appended as ZapisWieluPlikow::dopisz appends them to the file read
     // again (ZDopisanymi): for a save of several files with a journal, which takes it through the file's
     // NazwaTymczasowaDla. The records are let go first, so that the bytes read grow in place when nothing else

@@ -2,10 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/common/rownolegle.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/biegi_rekordow.h"
-#include "core/formats/indeks_w_kawalkach.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
@@ -26,51 +23,19 @@ void Usunieto(EwidencjaZaliczek& e, Dialogs& dialogs) {
     e.cmdZapiszZmiany = true;
 }
 
-// A register file holds a few hundred bytes a deposit, one item a line: its records are indexed a quarter of a
-// megabyte at a time, and split in runs of a thousand.
-constexpr qsizetype kBajtowKawalka = qsizetype{256} << 10;
-constexpr int kZadatkowBiegu = 1024;
-
 // The rows of the file's bytes; the message of a cut file. True when the bytes read whole. The records are found
-// by an index of the file, then stepped over in runs from their starts on a few threads, each run by a reader of
-// its own over its bytes, up to the first record that is cut: one the bytes end before its last item, or whose
-// last item is a text the line end cut short (the rule of the plain read). A row keeps where its record starts,
-// numbered by its place in the file.
+// as ZnajdzZadatki finds them, up to the first record that is cut (the rule of the plain read). A row keeps where
+// its record starts, numbered by its place in the file.
 bool WypelnijWiersze(EwidencjaZaliczek& e, QByteArray bajty, const Sciezka& plik, Dialogs& dialogs) {
     e.wczytane = bajty;
-    constexpr int kPol = LiczbaPol<Zadatek>();
     auto czytnik = std::make_shared<CzytnikPozycji>(std::move(bajty));
     e.bajty = czytnik;
-    const IndeksWKawalkach indeks(*czytnik, kPol, kBajtowKawalka);
-    const QByteArrayView calosc = czytnik->bajty();
-    const std::size_t rekordow = static_cast<std::size_t>(indeks.rekordow());
-    const std::size_t biegow = (rekordow + kZadatkowBiegu - 1) / kZadatkowBiegu;
-    // Where each run starts, and the end of the last. (The runs look at the index no more: it reads through a copy
-    // of the reader.)
-    std::vector<qsizetype> starty;
-    for (std::size_t r = 0; r < biegow; ++r) starty.push_back(indeks.start(static_cast<int>(r * kZadatkowBiegu)));
-    starty.push_back(indeks.koniecRekordow());
-    // Each run's first cut record (its number among all), none: SIZE_MAX.
-    std::vector<std::size_t> urwane(biegow, SIZE_MAX);
-    e.wiersze.assign(rekordow, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
-    NaWatkach(biegow, 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t r = od; r < do_; ++r) {
-            const std::size_t pierwszy = r * kZadatkowBiegu, koniec = std::min(rekordow, pierwszy + kZadatkowBiegu);
-            const qsizetype start = starty[r];
-            CzytnikPozycji c(QByteArray::fromRawData(calosc.data() + start, starty[r + 1] - start));
-            for (std::size_t n = pierwszy; n < koniec; ++n) {
-                const qsizetype poczatek = start + c.pozycja();
-                if (c.pominPola(kPol) < kPol || c.ostatniaUrwana()) {
-                    urwane[r] = n;
-                    break;
-                }
-                e.wiersze[n] = WierszEwidencjiZaliczek(czytnik.get(), poczatek, static_cast<int>(n) + 1);
-            }
-        }
-    });
-    const auto urwany = std::find_if(urwane.begin(), urwane.end(), [](std::size_t n) { return n != SIZE_MAX; });
-    if (urwany != urwane.end()) e.wiersze.resize(*urwany, WierszEwidencjiZaliczek(czytnik.get(), 0, 0));
-    if (urwany == urwane.end() && !indeks.urwany()) return true;
+    const StartyZadatkow starty = ZnajdzZadatki(*czytnik);
+    e.wiersze.clear();
+    e.wiersze.reserve(starty.rekordow());
+    for (std::size_t n = 0; n < starty.rekordow(); ++n)
+        e.wiersze.emplace_back(czytnik.get(), starty.starty[n], static_cast<int>(n) + 1);
+    if (starty.caly) return true;
     dialogs.Komunikat(QStringLiteral(" Zła struktura zbioru zadatków - wprowadź zadatek od nowa w Potwierdzenie zadatku !\n") +
                           plik.pelna(),
                       Przyciski::OK, Ikona::Krytyczna, kTytulBraku);

@@ -8,7 +8,9 @@
 #include "core/goods/towary_w_zapisie.h"
 #include "core/ports/dialogs.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace ZnacznikRezerwacji {
 
@@ -48,8 +50,9 @@ struct ZmianaTowarow {
     QString dataSprzedazy;
 };
 
-// One pass over the records: only the records that hold a tag to go, get a new one or sell are read
-// whole and written anew; the bytes of every other record go out as they stand, as pieces of the bytes read.
+// The records that hold a tag to go, get a new one or sell are found by the index of the file (their numbers, and
+// the places of the tags' bytes), read whole and written anew; the bytes of every other record go out as they
+// stand, as pieces of the bytes read.
 TrescZapisu Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaTowarow& z) {
     std::multimap<double, const QString*> dodane;
     if (z.nowe)
@@ -57,43 +60,22 @@ TrescZapisu Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaT
     std::multimap<double, double> sprzedane;
     if (z.ilosci)
         for (const auto& [nr, ilosc] : *z.ilosci) sprzedane.emplace(nr, ilosc);
-    // Each tag's next place in the file, found by one search over the whole file rather than one per record.
-    struct Szukany {
-        QByteArray wzor;
-        SzukanieBajtow szukanie;
-        qsizetype nastepny = -1;
-        qsizetype dlugosc = 0;
-    };
-    std::vector<Szukany> szukane;
-    szukane.reserve(z.przedrostki.size());
-    for (const QString& p : z.przedrostki) {
-        const QByteArray b = p.toLatin1();
-        Szukany& s = szukane.emplace_back(Szukany{b, SzukanieBajtow(bajty, {}), -1, b.size()});
-        s.szukanie = SzukanieBajtow(bajty, s.wzor);
-        s.nastepny = s.szukanie.nastepne(0);
-    }
-    const auto urwany = [&] { BladUrwanegoPliku(plik); };
-    TrescWKawalkach wynik;
-    CzytnikPozycji czytnik(bajty);
-    qsizetype skopiowane = 0;
-    while (!czytnik.koniec()) {
-        const qsizetype od = czytnik.pozycja();
-        Towar t;
-        t.Nr = czytnik.nastepny();
+    const TowaryWZapisie towary(bajty, plik);
+    std::vector<QByteArray> wzory;
+    for (const QString& p : z.przedrostki) wzory.push_back(p.toLatin1());
+    std::vector<std::size_t> doPrzejrzenia = wzory.empty() ? std::vector<std::size_t>() : towary.zawierajace(wzory);
+    std::vector<double> numery;
+    for (const auto& [nr, znacznik] : dodane) numery.push_back(nr);
+    for (const auto& [nr, ilosc] : sprzedane) numery.push_back(nr);
+    for (const std::size_t i : towary.oNumerach(std::move(numery))) doPrzejrzenia.push_back(i);
+    std::sort(doPrzejrzenia.begin(), doPrzejrzenia.end());
+    doPrzejrzenia.erase(std::unique(doPrzejrzenia.begin(), doPrzejrzenia.end()), doPrzejrzenia.end());
+    std::map<std::size_t, Towar> zmiany;
+    for (const std::size_t i : doPrzejrzenia) {
+        Towar t = towary.rekord(i);
         const std::optional<double> nr = NumerTowaru(t);
-        constexpr int kReszta = LiczbaPol<Towar>() - 1;
-        if (czytnik.pominPola(kReszta) < kReszta || czytnik.ostatniaUrwana()) urwany();
         const auto [poczatek, koniec] = nr ? dodane.equal_range(*nr) : std::make_pair(dodane.end(), dodane.end());
         const auto [odS, doS] = nr ? sprzedane.equal_range(*nr) : std::make_pair(sprzedane.end(), sprzedane.end());
-        const qsizetype koniecRekordu = czytnik.pozycja();
-        bool zeZnacznikiem = false;
-        for (Szukany& s : szukane) {
-            if (s.nastepny >= 0 && s.nastepny < od) s.nastepny = s.szukanie.nastepne(od);
-            zeZnacznikiem = zeZnacznikiem || (s.nastepny >= 0 && s.nastepny + s.dlugosc <= koniecRekordu);
-        }
-        if (poczatek == koniec && odS == doS && !zeZnacznikiem) continue;
-        CzytnikPozycji jeden(bajty.mid(od, czytnik.pozycja() - od));
-        if (!RekordCaly<Towar>(CzytajRekord(jeden, t), jeden)) urwany();
         QString uwagi = t.Uwagi.tekst();
         for (const QString& p : z.przedrostki) uwagi = UwagiBezRezerwacji(uwagi, p);
         for (auto it = poczatek; it != koniec; ++it) uwagi = UwagiZRezerwacja(uwagi, *it->second);
@@ -105,12 +87,9 @@ TrescZapisu Przepisz(const QByteArray& bajty, const Sciezka& plik, const ZmianaT
             t.Ilosc = Item::Tekst(FormatujLiczbe(ilosc, u"#####0.00"));
             t.DataOstatniejSprzedazy = Item::Tekst(z.dataSprzedazy);
         }
-        wynik.cudze(QByteArrayView(bajty).sliced(skopiowane, od - skopiowane));
-        ZapiszRekord(wynik.wlasne(), t, Ksztalt::WierszNaRekord);
-        skopiowane = czytnik.pozycja();
+        zmiany.emplace(i, std::move(t));
     }
-    wynik.cudze(QByteArrayView(bajty).sliced(skopiowane));
-    return TrescZapisu(std::move(wynik), bajty);
+    return towary.kawalkiZmienionych(zmiany);
 }
 
 std::optional<PrzepisanyPlikTowarow> Przygotuj(ZapisWieluPlikow& zapis, const AppState& stan, const ZmianaTowarow& z,

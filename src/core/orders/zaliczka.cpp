@@ -116,16 +116,20 @@ void NowyZadatek(OknoZaliczki& o, const AppState& stan, std::size_t liczba, bool
 
 // The deposit the window shows, found again in the records read under the file's hold; nothing (and the
 // message) when the file no longer holds it at its position.
-Zadatek* ZadatekOknaWZbiorze(std::vector<Zadatek>& rekordy, const ZadatekOkna& z, Dialogs& dialogs) {
-    if (z.pozycja >= 1 && static_cast<std::size_t>(z.pozycja) <= rekordy.size()) {
-        Zadatek& r = rekordy[static_cast<std::size_t>(z.pozycja) - 1];
-        if (r.NrZaliczki.tekst() == z.numer && r.KluczDokumentu.tekst() == z.klucz) return &r;
-    }
+// `r`, the record at the window's position (none when the file holds fewer), when it is still that deposit.
+bool TenSamZadatek(const Zadatek* r, const ZadatekOkna& z, Dialogs& dialogs) {
+    if (r && r->NrZaliczki.tekst() == z.numer && r->KluczDokumentu.tekst() == z.klucz) return true;
     Komunikat(dialogs,
               QStringLiteral("Zbiór zadatków zmienił się od otwarcia tego zadatku (np. zapisano ewidencję) - zamknij okno "
                              "i otwórz zadatek ponownie !"),
               Ikona::Krytyczna);
-    return nullptr;
+    return false;
+}
+Zadatek* ZadatekOknaWZbiorze(std::vector<Zadatek>& rekordy, const ZadatekOkna& z, Dialogs& dialogs) {
+    Zadatek* r = z.pozycja >= 1 && static_cast<std::size_t>(z.pozycja) <= rekordy.size()
+                     ? &rekordy[static_cast<std::size_t>(z.pozycja) - 1]
+                     : nullptr;
+    return TenSamZadatek(r, z, dialogs) ? r : nullptr;
 }
 
 // The records of the held deposits file, read whole: error 53 when it is missing, 62 naming it when cut.
@@ -187,16 +191,25 @@ bool ZapiszRuch(AppState& stan, Dialogs& dialogs, OknoZaliczki& o, const ZmianaZ
             ZapisWieluPlikow zapis(katalog);
             zapis.ustawPunktKroku(punkt);
             const Sciezka plik = SciezkaZadatkow(katalog);
-            std::vector<Zadatek> rekordy = CzytajZbiorZadatkow(zapis.wez(plik, krok));
-            Zadatek* z = ZadatekOknaWZbiorze(rekordy, o.zadatek, dialogs);
-            if (!z) return false;
+            // The records are found by an index of the file and only the window's one is split; the rest go out
+            // as ZapiszZadatki writes them.
+            const BlokadaZapisu& b = zapis.wez(plik, krok);
+            if (!b.istnieje()) CzytajPlik(b.plik());  // error 53 naming it
+            const QByteArray bajty = b.czytaj();
+            const CzytnikPozycji czytnik(bajty);
+            const StartyZadatkow starty = ZnajdzZadatki(czytnik);
+            if (!starty.caly) BladUrwanegoPliku(b.plik());
+            const std::size_t i = static_cast<std::size_t>(o.zadatek.pozycja) - 1;
+            std::optional<Zadatek> z;
+            if (i < starty.rekordow()) z = ZadatekOd(czytnik, starty, i);
+            if (!TenSamZadatek(z ? &*z : nullptr, o.zadatek, dialogs)) return false;
             std::vector<ZdarzenieZadatku> zdarzenia = CzytajHistorie(z->Historia);
             if (!ruch.zmien(*z, zdarzenia, dialogs)) return false;
             z->Historia = Item::Tekst(ZapiszHistorie(zdarzenia));
             krok = 2;
             DopiszDoUtarguDnia(zapis, stan, {ruch.linia}, krok);
             krok = 3;
-            zapis.zapisz(plik, QString::fromUtf16(kTymczasowyZadatkow), ZapiszZadatki(rekordy));
+            zapis.zapisz(plik, QString::fromUtf16(kTymczasowyZadatkow), ZadatkiZZamienionym(bajty, starty, i, *z));
             zapis.zatwierdz();
         }
     } catch (const Blad& b) {

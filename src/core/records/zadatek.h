@@ -8,6 +8,7 @@
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
+#include "core/formats/tresc_zapisu.h"
 
 #include <QString>
 
@@ -50,6 +51,23 @@ OdczytZadatkow CzytajZadatki(QByteArray bajty);
 // The records, each item on a line of its own.
 QByteArray ZapiszZadatki(const std::vector<Zadatek>& zadatki);
 QByteArray ZapiszZadatek(const Zadatek& zadatek);
+
+// The records of a deposits file's bytes as CzytajZadatki reads them, found without splitting them: an index of the
+// bytes (IndeksWKawalkach) and the records stepped over in runs on a few threads, each run by a reader of its own,
+// up to the first record that is cut: one the bytes end before its last item, or whose last item is a text the line
+// end cut short. `starty` holds where each whole record starts, then where the last of them ends.
+struct StartyZadatkow {
+    std::vector<qsizetype> starty;
+    bool caly = true;  // no record was cut
+    std::size_t rekordow() const { return starty.empty() ? 0 : starty.size() - 1; }
+};
+StartyZadatkow ZnajdzZadatki(const CzytnikPozycji& czytnik);
+// Record `i` of those found.
+Zadatek ZadatekOd(const CzytnikPozycji& czytnik, const StartyZadatkow& starty, std::size_t i);
+// The bytes ZapiszZadatki gives for the records found with record `i` put as `nowy`, as pieces of `bajty` (the
+// bytes the reader reads) wherever records stand as it writes them: the records are split and written in runs on a
+// few threads.
+TrescZapisu ZadatkiZZamienionym(const QByteArray& bajty, const StartyZadatkow& starty, std::size_t i, const Zadatek& nowy);
 
 // The deposit number of position `n` (1 for the first) in the month "mm": its last two digits, "/", the month.
 QString NumerZadatku(long long n, const QString& miesiac);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -73,6 +74,18 @@ std::vector<Przypadek> Pliki() {
         {"bare records only", RekordBezTekstow(1) + RekordBezTekstow(2) + RekordBezTekstow(3, "19", "")},
     };
     DopiszNietypoweOstatniePozycje(p);
+    // Files of many runs of the pass, whole, with a record of an odd form far in (where the runs stop being taken as
+    // read), and cut.
+    QByteArray duzy, jedenNaLinie, pustaLinia;
+    for (int i = 1; i <= 4000; ++i) {
+        duzy += Rekord(i);
+        jedenNaLinie += i == 2500 ? Rekord(i).replace(',', "\r\n") : Rekord(i);
+        pustaLinia += i == 2500 ? "\r\n" + Rekord(i) : Rekord(i);
+    }
+    p.push_back({"many runs", duzy});
+    p.push_back({"many runs, one item a line far in", jedenNaLinie});
+    p.push_back({"many runs, a blank line far in", pustaLinia});
+    p.push_back({"many runs, cut", duzy.chopped(7)});
     // Generated files in odd forms, whole and cut at a place of their own.
     std::mt19937 los(4402);
     for (int i = 0; i < 80; ++i) {
@@ -135,6 +148,11 @@ TEST(TowaryWZapisie, TeSameRekordyNumerIBajtyCoOdczytCalychRekordow) {
             for (int k : {1, 2, 16, 19}) EXPECT_EQ(nowe->pole(i, k).surowe(), PoleRekordu(stary.towary[i], k).surowe()) << i;
         }
         EXPECT_EQ(nowe->numerNowego(), NumerNowegoTowaru(stary.towary));
+        std::vector<std::size_t> oNumerach;
+        for (const double n : {1.0, 3.0, 2500.0, 12.5})
+            for (const std::size_t i : nowe->oNumerze(n)) oNumerach.push_back(i);
+        std::sort(oNumerach.begin(), oNumerach.end());
+        EXPECT_EQ(nowe->oNumerach({2500, 12.5, 1, 3, 1}), oNumerach);
         EXPECT_EQ(nowe->zapisz({}), ZapiszTowary(stary.towary));
         EXPECT_EQ(TowaryWZapisie(p.bajty, plik).zDopisanymi(Rekord(99)), ZDopisanymi(p.bajty, Rekord(99)));
         EXPECT_EQ(Zlozone(nowe->kawalki({})), ZapiszTowary(stary.towary));

@@ -467,6 +467,45 @@ TEST(UtargZadatku, OdmowyNicNieZapisuja) {
     }
 }
 
+// The entry rewrites the deposits file as the writer of all its records writes them: the records that stand as it
+// writes them keep their bytes, the others (blanks about an item, a bare number, LF line ends) come out in its form;
+// the deposit in the middle of the file changed. A file cut inside its last record is refused and stays.
+TEST(UtargZadatku, ZbiorPoWpisieJakZapisWszystkich) {
+    QByteArray inne = Zbior(3);
+    inne.replace("\"r1p3\"", "  \"r1p3\" ").replace("\"r3p5\"", "35");
+    inne.replace(0, inne.indexOf("\"02/12\""), inne.first(inne.indexOf("\"02/12\"")).replace("\r\n", "\n"));
+    struct P {
+        const char* opis;
+        QByteArray bajty;
+    } const przypadki[] = {{"as written", Zbior(3)}, {"in other forms", inne}};
+    for (const P& p : przypadki) {
+        Zaliczki s;
+        s.folder.zapiszBajty(kZadatki, p.bajty);
+        s.stan.zadatek.NumerDokumentuPowiazanego = QStringLiteral("2");
+        OknoZaliczki o = OtworzZaliczke(s.stan);
+        ASSERT_EQ(o.zadatek.pozycja, 2) << p.opis;
+        ASSERT_TRUE(WpiszZadatekDoUtargu(s.stan, s.dialogi, o)) << p.opis;
+        std::vector<Zadatek> oczekiwane = CzytajZadatki(p.bajty).rekordy;
+        Zadatek& z = oczekiwane.at(1);
+        z.DataWplaty = Item::Tekst(QStringLiteral("15-12-2026"));
+        z.Historia = Item::Tekst(QStringLiteral("Z01-12-2026U15-12-2026"));
+        z.Rozliczenie = Item::Tekst(QStringLiteral("nie rozliczono"));
+        EXPECT_EQ(s.folder.czytajBajty(kZadatki), ZapiszZadatki(oczekiwane)) << p.opis;
+    }
+
+    Zaliczki s;
+    const QByteArray urwany = Zbior(3).chopped(12);
+    s.folder.zapiszBajty(kZadatki, urwany);
+    s.stan.zadatek.NumerDokumentuPowiazanego = QStringLiteral("2");
+    OknoZaliczki o = OtworzZaliczke(s.stan);
+    ASSERT_EQ(o.zadatek.pozycja, 2);
+    s.dialogi.wyczysc();
+    const auto przed = s.folder.pliki();
+    EXPECT_FALSE(WpiszZadatekDoUtargu(s.stan, s.dialogi, o));
+    EXPECT_EQ(s.folder.pliki(), przed);
+    EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("62")));
+}
+
 TEST(UtargZadatku, BladZapisuZostawiaObaPliki) {
     // Before the save stands, and at the temporary file of either file.
     const char* const przypadki[] = {"", "FIRMA\\utarg\\UD15-12-2026T.dta\\x", "FIRMA\\zaliczki\\zaliczkiT.dta\\x"};

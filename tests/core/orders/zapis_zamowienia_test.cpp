@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
 #include "core/documents/plik_zamowienia.h"
 #include "core/records/towar.h"
@@ -68,6 +69,31 @@ TEST(ZnacznikRezerwacji, UwagiZeZnacznikami) {
     const Przypadek zdjecie[] = {{t + "+zwrot", "zwrot"}, {t + "+Zam_0017/03/2,5", ""},
                                  {"Zam_0002/03/001+" + t + "+zwrot", "Zam_0002/03/001+zwrot"}, {"Zam_0170/03/005", "Zam_0170/03/005"}};
     for (const auto& p : zdjecie) EXPECT_EQ(UwagiBezRezerwacji(p.uwagi, "Zam_0017/03/"), p.po) << p.uwagi.toStdString();
+}
+
+// The rewrite of the tags: only the records whose tags change are written anew, in the writer's form; every other byte
+// stays as it stood, a record spread over two lines and what follows the last record included. A file cut inside its
+// last record is refused with error 62.
+TEST(ZnacznikRezerwacji, PrzepisanieZmieniaTylkoRekordyZeZnacznikami) {
+    const auto rekord = [](const char* nr, const char* uwagi, const char* koniec = "\r\n") {
+        return QByteArray(nr) + ",\"T" + nr + "\",\"H\",\"1\",\"23\",\"2\",\"1\",\"szt\",\"\",\"G\",\"\",\"\",\"\",\"\",\"1\",\"\",\"\",\"" +
+               uwagi + "\",\"\"" + koniec;
+    };
+    const QByteArray dwieLinie = QByteArray(rekord("3", "Zam_0002/03/001")).replace(",\"H\",", ",\"H\"\r\n");
+    const QByteArray bajty = rekord("1", "zwrot") + rekord("2", "Zam_0017/03/002+zwrot", "\n") + dwieLinie + rekord("12", "") +
+                             rekord("12", "Zam_0017/03/001") + "\r\n\x1a";
+    const std::vector<RezerwacjaLinii> nowe = {{12, "Zam_0017/03/005"}, {7, "Zam_0017/03/003"}};
+    EXPECT_EQ(PrzepiszRezerwacje(bajty, Sciezka("Towary.dta"), "Zam_0017/03/", nowe),
+              rekord("1", "zwrot") + rekord("2", "zwrot") + dwieLinie + rekord("12", "Zam_0017/03/005") +
+                  rekord("12", "Zam_0017/03/005") + "\r\n\x1a");
+    // Nothing to change: the bytes as they are.
+    EXPECT_EQ(PrzepiszRezerwacje(bajty, Sciezka("Towary.dta"), "Zam_0099/03/", {}), bajty);
+    try {
+        PrzepiszRezerwacje(bajty.first(bajty.indexOf("12,\"T12\"") + 20), Sciezka("Towary.dta"), "Zam_0017/03/", nowe);
+        ADD_FAILURE() << "a cut file rewritten";
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), 62);
+    }
 }
 
 TEST(ZapiszZamowienie, NoweZamowienieRezerwujeTowary) {

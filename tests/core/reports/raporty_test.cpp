@@ -617,3 +617,27 @@ TEST(WplatyMW, MiesiacWplatISprzedazy) {
 }
 
 }  // namespace
+
+// The days are read at once, but taken up in order: a quantity that is no number ends the computation in its month,
+// the months before it appended and no sums shown; the cut files of the days before it named, none after it.
+TEST(WplatyMW, ZlaIloscKonczyNaSwoimMiesiacu) {
+    Raporty s;
+    const auto linia = [](const char* ilosc, const char* brutto) {
+        return LiniaTowaru(1, QStringLiteral("Towar"), QStringLiteral("1"), QString::fromLatin1(ilosc), QString::fromLatin1(brutto),
+                           QStringLiteral("1"));
+    };
+    const QString urwana = QStringLiteral("\"2\",\"B\",\"10\"");
+    s.zapiszDzien(QStringLiteral("03-02-2024"), linia("2", "10,00"));
+    s.zapiszDzien(QStringLiteral("05-03-2024"), linia("1", "7,00") + urwana);
+    s.zapiszDzien(QStringLiteral("10-04-2024"), linia("1", "3,00") + linia("\"x\"", "5,00") + urwana);
+    s.zapiszDzien(QStringLiteral("11-04-2024"), linia("1", "4,00"));
+    s.zapiszDzien(QStringLiteral("01-06-2024"), linia("1", "1,00") + urwana);
+    const WynikWplatMW w = WyliczWplatyMW(KatalogFirmy(s.stan), QStringLiteral("2024"));
+    ASSERT_EQ(w.miesiace.size(), 3u);
+    EXPECT_EQ(w.miesiace[1].razemUtarg, 2000);
+    EXPECT_EQ(w.miesiace[2].razemUtarg, 700);
+    EXPECT_FALSE(w.sumy);
+    ASSERT_EQ(w.urwane.size(), 2);
+    EXPECT_TRUE(w.urwane[0].endsWith(QStringLiteral("UD05-03-2024.dta"))) << w.urwane[0].toStdString();
+    EXPECT_TRUE(w.urwane[1].endsWith(QStringLiteral("UD10-04-2024.dta"))) << w.urwane[1].toStdString();
+}
