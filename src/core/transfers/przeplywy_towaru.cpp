@@ -26,7 +26,6 @@
 #include <memory>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 
 namespace {
 
@@ -39,7 +38,7 @@ namespace R = RoznicaPrzeplywu;
 struct LiniaPrzeplywu {
     WidokPozycji nazwa, cena, ilosc, data;
     WidokPozycji grupa;  // of a line of the end stocktaking: the label of one counted 0 and expected none
-    QString opis;
+    const QString* opis = nullptr;  // the source marker or the difference label; none: the text of `grupa`
     IloscDokladna q;
     double cenaLiczba = 0;
     std::int64_t cenaGrosze = 0;
@@ -49,7 +48,7 @@ struct LiniaPrzeplywu {
 };
 
 LiniaPrzeplywu Linia(const WidokPozycji& nazwa, const WidokPozycji& cena, const WidokPozycji& ilosc,
-                     const WidokPozycji& data, const QString& opis, const QString& plik) {
+                     const WidokPozycji& data, const QString* opis, const QString& plik) {
     LiniaPrzeplywu l;
     l.nazwa = nazwa;
     l.cena = cena;
@@ -65,84 +64,109 @@ LiniaPrzeplywu Linia(const WidokPozycji& nazwa, const WidokPozycji& cena, const 
 
 // The names of the lines as numbers, names compared as exact texts: looked up by their bytes, and bytes met for
 // the first time read as a text, which bytes of another form may give too (those the code page leaves undefined
-// all read as one character), so that lines of equal texts get one number.
+// all read as one character), so that lines of equal texts get one number. Once every name is in, uporzadkuj()
+// gives each its place among the texts in order (letter case counting), a number of the same kind.
 class SlownikNazw {
 public:
-    void nadaj(LiniaPrzeplywu& l) {
-        const auto [it, nowe] = wgBajtow_.try_emplace(Bajty{l.nazwa.wartoscBajty(), l.skrotNazwy}, 0);
-        if (nowe) {
-            QString tekst = l.nazwa.tekst();
-            auto t = wgTekstu_.constFind(tekst);
-            if (t == wgTekstu_.constEnd()) {
-                t = wgTekstu_.insert(tekst, static_cast<std::uint32_t>(teksty_.size()));
-                teksty_.push_back(std::move(tekst));
-            }
-            it->second = *t;
-        }
-        l.nazwaNr = it->second;
+    explicit SlownikNazw(std::size_t linii) {
+        std::size_t n = 16;
+        while (n < 2 * linii) n <<= 1;
+        sloty_.assign(n, Slot{});
+        wgTekstu_.reserve(static_cast<qsizetype>(linii));
     }
-    const QString& tekst(std::uint32_t nr) const { return teksty_[nr]; }
+    void nadaj(LiniaPrzeplywu& l) {
+        const QByteArrayView bajty = l.nazwa.wartoscBajty();
+        const std::size_t maska = sloty_.size() - 1;
+        for (std::size_t i = l.skrotNazwy & maska;; i = (i + 1) & maska) {
+            Slot& s = sloty_[i];
+            if (s.bajty == kBrak) {
+                s.skrot = l.skrotNazwy;
+                s.bajty = static_cast<std::uint32_t>(bajty_.size());
+                bajty_.push_back(bajty);
+                numery_.push_back(numerTekstu(l.nazwa.tekst()));
+                l.nazwaNr = numery_.back();
+                return;
+            }
+            if (s.skrot == l.skrotNazwy && bajty_[s.bajty] == bajty) {
+                l.nazwaNr = numery_[s.bajty];
+                return;
+            }
+        }
+    }
+    void uporzadkuj() {
+        std::vector<std::uint32_t> nazwy(teksty_.size());
+        for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i] = static_cast<std::uint32_t>(i);
+        std::sort(nazwy.begin(), nazwy.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return QStringView(teksty_[a]).compare(QStringView(teksty_[b]), Qt::CaseSensitive) < 0;
+        });
+        miejsca_.resize(nazwy.size());
+        for (std::size_t i = 0; i < nazwy.size(); ++i) miejsca_[nazwy[i]] = static_cast<std::uint32_t>(i);
+    }
+    std::uint32_t miejsce(std::uint32_t nr) const { return miejsca_[nr]; }
     std::size_t size() const { return teksty_.size(); }
 
 private:
-    struct Bajty {
-        QByteArrayView bajty;
-        std::size_t skrot;
-        bool operator==(const Bajty& b) const { return bajty == b.bajty; }
+    static constexpr std::uint32_t kBrak = UINT32_MAX;
+    std::uint32_t numerTekstu(QString tekst) {
+        auto t = wgTekstu_.constFind(tekst);
+        if (t == wgTekstu_.constEnd()) {
+            t = wgTekstu_.insert(tekst, static_cast<std::uint32_t>(teksty_.size()));
+            teksty_.push_back(std::move(tekst));
+        }
+        return *t;
+    }
+    // A place of the open table of the bytes met: their hash and their number among them.
+    struct Slot {
+        std::size_t skrot = 0;
+        std::uint32_t bajty = kBrak;
     };
-    struct Skrot {
-        std::size_t operator()(const Bajty& b) const noexcept { return b.skrot; }
-    };
-    std::unordered_map<Bajty, std::uint32_t, Skrot> wgBajtow_;
+    std::vector<Slot> sloty_;
+    std::vector<QByteArrayView> bajty_;   // the bytes met, each once
+    std::vector<std::uint32_t> numery_;   // the text of each
     QHash<QString, std::uint32_t> wgTekstu_;
     std::vector<QString> teksty_;
+    std::vector<std::uint32_t> miejsca_;
 };
 
-// The goods item by name and price: exact texts (the consolidation of the receipts) or the price in grosze.
-struct KluczTekstowy {
-    std::uint32_t nazwa;
-    QByteArrayView cena;  // the stored bytes, equal exactly when the texts are
-    bool operator==(const KluczTekstowy& k) const { return nazwa == k.nazwa && cena == k.cena; }
-};
-struct HashTekstowy {
-    std::size_t operator()(const KluczTekstowy& k) const noexcept {
-        return qHash(k.cena) ^ (static_cast<std::size_t>(k.nazwa) * 0x9E3779B97F4A7C15ULL);
+// Values by goods item: a name's place among the texts (below `nazw`) and a price, the price text's bytes (the
+// consolidation of the receipts) or the price in grosze. Each name holds the chain of its prices.
+template <class Cena>
+class WgTowaru {
+public:
+    static constexpr std::uint32_t kBrak = UINT32_MAX;
+    WgTowaru(std::size_t nazw, std::size_t wpisow) : glowy_(nazw, kBrak) { wpisy_.reserve(wpisow); }
+    // The value of the goods item, `nowa` when it had none (the second then true).
+    std::pair<std::uint32_t, bool> wstaw(std::uint32_t nazwa, const Cena& cena, std::uint32_t nowa) {
+        if (const std::uint32_t* w = znajdz(nazwa, cena)) return {*w, false};
+        wpisy_.push_back({cena, glowy_[nazwa], nowa});
+        glowy_[nazwa] = static_cast<std::uint32_t>(wpisy_.size() - 1);
+        return {nowa, true};
     }
-};
-struct KluczLiczbowy {
-    std::uint32_t nazwa;
-    std::int64_t cena;
-    bool operator==(const KluczLiczbowy& k) const { return cena == k.cena && nazwa == k.nazwa; }
-};
-struct HashLiczbowy {
-    std::size_t operator()(const KluczLiczbowy& k) const noexcept {
-        return (static_cast<std::size_t>(k.cena) * 0xFF51AFD7ED558CCDULL) ^ (static_cast<std::size_t>(k.nazwa) * 0x9E3779B97F4A7C15ULL);
+    const std::uint32_t* znajdz(std::uint32_t nazwa, const Cena& cena) const {
+        for (std::uint32_t i = glowy_[nazwa]; i != kBrak; i = wpisy_[i].nastepny)
+            if (wpisy_[i].cena == cena) return &wpisy_[i].wartosc;
+        return nullptr;
     }
-};
-KluczLiczbowy Klucz(const LiniaPrzeplywu& l) { return {l.nazwaNr, l.cenaGrosze}; }
 
-// A stable sort by the names' texts, letter case counting: the names of the lines sorted once, the lines then by
-// the place of their names, a key beside each.
-void SortujPoNazwie(std::vector<LiniaPrzeplywu>& linie, const SlownikNazw& slownik) {
-    constexpr std::uint32_t kBrak = UINT32_MAX;
-    std::vector<std::uint32_t> miejsce(slownik.size(), kBrak), nazwy;
-    for (const LiniaPrzeplywu& l : linie)
-        if (miejsce[l.nazwaNr] == kBrak) {
-            miejsce[l.nazwaNr] = 0;
-            nazwy.push_back(l.nazwaNr);
-        }
-    std::sort(nazwy.begin(), nazwy.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return QStringView(slownik.tekst(a)).compare(QStringView(slownik.tekst(b)), Qt::CaseSensitive) < 0;
-    });
-    for (std::size_t i = 0; i < nazwy.size(); ++i) miejsce[nazwy[i]] = static_cast<std::uint32_t>(i);
-    // (the place of the name above, the line's own place below: lines of one name keep their order)
+private:
+    struct Wpis {
+        Cena cena;
+        std::uint32_t nastepny, wartosc;
+    };
+    std::vector<std::uint32_t> glowy_;
+    std::vector<Wpis> wpisy_;
+};
+
+// A stable sort by the names' texts: by the names' places among the texts (SlownikNazw::miejsce), the line's own
+// place beside it.
+void SortujPoNazwie(std::vector<LiniaPrzeplywu>& linie) {
     std::vector<std::uint64_t> klucze(linie.size());
     for (std::size_t i = 0; i < linie.size(); ++i)
-        klucze[i] = (static_cast<std::uint64_t>(miejsce[linie[i].nazwaNr]) << 32) | static_cast<std::uint64_t>(i);
+        klucze[i] = (static_cast<std::uint64_t>(linie[i].nazwaNr) << 32) | static_cast<std::uint64_t>(i);
     std::sort(klucze.begin(), klucze.end());
     std::vector<LiniaPrzeplywu> wynik;
     wynik.reserve(linie.size());
-    for (const std::uint64_t k : klucze) wynik.push_back(std::move(linie[static_cast<std::size_t>(k & 0xFFFFFFFFu)]));
+    for (const std::uint64_t k : klucze) wynik.push_back(linie[static_cast<std::size_t>(k & 0xFFFFFFFFu)]);
     linie = std::move(wynik);
 }
 
@@ -177,33 +201,56 @@ void DopiszJakoTekst(QByteArray& w, const WidokPozycji& pole) {
     else DopiszTekstem(w, pole);
 }
 
-// The markers' quoted texts, each made once.
+// The marker or label of a line quoted as Item::Tekst writes it: each marker's text made once, a group's text
+// quoted from its bytes.
 class CytowaneOpisy {
 public:
-    QByteArrayView operator()(const QString& opis) {
-        auto o = opisy_.constFind(opis);
-        if (o == opisy_.constEnd()) o = opisy_.insert(opis, Item::Tekst(opis).surowe().toByteArray());
-        return *o;
+    void dopisz(QByteArray& w, const LiniaPrzeplywu& l) {
+        if (!l.opis) {
+            DopiszTekstem(w, l.grupa);
+            return;
+        }
+        for (const auto& [opis, bajty] : opisy_)
+            if (opis == l.opis) {
+                w.append(bajty);
+                return;
+            }
+        opisy_.emplace_back(l.opis, Item::Tekst(*l.opis).surowe().toByteArray());
+        w.append(opisy_.back().second);
     }
 
 private:
-    QHash<QString, QByteArray> opisy_;
+    std::vector<std::pair<const QString*, QByteArray>> opisy_;
 };
+
+// The lines [0, n) of a file put together in parts on the shared threads, `linia(i, w, opisy)` appending line i
+// to its part.
+std::vector<QByteArray> WCzesciach(std::size_t n, const std::function<void(std::size_t, QByteArray&, CytowaneOpisy&)>& linia) {
+    constexpr std::size_t kLinii = 4096;
+    std::vector<QByteArray> czesci((n + kLinii - 1) / kLinii);
+    NaWatkach(czesci.size(), 1, [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = a; k < b; ++k) {
+            CytowaneOpisy opisy;
+            QByteArray& w = czesci[k];
+            const std::size_t koniec = std::min(n, (k + 1) * kLinii);
+            w.reserve(static_cast<qsizetype>(koniec - k * kLinii) * 96);
+            for (std::size_t i = k * kLinii; i < koniec; ++i) linia(i, w, opisy);
+        }
+    });
+    return czesci;
+}
 
 // The lines of a list in the record form of the working files: the number, the texts quoted (`tekstami`) or
 // as found, the quantity as found (`jakZnaleziono`) or as the computed bare number, the marker quoted; the
 // items one after another with a comma between them, as the record writer puts them.
-QByteArray ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnaleziono, bool tekstami,
-                      const std::vector<int>* numery = nullptr) {
-    QByteArray w;
-    w.reserve(static_cast<qsizetype>(linie.size()) * 96);
-    CytowaneOpisy opisy;
-    const auto pole = [&](const WidokPozycji& i) {
-        if (tekstami) DopiszJakoTekst(w, i);
-        else w.append(i.surowe());
-        w.append(',');
-    };
-    for (std::size_t i = 0; i < linie.size(); ++i) {
+std::vector<QByteArray> ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnaleziono, bool tekstami,
+                                   const std::vector<int>* numery = nullptr) {
+    return WCzesciach(linie.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
+        const auto pole = [&](const WidokPozycji& p) {
+            if (tekstami) DopiszJakoTekst(w, p);
+            else w.append(p.surowe());
+            w.append(',');
+        };
         const LiniaPrzeplywu& l = linie[i];
         DopiszLiczbe(w, numery ? (*numery)[i] : static_cast<long long>(i + 1));
         w.append(',');
@@ -216,19 +263,18 @@ QByteArray ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnalezio
             w.append(',');
         }
         pole(l.data);
-        w.append(opisy(l.opis));
+        opisy.dopisz(w, l);
         w.append("\r\n", 2);
-    }
-    return w;
+    });
 }
 
 // A working file written afresh; it is removed at the end.
-void ZapiszRoboczy(const Sciezka& plik, const QByteArray& tresc) {
+void ZapiszRoboczy(const Sciezka& plik, const std::vector<QByteArray>& czesci) {
     QFile f(plik.pelna());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tresc) != tresc.size())
-        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
+    bool zapisany = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const QByteArray& c : czesci) zapisany = zapisany && f.write(c) == c.size();
+    if (!zapisany) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
 }
-
 [[noreturn]] void BladUrwanego(const QString& plik) {
     throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik);
 }
@@ -281,7 +327,7 @@ void CzytajRemanentPrzeplywu(PlikPrzeplywu& p) {
                                   [&](qsizetype, const WidokPozycji* w) {
             if (p.koncowy && w[0].wartoscBajty().trimmed().isEmpty()) return;
             linia([&] {
-                LiniaPrzeplywu l = Linia(w[0], w[1], w[2], w[3], *p.opis, p.sciezka.pelna());
+                LiniaPrzeplywu l = Linia(w[0], w[1], w[2], w[3], p.opis, p.sciezka.pelna());
                 if (!p.koncowy && l.q.zero()) return;
                 l.grupa = w[4];
                 p.linie.push_back(std::move(l));
@@ -302,7 +348,7 @@ void CzytajDzienPrzeplywu(PlikPrzeplywu& p) {
             // no sale: the carry-over line and the like
             if (p.sprzedaz && (l.CenaNetto.pusty() || l.CenaNetto.tekst().trimmed().isEmpty())) return;
             linia([&] {
-                p.linie.push_back(Linia(l.Nazwa, l.CenaNettoZakupu, l.Ilosc, l.DataZakupu, *p.opis, p.sciezka.pelna()));
+                p.linie.push_back(Linia(l.Nazwa, l.CenaNettoZakupu, l.Ilosc, l.DataZakupu, p.opis, p.sciezka.pelna()));
             });
         });
     });
@@ -320,7 +366,7 @@ void CzytajDokumentPrzeplywu(PlikPrzeplywu& p, const QDate& od, const QDate& do_
         return PrzejdzWybranePola(c, kPozycjeDokumentu, LiczbaPol<PozycjaMM>(), RekordUrwany::Odrzuc,
                                   [&](qsizetype, const WidokPozycji* w) {
             if (!wOkresie) return;
-            linia([&] { p.linie.push_back(Linia(w[0], w[2], w[1], w[3], *p.opis, p.sciezka.pelna())); });
+            linia([&] { p.linie.push_back(Linia(w[0], w[2], w[1], w[3], p.opis, p.sciezka.pelna())); });
         });
     });
 }
@@ -330,8 +376,22 @@ void CzytajDokumentPrzeplywu(PlikPrzeplywu& p, const QDate& od, const QDate& do_
 struct PlikiPrzeplywu {
     std::vector<PlikPrzeplywu> pliki;
     std::size_t zakupy = 0, pm = 0, utargi = 0, mm = 0, koncowy = 0;  // where each group starts
+    std::exception_ptr bladPM;  // the listing of the PM receipts failed
     std::exception_ptr bladMM;  // the listing of the MM transfers failed after the files before it
 };
+
+// Reads a file of the computation; what goes wrong is kept with it.
+void CzytajPlikPrzeplywu(PlikPrzeplywu& p, const QDate& od, const QDate& do_) {
+    try {
+        switch (p.rodzaj) {
+            case PlikPrzeplywu::Rodzaj::Remanent: CzytajRemanentPrzeplywu(p); break;
+            case PlikPrzeplywu::Rodzaj::Dzien: CzytajDzienPrzeplywu(p); break;
+            case PlikPrzeplywu::Rodzaj::Dokument: CzytajDokumentPrzeplywu(p, od, do_); break;
+        }
+    } catch (const Blad& b) {
+        p.blad = b;
+    }
+}
 
 struct Zbieranie {
     const AppState& stan;
@@ -340,8 +400,8 @@ struct Zbieranie {
     QChar inicjal, symbol;
     std::vector<QChar> inne;  // the other warehouses' symbols, in list order
 
-    void remanent(PlikiPrzeplywu& z, const Sciezka& plik, bool koncowy) const {
-        PlikPrzeplywu& p = z.pliki.emplace_back();
+    static void remanent(std::vector<PlikPrzeplywu>& z, const Sciezka& plik, bool koncowy) {
+        PlikPrzeplywu& p = z.emplace_back();
         p.rodzaj = PlikPrzeplywu::Rodzaj::Remanent;
         p.sciezka = plik;
         p.koncowy = koncowy;
@@ -349,10 +409,10 @@ struct Zbieranie {
     }
 
     // Each day of the period: its takings file or purchase register.
-    void dni(PlikiPrzeplywu& z, bool utarg) const {
+    void dni(std::vector<PlikPrzeplywu>& z, bool utarg) const {
         const Sciezka folder = ZnajdzSciezke(katalog, utarg ? u"utarg" : u"zk");
         DzienPoDniu(od, do_, [&](const QDate& d) {
-            PlikPrzeplywu& p = z.pliki.emplace_back();
+            PlikPrzeplywu& p = z.emplace_back();
             p.rodzaj = PlikPrzeplywu::Rodzaj::Dzien;
             p.sprzedaz = utarg;
             p.opis = utarg ? &Zr::Utargi : &Zr::Zakupy;
@@ -362,14 +422,14 @@ struct Zbieranie {
         });
     }
 
-    void dokument(PlikiPrzeplywu& z, const Sciezka& folder, const QString& nazwa, const QString& opis) const {
-        PlikPrzeplywu& p = z.pliki.emplace_back();
+    static void dokument(std::vector<PlikPrzeplywu>& z, const Sciezka& folder, const QString& nazwa, const QString& opis) {
+        PlikPrzeplywu& p = z.emplace_back();
         p.sciezka = Sciezka(folder.pelna() + u'/' + nazwa);
         p.opis = &opis;
     }
 
     // The taken PM documents of the period's months from the other warehouses, each once.
-    void pm(PlikiPrzeplywu& z) const {
+    void pm(std::vector<PlikPrzeplywu>& z) const {
         std::set<std::pair<int, int>> miesiace;
         for (const auto& [r, m] : MiesiaceOkresu(od, do_)) miesiace.insert({r % 100, m});
         const Sciezka folder = ZnajdzSciezke(katalog, u"PM");
@@ -387,7 +447,7 @@ struct Zbieranie {
 
     // Every number of each month's range in that year's MM numbering table, under the first other warehouse
     // of the list that has a transfer of it.
-    void mm(PlikiPrzeplywu& z) const {
+    void mm(std::vector<PlikPrzeplywu>& z) const {
         if (inne.empty()) return;
         const Sciezka folder = ZnajdzSciezke(katalog, u"MM");
         const IndeksMM indeks(folder.pelna());
@@ -410,42 +470,37 @@ struct Zbieranie {
         }
     }
 
-    // Every file of the computation, then each read on the shared threads.
+    // Every file of the computation, then each read on the shared threads. A listing that fails is told when the
+    // computation comes to its files.
     PlikiPrzeplywu pliki(const Sciezka& poczatkowy, const Sciezka& koncowy) const {
         PlikiPrzeplywu z;
-        remanent(z, poczatkowy, false);
-        z.zakupy = z.pliki.size();
-        dni(z, false);
-        z.pm = z.pliki.size();
-        pm(z);
-        z.utargi = z.pliki.size();
-        dni(z, true);
-        z.mm = z.pliki.size();
+        std::vector<PlikPrzeplywu>& p = z.pliki;
+        remanent(p, poczatkowy, false);
+        z.zakupy = p.size();
+        dni(p, false);
+        z.pm = p.size();
         try {
-            mm(z);
+            pm(p);
+        } catch (...) {
+            z.bladPM = std::current_exception();
+        }
+        z.utargi = p.size();
+        dni(p, true);
+        z.mm = p.size();
+        try {
+            mm(p);
         } catch (...) {
             z.bladMM = std::current_exception();
         }
-        z.koncowy = z.pliki.size();
-        remanent(z, koncowy, true);
+        z.koncowy = p.size();
+        remanent(p, koncowy, true);
         // (the two stocktakings, the largest, first)
-        std::vector<std::size_t> kolejnosc(z.pliki.size());
+        std::vector<std::size_t> kolejnosc(p.size());
         kolejnosc[0] = 0;
         kolejnosc[1] = z.koncowy;
         for (std::size_t i = 1, k = 2; i < z.koncowy; ++i) kolejnosc[k++] = i;
-        NaWatkach(kolejnosc.size(), 8, [&](std::size_t od_, std::size_t doP) {
-            for (std::size_t k = od_; k < doP; ++k) {
-                PlikPrzeplywu& p = z.pliki[kolejnosc[k]];
-                try {
-                    switch (p.rodzaj) {
-                        case PlikPrzeplywu::Rodzaj::Remanent: CzytajRemanentPrzeplywu(p); break;
-                        case PlikPrzeplywu::Rodzaj::Dzien: CzytajDzienPrzeplywu(p); break;
-                        case PlikPrzeplywu::Rodzaj::Dokument: CzytajDokumentPrzeplywu(p, od, do_); break;
-                    }
-                } catch (const Blad& b) {
-                    p.blad = b;
-                }
-            }
+        NaWatkach(kolejnosc.size(), 8, [&](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k) CzytajPlikPrzeplywu(p[kolejnosc[k]], od, do_);
         });
         return z;
     }
@@ -453,14 +508,14 @@ struct Zbieranie {
     static inline const QString kBezOpisu;
 };
 
-// The lines of a file taken into a list when the computation comes to it, its names numbered; what went wrong
-// with the file is thrown then.
-void Wez(PlikPrzeplywu& p, std::vector<LiniaPrzeplywu>& lista, SlownikNazw& slownik) {
+// The lines of a file taken into a list when the computation comes to it, their names given their places among
+// the texts; what went wrong with the file is thrown then.
+void Wez(PlikPrzeplywu& p, std::vector<LiniaPrzeplywu>& lista, const SlownikNazw& slownik) {
     if (p.blad) throw *p.blad;
     if (p.bladLinii) throw *p.bladLinii;
     for (LiniaPrzeplywu& l : p.linie) {
-        slownik.nadaj(l);
-        lista.push_back(std::move(l));
+        l.nazwaNr = slownik.miejsce(l.nazwaNr);
+        lista.push_back(l);
     }
     p.linie = {};
 }
@@ -468,19 +523,19 @@ void Wez(PlikPrzeplywu& p, std::vector<LiniaPrzeplywu>& lista, SlownikNazw& slow
 // Steps 1 to 7 of the comparison: the consolidated differences in their order.
 std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<LiniaPrzeplywu>& przyjecia,
                                      std::vector<LiniaPrzeplywu>& wydania, PlikPrzeplywu& koncowy,
-                                     SlownikNazw& slownik, const Sciezka& plikOczekiwanych, const Sciezka& plikRoznic) {
+                                     const SlownikNazw& slownik, const Sciezka& plikOczekiwanych, const Sciezka& plikRoznic) {
     okno.Label6 = QStringLiteral(" Porzadkowanie zakupów i MM ");
     // Step 1: the receipts summed per name and price text, the first row keeping its date and marker.
     std::vector<LiniaPrzeplywu> zebrane;
     {
-        std::unordered_map<KluczTekstowy, std::size_t, HashTekstowy> grupy;
-        grupy.reserve(przyjecia.size());
+        WgTowaru<QByteArrayView> grupy(slownik.size(), przyjecia.size());
+        zebrane.reserve(przyjecia.size());
         for (const LiniaPrzeplywu& l : przyjecia) {
-            const auto [it, nowa] = grupy.try_emplace(KluczTekstowy{l.nazwaNr, l.cena.wartoscBajty()}, zebrane.size());
+            const auto [i, nowa] = grupy.wstaw(l.nazwaNr, l.cena.wartoscBajty(), static_cast<std::uint32_t>(zebrane.size()));
             if (nowa)
                 zebrane.push_back(l);
             else
-                zebrane[it->second].q += l.q;
+                zebrane[i].q += l.q;
         }
         zebrane.erase(std::remove_if(zebrane.begin(), zebrane.end(), [](const LiniaPrzeplywu& l) { return l.q.zero(); }),
                       zebrane.end());
@@ -488,13 +543,13 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
     okno.Label6 = QStringLiteral(" Porownanie RM1 (rem1+zakupy+PM) i RM2 (rem aktualny)  ");
     // Step 2: each issue charged to the first receipts row of its goods item.
     {
-        std::unordered_map<KluczLiczbowy, std::size_t, HashLiczbowy> pierwszy;
-        pierwszy.reserve(zebrane.size());
-        for (std::size_t i = 0; i < zebrane.size(); ++i) pierwszy.try_emplace(Klucz(zebrane[i]), i);
+        WgTowaru<std::int64_t> pierwszy(slownik.size(), zebrane.size());
+        for (std::size_t i = 0; i < zebrane.size(); ++i)
+            pierwszy.wstaw(zebrane[i].nazwaNr, zebrane[i].cenaGrosze, static_cast<std::uint32_t>(i));
         for (LiniaPrzeplywu& w : wydania) {
-            const auto it = pierwszy.find(Klucz(w));
-            if (it == pierwszy.end()) continue;
-            zebrane[it->second].q -= w.q;
+            const std::uint32_t* i = pierwszy.znajdz(w.nazwaNr, w.cenaGrosze);
+            if (!i) continue;
+            zebrane[*i].q -= w.q;
             w.zuzyta = true;
         }
     }
@@ -502,8 +557,8 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
     std::vector<LiniaPrzeplywu> roznice;
     for (const LiniaPrzeplywu& w : wydania)
         if (!w.zuzyta) roznice.push_back(w);
-    SortujPoNazwie(roznice, slownik);
-    for (LiniaPrzeplywu& l : roznice) l.opis = R::SprzedazBZ;
+    SortujPoNazwie(roznice);
+    for (LiniaPrzeplywu& l : roznice) l.opis = &R::SprzedazBZ;
     // Step 4: the expected stock, numbered by its place among the consolidated receipts.
     std::vector<LiniaPrzeplywu> oczekiwane;
     std::vector<int> numery;
@@ -519,16 +574,22 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
         std::vector<std::size_t> linie;
         std::size_t nastepna = 0;
     };
-    std::unordered_map<KluczLiczbowy, LinieTowaru, HashLiczbowy> wgKlucza;
-    wgKlucza.reserve(oczekiwane.size());
-    for (std::size_t i = 0; i < oczekiwane.size(); ++i) wgKlucza[Klucz(oczekiwane[i])].linie.push_back(i);
+    std::vector<LinieTowaru> towary;
+    WgTowaru<std::int64_t> wgKlucza(slownik.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        const auto [t, nowy] = wgKlucza.wstaw(oczekiwane[i].nazwaNr, oczekiwane[i].cenaGrosze,
+                                              static_cast<std::uint32_t>(towary.size()));
+        if (nowy) towary.emplace_back();
+        towary[t].linie.push_back(i);
+    }
     std::vector<LiniaPrzeplywu> policzone;
+    policzone.reserve(koncowy.linie.size());
     Wez(koncowy, policzone, slownik);
     for (LiniaPrzeplywu& s : policzone) {
         IloscDokladna roznica = s.q;
         bool rozliczona = false;
-        if (const auto it = wgKlucza.find(Klucz(s)); it != wgKlucza.end()) {
-            LinieTowaru& t = it->second;
+        if (const std::uint32_t* i = wgKlucza.znajdz(s.nazwaNr, s.cenaGrosze)) {
+            LinieTowaru& t = towary[*i];
             while (t.nastepna < t.linie.size()) {
                 LiniaPrzeplywu& e = oczekiwane[t.linie[t.nastepna++]];
                 roznica -= e.q;
@@ -541,29 +602,28 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
         }
         if (rozliczona) continue;
         s.q = roznica;
-        if (roznica > IloscDokladna()) s.opis = R::Nawyzka;
-        else if (roznica.ujemna()) s.opis = R::Manko;
-        else s.opis = s.grupa.tekst();  // counted 0 and expected none
-        roznice.push_back(std::move(s));
+        if (roznica > IloscDokladna()) s.opis = &R::Nawyzka;
+        else if (roznica.ujemna()) s.opis = &R::Manko;
+        else s.opis = nullptr;  // counted 0 and expected none: its group
+        roznice.push_back(s);
     }
     // Step 6: the expected stock no stocktaking line matched.
     for (LiniaPrzeplywu& e : oczekiwane)
         if (!e.zuzyta && !e.q.zero()) {
-            e.opis = e.q.ujemna() ? R::MankoW1 : R::SuperataW1;
+            e.opis = e.q.ujemna() ? &R::MankoW1 : &R::SuperataW1;
             roznice.push_back(e);
         }
     ZapiszRoboczy(plikRoznic, ZapisListy(roznice, false, true));
     okno.Label6 = QStringLiteral(" Tworzenie wyników porownania ");
     // Step 7: the differences of one goods item summed under the first of them.
     std::vector<LiniaPrzeplywu> wynik;
-    std::unordered_map<KluczLiczbowy, std::size_t, HashLiczbowy> grupy;
-    grupy.reserve(roznice.size());
+    WgTowaru<std::int64_t> grupy(slownik.size(), roznice.size());
     for (LiniaPrzeplywu& l : roznice) {
-        const auto [it, nowa] = grupy.try_emplace(Klucz(l), wynik.size());
+        const auto [i, nowa] = grupy.wstaw(l.nazwaNr, l.cenaGrosze, static_cast<std::uint32_t>(wynik.size()));
         if (nowa)
-            wynik.push_back(std::move(l));
+            wynik.push_back(l);
         else
-            wynik[it->second].q += l.q;
+            wynik[i].q += l.q;
     }
     return wynik;
 }
@@ -641,7 +701,15 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         // Every file is read first; each is taken in turn below, where a reading one after another reads it.
         const auto pliki = std::make_shared<PlikiPrzeplywu>(z.pliki(poczatkowy, koncowy));
         std::vector<PlikPrzeplywu>& p = pliki->pliki;
-        SlownikNazw slownik;
+        const auto linii = [&](std::size_t od, std::size_t do_P) {
+            std::size_t n = 0;
+            for (std::size_t i = od; i < do_P; ++i) n += p[i].linie.size();
+            return n;
+        };
+        SlownikNazw slownik(linii(0, p.size()));
+        for (PlikPrzeplywu& plik : p)
+            for (LiniaPrzeplywu& l : plik.linie) slownik.nadaj(l);
+        slownik.uporzadkuj();
         const int dni = static_cast<int>(okres->first.daysTo(okres->second)) + 1;
         const auto dniOd = [&](std::size_t od, std::vector<LiniaPrzeplywu>& lista) {
             for (int n = 0; n < dni; ++n) {
@@ -652,19 +720,22 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         // Step 3: the start stocktaking.
         okno.Label6 = QStringLiteral(" Wpisuje do siatki i dodaje zakupy ");
         std::vector<LiniaPrzeplywu> przyjecia;
+        przyjecia.reserve(linii(0, pliki->utargi));
         Wez(p[0], przyjecia, slownik);
         // Step 4: the purchases of every day of the period.
         dniOd(pliki->zakupy, przyjecia);
         // Step 5: the PM receipts.
         okno.Label6 = QStringLiteral(" Dopisuje Pm ");
+        if (pliki->bladPM) std::rethrow_exception(pliki->bladPM);
         for (std::size_t i = pliki->pm; i < pliki->utargi; ++i) Wez(p[i], przyjecia, slownik);
         // Step 6: sorted by name and written down.
         okno.Label6 = QStringLiteral(" Sortuje i porządkuje remanent pocz + zakupy + PM ");
-        SortujPoNazwie(przyjecia, slownik);
+        SortujPoNazwie(przyjecia);
         ZapiszRoboczy(robocze[0], ZapisListy(przyjecia, true, true));
         // Steps 7 and 8: the sales and the MM transfers out.
         okno.Label6 = QStringLiteral(" Sumowanie sprzedazy i MM ");
         std::vector<LiniaPrzeplywu> wydania;
+        wydania.reserve(linii(pliki->utargi, pliki->koncowy));
         dniOd(pliki->utargi, wydania);
         for (std::size_t i = pliki->mm; i < pliki->koncowy; ++i) Wez(p[i], wydania, slownik);
         if (pliki->bladMM) std::rethrow_exception(pliki->bladMM);
@@ -678,27 +749,31 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         SumaKwot suma;
         // The result file as the record writer writes its records of items made in memory: the number bare, the
         // texts quoted, the difference as a bare number.
-        QByteArray tresc;
-        tresc.reserve(static_cast<qsizetype>(roznice.size()) * 64);
-        CytowaneOpisy opisy;
+        std::vector<const LiniaPrzeplywu*> wynikowe;
         std::vector<WierszWyniku> wiersze;
         for (const LiniaPrzeplywu& l : roznice) {
             if (!l.q.conajmniejDziesiata()) continue;
-            wiersze.push_back({l.nazwa, l.cena, l.data, l.q, l.opis});
+            wynikowe.push_back(&l);
+            wiersze.push_back({l.nazwa, l.cena, l.data, l.q, l.opis ? *l.opis : l.grupa.tekst()});
             suma.dodaj(l.q.liczba() * l.cenaLiczba);
-            DopiszLiczbe(tresc, static_cast<long long>(wiersze.size()));
-            tresc.append(',');
-            DopiszTekstem(tresc, l.nazwa);
-            tresc.append(',');
-            DopiszTekstem(tresc, l.cena);
-            tresc.append(',');
-            DopiszIlosc(tresc, l.q);
-            tresc.append(',');
-            DopiszTekstem(tresc, l.data);
-            tresc.append(',');
-            tresc.append(opisy(l.opis));
-            tresc.append("\r\n", 2);
         }
+        const std::vector<QByteArray> czesci = WCzesciach(wynikowe.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
+            const LiniaPrzeplywu& l = *wynikowe[i];
+            DopiszLiczbe(w, static_cast<long long>(i + 1));
+            w.append(',');
+            DopiszTekstem(w, l.nazwa);
+            w.append(',');
+            DopiszTekstem(w, l.cena);
+            w.append(',');
+            DopiszIlosc(w, l.q);
+            w.append(',');
+            DopiszTekstem(w, l.data);
+            w.append(',');
+            opisy.dopisz(w, l);
+            w.append("\r\n", 2);
+        });
+        TrescWKawalkach tresc;
+        for (const QByteArray& c : czesci) tresc.cudze(c);
         const std::size_t wierszy = wiersze.size();
         okno.wiersze = WierszeRemanentow::ZeZrodla(std::make_shared<const WierszePrzeplywow>(pliki, std::move(wiersze)), wierszy);
         okno.wartoscGroszy = suma.grosze();
