@@ -44,6 +44,13 @@ struct LiniaPrzeplywu {
     std::int64_t cenaGrosze = 0;
     std::size_t skrotNazwy = 0;  // the hash of the name's bytes
     std::uint32_t nazwaNr = 0;   // equal numbers for names of equal texts (SlownikNazw)
+};
+
+// A line as a list of the computation holds it: the line read, and its quantity and label in the list.
+struct Wpis {
+    const LiniaPrzeplywu* l = nullptr;
+    const QString* opis = nullptr;  // none: the text of the line's group
+    IloscDokladna q;
     bool zuzyta = false;  // consumed by a match, or absorbed by an earlier line of its goods item
 };
 
@@ -159,12 +166,12 @@ private:
 
 // A stable sort by the names' texts: by the names' places among the texts (SlownikNazw::miejsce), the line's own
 // place beside it.
-void SortujPoNazwie(std::vector<LiniaPrzeplywu>& linie) {
+void SortujPoNazwie(std::vector<Wpis>& linie) {
     std::vector<std::uint64_t> klucze(linie.size());
     for (std::size_t i = 0; i < linie.size(); ++i)
-        klucze[i] = (static_cast<std::uint64_t>(linie[i].nazwaNr) << 32) | static_cast<std::uint64_t>(i);
+        klucze[i] = (static_cast<std::uint64_t>(linie[i].l->nazwaNr) << 32) | static_cast<std::uint64_t>(i);
     std::sort(klucze.begin(), klucze.end());
-    std::vector<LiniaPrzeplywu> wynik;
+    std::vector<Wpis> wynik;
     wynik.reserve(linie.size());
     for (const std::uint64_t k : klucze) wynik.push_back(linie[static_cast<std::size_t>(k & 0xFFFFFFFFu)]);
     linie = std::move(wynik);
@@ -205,9 +212,9 @@ void DopiszJakoTekst(QByteArray& w, const WidokPozycji& pole) {
 // quoted from its bytes.
 class CytowaneOpisy {
 public:
-    void dopisz(QByteArray& w, const LiniaPrzeplywu& l) {
+    void dopisz(QByteArray& w, const Wpis& l) {
         if (!l.opis) {
-            DopiszTekstem(w, l.grupa);
+            DopiszTekstem(w, l.l->grupa);
             return;
         }
         for (const auto& [opis, bajty] : opisy_)
@@ -243,7 +250,7 @@ std::vector<QByteArray> WCzesciach(std::size_t n, const std::function<void(std::
 // The lines of a list in the record form of the working files: the number, the texts quoted (`tekstami`) or
 // as found, the quantity as found (`jakZnaleziono`) or as the computed bare number, the marker quoted; the
 // items one after another with a comma between them, as the record writer puts them.
-std::vector<QByteArray> ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnaleziono, bool tekstami,
+std::vector<QByteArray> ZapisListy(const std::vector<Wpis>& linie, bool jakZnaleziono, bool tekstami,
                                    const std::vector<int>* numery = nullptr) {
     return WCzesciach(linie.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
         const auto pole = [&](const WidokPozycji& p) {
@@ -251,18 +258,18 @@ std::vector<QByteArray> ZapisListy(const std::vector<LiniaPrzeplywu>& linie, boo
             else w.append(p.surowe());
             w.append(',');
         };
-        const LiniaPrzeplywu& l = linie[i];
+        const Wpis& l = linie[i];
         DopiszLiczbe(w, numery ? (*numery)[i] : static_cast<long long>(i + 1));
         w.append(',');
-        pole(l.nazwa);
-        pole(l.cena);
+        pole(l.l->nazwa);
+        pole(l.l->cena);
         if (jakZnaleziono) {
-            pole(l.ilosc);
+            pole(l.l->ilosc);
         } else {
             DopiszIlosc(w, l.q);
             w.append(',');
         }
-        pole(l.data);
+        pole(l.l->data);
         opisy.dopisz(w, l);
         w.append("\r\n", 2);
     });
@@ -510,57 +517,55 @@ struct Zbieranie {
 
 // The lines of a file taken into a list when the computation comes to it, their names given their places among
 // the texts; what went wrong with the file is thrown then.
-void Wez(PlikPrzeplywu& p, std::vector<LiniaPrzeplywu>& lista, const SlownikNazw& slownik) {
+void Wez(PlikPrzeplywu& p, std::vector<Wpis>& lista, const SlownikNazw& slownik) {
     if (p.blad) throw *p.blad;
     if (p.bladLinii) throw *p.bladLinii;
     for (LiniaPrzeplywu& l : p.linie) {
         l.nazwaNr = slownik.miejsce(l.nazwaNr);
-        lista.push_back(l);
+        lista.push_back({&l, l.opis, l.q, false});
     }
-    p.linie = {};
 }
 
 // Steps 1 to 7 of the comparison: the consolidated differences in their order.
-std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<LiniaPrzeplywu>& przyjecia,
-                                     std::vector<LiniaPrzeplywu>& wydania, PlikPrzeplywu& koncowy,
-                                     const SlownikNazw& slownik, const Sciezka& plikOczekiwanych, const Sciezka& plikRoznic) {
+std::vector<Wpis> Porownaj(OknoRemanentow& okno, const std::vector<Wpis>& przyjecia, std::vector<Wpis>& wydania,
+                           PlikPrzeplywu& koncowy, const SlownikNazw& slownik, const Sciezka& plikOczekiwanych,
+                           const Sciezka& plikRoznic) {
     okno.Label6 = QStringLiteral(" Porzadkowanie zakupów i MM ");
     // Step 1: the receipts summed per name and price text, the first row keeping its date and marker.
-    std::vector<LiniaPrzeplywu> zebrane;
+    std::vector<Wpis> zebrane;
     {
         WgTowaru<QByteArrayView> grupy(slownik.size(), przyjecia.size());
         zebrane.reserve(przyjecia.size());
-        for (const LiniaPrzeplywu& l : przyjecia) {
-            const auto [i, nowa] = grupy.wstaw(l.nazwaNr, l.cena.wartoscBajty(), static_cast<std::uint32_t>(zebrane.size()));
+        for (const Wpis& w : przyjecia) {
+            const auto [i, nowa] = grupy.wstaw(w.l->nazwaNr, w.l->cena.wartoscBajty(), static_cast<std::uint32_t>(zebrane.size()));
             if (nowa)
-                zebrane.push_back(l);
+                zebrane.push_back(w);
             else
-                zebrane[i].q += l.q;
+                zebrane[i].q += w.q;
         }
-        zebrane.erase(std::remove_if(zebrane.begin(), zebrane.end(), [](const LiniaPrzeplywu& l) { return l.q.zero(); }),
-                      zebrane.end());
+        zebrane.erase(std::remove_if(zebrane.begin(), zebrane.end(), [](const Wpis& w) { return w.q.zero(); }), zebrane.end());
     }
     okno.Label6 = QStringLiteral(" Porownanie RM1 (rem1+zakupy+PM) i RM2 (rem aktualny)  ");
     // Step 2: each issue charged to the first receipts row of its goods item.
     {
         WgTowaru<std::int64_t> pierwszy(slownik.size(), zebrane.size());
         for (std::size_t i = 0; i < zebrane.size(); ++i)
-            pierwszy.wstaw(zebrane[i].nazwaNr, zebrane[i].cenaGrosze, static_cast<std::uint32_t>(i));
-        for (LiniaPrzeplywu& w : wydania) {
-            const std::uint32_t* i = pierwszy.znajdz(w.nazwaNr, w.cenaGrosze);
+            pierwszy.wstaw(zebrane[i].l->nazwaNr, zebrane[i].l->cenaGrosze, static_cast<std::uint32_t>(i));
+        for (Wpis& w : wydania) {
+            const std::uint32_t* i = pierwszy.znajdz(w.l->nazwaNr, w.l->cenaGrosze);
             if (!i) continue;
             zebrane[*i].q -= w.q;
             w.zuzyta = true;
         }
     }
     // Step 3: the issues no receipt matched, by name.
-    std::vector<LiniaPrzeplywu> roznice;
-    for (const LiniaPrzeplywu& w : wydania)
+    std::vector<Wpis> roznice;
+    for (const Wpis& w : wydania)
         if (!w.zuzyta) roznice.push_back(w);
     SortujPoNazwie(roznice);
-    for (LiniaPrzeplywu& l : roznice) l.opis = &R::SprzedazBZ;
+    for (Wpis& w : roznice) w.opis = &R::SprzedazBZ;
     // Step 4: the expected stock, numbered by its place among the consolidated receipts.
-    std::vector<LiniaPrzeplywu> oczekiwane;
+    std::vector<Wpis> oczekiwane;
     std::vector<int> numery;
     for (std::size_t i = 0; i < zebrane.size(); ++i)
         if (!zebrane[i].q.zero()) {
@@ -577,21 +582,22 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
     std::vector<LinieTowaru> towary;
     WgTowaru<std::int64_t> wgKlucza(slownik.size(), oczekiwane.size());
     for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
-        const auto [t, nowy] = wgKlucza.wstaw(oczekiwane[i].nazwaNr, oczekiwane[i].cenaGrosze,
+        const auto [t, nowy] = wgKlucza.wstaw(oczekiwane[i].l->nazwaNr, oczekiwane[i].l->cenaGrosze,
                                               static_cast<std::uint32_t>(towary.size()));
         if (nowy) towary.emplace_back();
         towary[t].linie.push_back(i);
     }
-    std::vector<LiniaPrzeplywu> policzone;
+    std::vector<Wpis> policzone;
     policzone.reserve(koncowy.linie.size());
     Wez(koncowy, policzone, slownik);
-    for (LiniaPrzeplywu& s : policzone) {
+    roznice.reserve(roznice.size() + policzone.size() + oczekiwane.size());
+    for (Wpis& s : policzone) {
         IloscDokladna roznica = s.q;
         bool rozliczona = false;
-        if (const std::uint32_t* i = wgKlucza.znajdz(s.nazwaNr, s.cenaGrosze)) {
+        if (const std::uint32_t* i = wgKlucza.znajdz(s.l->nazwaNr, s.l->cenaGrosze)) {
             LinieTowaru& t = towary[*i];
             while (t.nastepna < t.linie.size()) {
-                LiniaPrzeplywu& e = oczekiwane[t.linie[t.nastepna++]];
+                Wpis& e = oczekiwane[t.linie[t.nastepna++]];
                 roznica -= e.q;
                 e.zuzyta = true;
                 if (roznica.zero()) {
@@ -608,7 +614,7 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
         roznice.push_back(s);
     }
     // Step 6: the expected stock no stocktaking line matched.
-    for (LiniaPrzeplywu& e : oczekiwane)
+    for (Wpis& e : oczekiwane)
         if (!e.zuzyta && !e.q.zero()) {
             e.opis = e.q.ujemna() ? &R::MankoW1 : &R::SuperataW1;
             roznice.push_back(e);
@@ -616,14 +622,14 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
     ZapiszRoboczy(plikRoznic, ZapisListy(roznice, false, true));
     okno.Label6 = QStringLiteral(" Tworzenie wyników porownania ");
     // Step 7: the differences of one goods item summed under the first of them.
-    std::vector<LiniaPrzeplywu> wynik;
+    std::vector<Wpis> wynik;
     WgTowaru<std::int64_t> grupy(slownik.size(), roznice.size());
-    for (LiniaPrzeplywu& l : roznice) {
-        const auto [i, nowa] = grupy.wstaw(l.nazwaNr, l.cenaGrosze, static_cast<std::uint32_t>(wynik.size()));
+    for (const Wpis& w : roznice) {
+        const auto [i, nowa] = grupy.wstaw(w.l->nazwaNr, w.l->cenaGrosze, static_cast<std::uint32_t>(wynik.size()));
         if (nowa)
-            wynik.push_back(l);
+            wynik.push_back(w);
         else
-            wynik[i].q += l.q;
+            wynik[i].q += w.q;
     }
     return wynik;
 }
@@ -711,7 +717,7 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
             for (LiniaPrzeplywu& l : plik.linie) slownik.nadaj(l);
         slownik.uporzadkuj();
         const int dni = static_cast<int>(okres->first.daysTo(okres->second)) + 1;
-        const auto dniOd = [&](std::size_t od, std::vector<LiniaPrzeplywu>& lista) {
+        const auto dniOd = [&](std::size_t od, std::vector<Wpis>& lista) {
             for (int n = 0; n < dni; ++n) {
                 if (postep) postep(n + 1, dni);
                 Wez(p[od + static_cast<std::size_t>(n)], lista, slownik);
@@ -719,7 +725,7 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         };
         // Step 3: the start stocktaking.
         okno.Label6 = QStringLiteral(" Wpisuje do siatki i dodaje zakupy ");
-        std::vector<LiniaPrzeplywu> przyjecia;
+        std::vector<Wpis> przyjecia;
         przyjecia.reserve(linii(0, pliki->utargi));
         Wez(p[0], przyjecia, slownik);
         // Step 4: the purchases of every day of the period.
@@ -734,7 +740,7 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         ZapiszRoboczy(robocze[0], ZapisListy(przyjecia, true, true));
         // Steps 7 and 8: the sales and the MM transfers out.
         okno.Label6 = QStringLiteral(" Sumowanie sprzedazy i MM ");
-        std::vector<LiniaPrzeplywu> wydania;
+        std::vector<Wpis> wydania;
         wydania.reserve(linii(pliki->utargi, pliki->koncowy));
         dniOd(pliki->utargi, wydania);
         for (std::size_t i = pliki->mm; i < pliki->koncowy; ++i) Wez(p[i], wydania, slownik);
@@ -743,31 +749,34 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         // The comparison, and step 8 of the result.
         PlikPrzeplywu& plikKoncowy = p[pliki->koncowy];
         if (plikKoncowy.blad) throw *plikKoncowy.blad;
-        const std::vector<LiniaPrzeplywu> roznice =
+        const std::vector<Wpis> roznice =
             Porownaj(okno, przyjecia, wydania, plikKoncowy, slownik, robocze[2], robocze[3]);
         okno.oczysc(6);
         SumaKwot suma;
         // The result file as the record writer writes its records of items made in memory: the number bare, the
         // texts quoted, the difference as a bare number.
-        std::vector<const LiniaPrzeplywu*> wynikowe;
+        std::vector<const Wpis*> wynikowe;
         std::vector<WierszWyniku> wiersze;
-        for (const LiniaPrzeplywu& l : roznice) {
-            if (!l.q.conajmniejDziesiata()) continue;
-            wynikowe.push_back(&l);
-            wiersze.push_back({l.nazwa, l.cena, l.data, l.q, l.opis ? *l.opis : l.grupa.tekst()});
-            suma.dodaj(l.q.liczba() * l.cenaLiczba);
+        wynikowe.reserve(roznice.size());
+        wiersze.reserve(roznice.size());
+        for (const Wpis& w : roznice) {
+            if (!w.q.conajmniejDziesiata()) continue;
+            const LiniaPrzeplywu& l = *w.l;
+            wynikowe.push_back(&w);
+            wiersze.push_back({l.nazwa, l.cena, l.data, w.q, w.opis ? *w.opis : l.grupa.tekst()});
+            suma.dodaj(w.q.liczba() * l.cenaLiczba);
         }
         const std::vector<QByteArray> czesci = WCzesciach(wynikowe.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
-            const LiniaPrzeplywu& l = *wynikowe[i];
+            const Wpis& l = *wynikowe[i];
             DopiszLiczbe(w, static_cast<long long>(i + 1));
             w.append(',');
-            DopiszTekstem(w, l.nazwa);
+            DopiszTekstem(w, l.l->nazwa);
             w.append(',');
-            DopiszTekstem(w, l.cena);
+            DopiszTekstem(w, l.l->cena);
             w.append(',');
             DopiszIlosc(w, l.q);
             w.append(',');
-            DopiszTekstem(w, l.data);
+            DopiszTekstem(w, l.l->data);
             w.append(',');
             opisy.dopisz(w, l);
             w.append("\r\n", 2);
