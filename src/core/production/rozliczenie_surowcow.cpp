@@ -117,10 +117,8 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
                 return true;
             },
             [&](Bieg& bieg) {
-                m.wiersze.reserve(m.wiersze.size() + bieg.wiersze.size());
                 for (Wiersz& r : bieg.wiersze) {
                     DodajDoSum(sumy, r.zuzycie);
-                    r.w[0] = QString::number(m.wiersze.size() + 1);
                     m.wiersze.push_back(std::move(r.w));
                 }
             });
@@ -129,6 +127,10 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
     } catch (const Blad&) {
         dialogs.Komunikat(QStringLiteral("Błąd"), Przyciski::OK, Ikona::Informacja);
     }
+    // The rows' numbers, those read before a failure too, on the shared threads.
+    NaWatkach(m.wiersze.size(), 1024, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) m.wiersze[i][0] = QString::number(i + 1);
+    });
     return m;
 }
 
