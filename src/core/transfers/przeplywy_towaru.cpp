@@ -56,17 +56,12 @@ struct Wpis {
 
 LiniaPrzeplywu Linia(const WidokPozycji& nazwa, const WidokPozycji& cena, const WidokPozycji& ilosc,
                      const WidokPozycji& data, const QString* opis, const QString& plik) {
-    LiniaPrzeplywu l;
-    l.nazwa = nazwa;
-    l.cena = cena;
-    l.ilosc = ilosc;
-    l.data = data;
-    l.opis = opis;
-    l.q = IloscPozycji(ilosc, plik);
-    l.cenaLiczba = CenaPozycji(cena, plik);
-    l.cenaGrosze = GroszeKwoty(l.cenaLiczba);
-    l.skrotNazwy = qHash(nazwa.wartoscBajty());
-    return l;
+    // (the quantity read first: a line failing both is named by its quantity)
+    const IloscDokladna q = IloscPozycji(ilosc, plik);
+    const double cenaLiczba = CenaPozycji(cena, plik);
+    return {.nazwa = nazwa, .cena = cena, .ilosc = ilosc, .data = data, .grupa = {}, .opis = opis,
+            .q = q, .cenaLiczba = cenaLiczba, .cenaGrosze = GroszeKwoty(cenaLiczba),
+            .skrotNazwy = qHash(nazwa.wartoscBajty()), .nazwaNr = 0};
 }
 
 // The names of the lines as numbers, names compared as exact texts: looked up by their bytes, and bytes met for
@@ -482,23 +477,22 @@ struct Zbieranie {
     PlikiPrzeplywu pliki(const Sciezka& poczatkowy, const Sciezka& koncowy) const {
         PlikiPrzeplywu z;
         std::vector<PlikPrzeplywu>& p = z.pliki;
+        const auto wypisz = [&](void (Zbieranie::*dokumenty)(std::vector<PlikPrzeplywu>&) const, std::exception_ptr& blad) {
+            try {
+                (this->*dokumenty)(p);
+            } catch (...) {
+                blad = std::current_exception();
+            }
+        };
         remanent(p, poczatkowy, false);
         z.zakupy = p.size();
         dni(p, false);
         z.pm = p.size();
-        try {
-            pm(p);
-        } catch (...) {
-            z.bladPM = std::current_exception();
-        }
+        wypisz(&Zbieranie::pm, z.bladPM);
         z.utargi = p.size();
         dni(p, true);
         z.mm = p.size();
-        try {
-            mm(p);
-        } catch (...) {
-            z.bladMM = std::current_exception();
-        }
+        wypisz(&Zbieranie::mm, z.bladMM);
         z.koncowy = p.size();
         remanent(p, koncowy, true);
         // (the two stocktakings, the largest, first)
