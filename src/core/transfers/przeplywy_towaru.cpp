@@ -477,22 +477,31 @@ struct Zbieranie {
     PlikiPrzeplywu pliki(const Sciezka& poczatkowy, const Sciezka& koncowy) const {
         PlikiPrzeplywu z;
         std::vector<PlikPrzeplywu>& p = z.pliki;
-        const auto wypisz = [&](void (Zbieranie::*dokumenty)(std::vector<PlikPrzeplywu>&) const, std::exception_ptr& blad) {
-            try {
-                (this->*dokumenty)(p);
-            } catch (...) {
-                blad = std::current_exception();
+        // The PM and MM folders listed at once, on two of the shared threads.
+        std::vector<PlikPrzeplywu> pmy, mmy;
+        NaWatkach(2, 1, [&](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k) {
+                std::vector<PlikPrzeplywu>& lista = k == 0 ? pmy : mmy;
+                try {
+                    if (k == 0) pm(lista);
+                    else mm(lista);
+                } catch (...) {
+                    (k == 0 ? z.bladPM : z.bladMM) = std::current_exception();
+                }
             }
+        });
+        const auto dodaj = [&](std::vector<PlikPrzeplywu>& lista) {
+            for (PlikPrzeplywu& d : lista) p.push_back(std::move(d));
         };
         remanent(p, poczatkowy, false);
         z.zakupy = p.size();
         dni(p, false);
         z.pm = p.size();
-        wypisz(&Zbieranie::pm, z.bladPM);
+        dodaj(pmy);
         z.utargi = p.size();
         dni(p, true);
         z.mm = p.size();
-        wypisz(&Zbieranie::mm, z.bladMM);
+        dodaj(mmy);
         z.koncowy = p.size();
         remanent(p, koncowy, true);
         // (the two stocktakings, the largest, first)
