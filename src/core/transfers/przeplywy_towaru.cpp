@@ -66,68 +66,98 @@ LiniaPrzeplywu Linia(const WidokPozycji& nazwa, const WidokPozycji& cena, const 
 
 // The names of the lines as numbers, names compared as exact texts: looked up by their bytes, and bytes met for
 // the first time read as a text, which bytes of another form may give too (those the code page leaves undefined
-// all read as one character), so that lines of equal texts get one number. Once every name is in, uporzadkuj()
-// gives each its place among the texts in order (letter case counting), a number of the same kind.
+// all read as one character), so that lines of equal texts come to one number, each name's place among the texts in
+// order (letter case counting). The bytes are looked up in parts by their hash on the shared threads, each part a
+// table of its own; the texts are then put together and sorted here.
 class SlownikNazw {
 public:
-    explicit SlownikNazw(std::size_t linii) {
-        std::size_t n = 16;
-        while (n < 2 * linii) n <<= 1;
-        sloty_.assign(n, Slot{});
-        wgTekstu_.reserve(static_cast<qsizetype>(linii));
-    }
-    void nadaj(LiniaPrzeplywu& l) {
-        const QByteArrayView bajty = l.nazwa.wartoscBajty();
-        const std::size_t maska = sloty_.size() - 1;
-        for (std::size_t i = l.skrotNazwy & maska;; i = (i + 1) & maska) {
-            Slot& s = sloty_[i];
-            if (s.bajty == kBrak) {
-                s.skrot = l.skrotNazwy;
-                s.bajty = static_cast<std::uint32_t>(bajty_.size());
-                bajty_.push_back(bajty);
-                numery_.push_back(numerTekstu(l.nazwa.tekst()));
-                l.nazwaNr = numery_.back();
-                return;
+    // Every line of the lists numbered; a line's number is then read by miejsce().
+    explicit SlownikNazw(const std::vector<std::vector<LiniaPrzeplywu>*>& listy) {
+        std::size_t linii = 0;
+        for (const std::vector<LiniaPrzeplywu>* l : listy) linii += l->size();
+        NaWatkach(kCzesci, 1, [&](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k) czesci_[k].nadaj(listy, k);
+        });
+        // Bytes of equal texts to one text; the texts sorted.
+        QHash<QString, std::uint32_t> wgTekstu;
+        wgTekstu.reserve(static_cast<qsizetype>(linii / 2));
+        std::vector<std::uint32_t> tekstBajtow;
+        for (std::size_t k = 0; k < kCzesci; ++k) {
+            pierwsze_[k] = static_cast<std::uint32_t>(tekstBajtow.size());
+            for (QString& t : czesci_[k].teksty) {
+                auto i = wgTekstu.constFind(t);
+                if (i == wgTekstu.constEnd()) {
+                    i = wgTekstu.insert(t, static_cast<std::uint32_t>(teksty_.size()));
+                    teksty_.push_back(std::move(t));
+                }
+                tekstBajtow.push_back(*i);
             }
-            if (s.skrot == l.skrotNazwy && bajty_[s.bajty] == bajty) {
-                l.nazwaNr = numery_[s.bajty];
-                return;
-            }
+            czesci_[k] = {};
         }
-    }
-    void uporzadkuj() {
         std::vector<std::uint32_t> nazwy(teksty_.size());
         for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i] = static_cast<std::uint32_t>(i);
         std::sort(nazwy.begin(), nazwy.end(), [&](std::uint32_t a, std::uint32_t b) {
             return QStringView(teksty_[a]).compare(QStringView(teksty_[b]), Qt::CaseSensitive) < 0;
         });
-        miejsca_.resize(nazwy.size());
-        for (std::size_t i = 0; i < nazwy.size(); ++i) miejsca_[nazwy[i]] = static_cast<std::uint32_t>(i);
+        std::vector<std::uint32_t> miejsceTekstu(nazwy.size());
+        for (std::size_t i = 0; i < nazwy.size(); ++i) miejsceTekstu[nazwy[i]] = static_cast<std::uint32_t>(i);
+        miejsca_.resize(tekstBajtow.size());
+        for (std::size_t i = 0; i < tekstBajtow.size(); ++i) miejsca_[i] = miejsceTekstu[tekstBajtow[i]];
     }
-    std::uint32_t miejsce(std::uint32_t nr) const { return miejsca_[nr]; }
+    // The place of the line's name among the texts.
+    std::uint32_t miejsce(const LiniaPrzeplywu& l) const { return miejsca_[pierwsze_[Czesc(l)] + l.nazwaNr]; }
     std::size_t size() const { return teksty_.size(); }
 
 private:
+    static constexpr std::size_t kCzesci = 8;
+    static std::size_t Czesc(const LiniaPrzeplywu& l) { return l.skrotNazwy >> 61; }
     static constexpr std::uint32_t kBrak = UINT32_MAX;
-    std::uint32_t numerTekstu(QString tekst) {
-        auto t = wgTekstu_.constFind(tekst);
-        if (t == wgTekstu_.constEnd()) {
-            t = wgTekstu_.insert(tekst, static_cast<std::uint32_t>(teksty_.size()));
-            teksty_.push_back(std::move(tekst));
+    // The bytes of one part: an open table of their hashes, each bytes met once with its text. A line's nazwaNr is
+    // its bytes' number in the part.
+    struct CzescSlownika {
+        struct Slot {
+            std::size_t skrot = 0;
+            std::uint32_t bajty = kBrak;
+        };
+        std::vector<Slot> sloty;
+        std::vector<QByteArrayView> bajty;
+        std::vector<QString> teksty;
+
+        void nadaj(const std::vector<std::vector<LiniaPrzeplywu>*>& listy, std::size_t czesc) {
+            // (room for twice the part's lines: the table stays at most half full)
+            std::size_t linii = 0;
+            for (const std::vector<LiniaPrzeplywu>* lista : listy)
+                for (const LiniaPrzeplywu& l : *lista) linii += Czesc(l) == czesc;
+            std::size_t n = 16;
+            while (n < 2 * linii) n <<= 1;
+            sloty.assign(n, Slot{});
+            const std::size_t maska = n - 1;
+            for (std::vector<LiniaPrzeplywu>* lista : listy)
+                for (LiniaPrzeplywu& l : *lista) {
+                    if (Czesc(l) != czesc) continue;
+                    const QByteArrayView b = l.nazwa.wartoscBajty();
+                    for (std::size_t i = l.skrotNazwy & maska;; i = (i + 1) & maska) {
+                        Slot& s = sloty[i];
+                        if (s.bajty == kBrak) {
+                            s.skrot = l.skrotNazwy;
+                            s.bajty = static_cast<std::uint32_t>(bajty.size());
+                            bajty.push_back(b);
+                            teksty.push_back(l.nazwa.tekst());
+                            l.nazwaNr = s.bajty;
+                            break;
+                        }
+                        if (s.skrot == l.skrotNazwy && bajty[s.bajty] == b) {
+                            l.nazwaNr = s.bajty;
+                            break;
+                        }
+                    }
+                }
         }
-        return *t;
-    }
-    // A place of the open table of the bytes met: their hash and their number among them.
-    struct Slot {
-        std::size_t skrot = 0;
-        std::uint32_t bajty = kBrak;
     };
-    std::vector<Slot> sloty_;
-    std::vector<QByteArrayView> bajty_;   // the bytes met, each once
-    std::vector<std::uint32_t> numery_;   // the text of each
-    QHash<QString, std::uint32_t> wgTekstu_;
+    CzescSlownika czesci_[kCzesci];
+    std::uint32_t pierwsze_[kCzesci] = {};  // where each part's bytes start among all
     std::vector<QString> teksty_;
-    std::vector<std::uint32_t> miejsca_;
+    std::vector<std::uint32_t> miejsca_;  // the place among the texts of the text of each bytes
 };
 
 // Values by goods item: a name's place among the texts (below `nazw`) and a price, the price text's bytes (the
@@ -524,7 +554,7 @@ void Wez(PlikPrzeplywu& p, std::vector<Wpis>& lista, const SlownikNazw& slownik)
     if (p.blad) throw *p.blad;
     if (p.bladLinii) throw *p.bladLinii;
     for (LiniaPrzeplywu& l : p.linie) {
-        l.nazwaNr = slownik.miejsce(l.nazwaNr);
+        l.nazwaNr = slownik.miejsce(l);
         lista.push_back({&l, l.opis, l.q, false});
     }
 }
@@ -715,10 +745,10 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
             for (std::size_t i = od; i < do_P; ++i) n += p[i].linie.size();
             return n;
         };
-        SlownikNazw slownik(linii(0, p.size()));
-        for (PlikPrzeplywu& plik : p)
-            for (LiniaPrzeplywu& l : plik.linie) slownik.nadaj(l);
-        slownik.uporzadkuj();
+        std::vector<std::vector<LiniaPrzeplywu>*> listy;
+        listy.reserve(p.size());
+        for (PlikPrzeplywu& plik : p) listy.push_back(&plik.linie);
+        const SlownikNazw slownik(listy);
         const int dni = static_cast<int>(okres->first.daysTo(okres->second)) + 1;
         const auto dniOd = [&](std::size_t od, std::vector<Wpis>& lista) {
             for (int n = 0; n < dni; ++n) {
