@@ -41,8 +41,9 @@ void DodajDoSum(SumaKwot (&sumy)[3], const ZuzycieWiersza& z) {
     sumy[1].dodajGrosze(z.ubytki);
     sumy[2].dodajGrosze(z.zuzycie - z.ubytki);
 }
-// Runs of about half a megabyte of the norm file: a large file is read on a few threads.
-constexpr qsizetype kBajtowBiegu = qsizetype{1} << 19;
+// Runs of about a quarter of a megabyte of the norm file: a large file is read on a few threads, in runs enough
+// for each thread to take several (so that one held up by other work on the machine holds up less).
+constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
 
 void Sumy(ModelRozliczenia& m, const SumaKwot (&sumy)[3]) {
     m.lbRazemSurowiec = TekstLiczby(sumy[0].wartosc());
