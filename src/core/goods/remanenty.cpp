@@ -44,7 +44,7 @@ const QStringList& NaglowkiRemanentu() {
 }
 
 // The error of a quantity or price that is no number, naming its file.
-[[noreturn]] void BladLiczby(const Item& pole, const QString& plik) {
+[[noreturn]] void BladLiczby(const WidokPozycji& pole, const QString& plik) {
     throw Blad(NumerBledu::NiezgodnoscTypu,
                OpisBledu(NumerBledu::NiezgodnoscTypu) + QStringLiteral(": \"") + pole.tekst() + u'"', plik);
 }
@@ -185,7 +185,7 @@ std::vector<std::pair<int, int>> MiesiaceOkresu(const QDate& od, const QDate& do
 
 QString TekstDnia(const QDate& dzien) { return dzien.toString(QStringLiteral("dd-MM-yyyy")); }
 
-IloscDokladna IloscPozycji(const Item& pole, const QString& plik) {
+IloscDokladna IloscPozycji(const WidokPozycji& pole, const QString& plik) {
     const QByteArrayView bajty = pole.wartoscBajty();
     if (bajty.isEmpty()) return {};
     const std::optional<IloscDokladna> q = IloscDokladna::ZTekstu(bajty);
@@ -193,7 +193,7 @@ IloscDokladna IloscPozycji(const Item& pole, const QString& plik) {
     return *q;
 }
 
-double CenaPozycji(const Item& pole, const QString& plik) {
+double CenaPozycji(const WidokPozycji& pole, const QString& plik) {
     const QByteArrayView bajty = pole.wartoscBajty();
     if (bajty.isEmpty()) return 0;
     // A plain decimal is read straight from its bytes; anything else through the text reader.

@@ -129,9 +129,11 @@ QString TekstDnia(const QDate& dzien);
 
 // A quantity of a stocktaking or document line, a decimal comma or point: an empty value is 0; anything
 // else that is no number fails with error 13 naming `plik`.
-IloscDokladna IloscPozycji(const Item& pole, const QString& plik = {});
+IloscDokladna IloscPozycji(const WidokPozycji& pole, const QString& plik = {});
+inline IloscDokladna IloscPozycji(const Item& pole, const QString& plik = {}) { return IloscPozycji(pole.widok(), plik); }
 // A purchase price the same way, as a number.
-double CenaPozycji(const Item& pole, const QString& plik = {});
+double CenaPozycji(const WidokPozycji& pole, const QString& plik = {});
+inline double CenaPozycji(const Item& pole, const QString& plik = {}) { return CenaPozycji(pole.widok(), plik); }
 // A total of grosze as the labels show it: single precision, decimal comma ("1234,5").
 QString TekstWartosciRemanentu(std::int64_t grosze);
 

@@ -41,8 +41,9 @@ void DodajDoSum(SumaKwot (&sumy)[3], const ZuzycieWiersza& z) {
     sumy[1].dodajGrosze(z.ubytki);
     sumy[2].dodajGrosze(z.zuzycie - z.ubytki);
 }
-// Runs of about half a megabyte of the norm file: a large file is read on a few threads.
-constexpr qsizetype kBajtowBiegu = qsizetype{1} << 19;
+// Runs of about a quarter of a megabyte of the norm file: a large file is read on a few threads, in runs enough
+// for each thread to take several (so that one held up by other work on the machine holds up less).
+constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
 
 void Sumy(ModelRozliczenia& m, const SumaKwot (&sumy)[3]) {
     m.lbRazemSurowiec = TekstLiczby(sumy[0].wartosc());
@@ -84,6 +85,31 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
         bool jestIlosc = false;
         Wiersz poprzedni;
     };
+    std::vector<Bieg> biegi;  // the runs read, in file order
+    // The rows of the runs in file order, moved into place and numbered on the shared threads (the rows of a run by
+    // one of them), their consumption and losses added to the sums here in that order.
+    bool zebrane = false;
+    const auto zbierzWiersze = [&] {
+        if (zebrane) return;
+        zebrane = true;
+        std::vector<std::size_t> od(biegi.size() + 1, 0);
+        for (std::size_t r = 0; r < biegi.size(); ++r) od[r + 1] = od[r] + biegi[r].wiersze.size();
+        m.wiersze.resize(od.back());
+        std::vector<ZuzycieWiersza> zuzycia(od.back());
+        NaWatkach(biegi.size(), 1, [&](std::size_t a, std::size_t b) {
+            for (std::size_t r = a; r < b; ++r) {
+                std::vector<Wiersz>& wiersze = biegi[r].wiersze;
+                for (std::size_t j = 0; j < wiersze.size(); ++j) {
+                    const std::size_t i = od[r] + j;
+                    m.wiersze[i] = std::move(wiersze[j].w);
+                    m.wiersze[i][0] = QString::number(i + 1);
+                    zuzycia[i] = wiersze[j].zuzycie;
+                }
+                std::vector<Wiersz>().swap(wiersze);  // (the rows moved from let go on the same thread)
+            }
+        });
+        for (const ZuzycieWiersza& z : zuzycia) DodajDoSum(sumy, z);
+    };
     try {
         // The helpers are woken now, for the pass over the cards, so that it starts with all of them.
         const CzuwanieWatkow czuwanie;
@@ -116,17 +142,12 @@ ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const
                 r.w[1] = karta->nazwaWyrobu.tekst();
                 return true;
             },
-            [&](Bieg& bieg) {
-                m.wiersze.reserve(m.wiersze.size() + bieg.wiersze.size());
-                for (Wiersz& r : bieg.wiersze) {
-                    DodajDoSum(sumy, r.zuzycie);
-                    r.w[0] = QString::number(m.wiersze.size() + 1);
-                    m.wiersze.push_back(std::move(r.w));
-                }
-            });
+            [&](Bieg& bieg) { biegi.push_back(std::move(bieg)); });
+        zbierzWiersze();
         if (przerwanie != 0) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku));
         Sumy(m, sumy);
     } catch (const Blad&) {
+        zbierzWiersze();  // the rows read before the failure stay
         dialogs.Komunikat(QStringLiteral("Błąd"), Przyciski::OK, Ikona::Informacja);
     }
     return m;

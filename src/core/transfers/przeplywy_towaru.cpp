@@ -3,11 +3,14 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/dokument_mm.h"
 #include "core/records/magazyn.h"
 #include "core/records/pozycja_utargu.h"
 #include "core/records/remanent.h"
+#include "core/formats/plik_w_folderze.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
@@ -18,69 +21,200 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <charconv>
+#include <exception>
+#include <memory>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 
 namespace {
 
 namespace Zr = ZrodloPrzeplywu;
 namespace R = RoznicaPrzeplywu;
 
-// A line of the computation: its items as found, its quantity as an exact decimal and its price as a number
-// and in grosze (by which the steps after the first compare prices).
+// A line of the computation: its items as views of the bytes of the file it was read from (kept while the lines
+// are), its name as its number in the names of the computation, its quantity as an exact decimal and its price as
+// a number and in grosze (by which the steps after the first compare prices).
 struct LiniaPrzeplywu {
-    Item nazwa, cena, ilosc, data;
-    QString tekstNazwy;  // the name as text, read once
-    QString opis;
+    WidokPozycji nazwa, cena, ilosc, data;
+    WidokPozycji grupa;  // of a line of the end stocktaking: the label of one counted 0 and expected none
+    const QString* opis = nullptr;  // the source marker or the difference label; none: the text of `grupa`
     IloscDokladna q;
     double cenaLiczba = 0;
     std::int64_t cenaGrosze = 0;
+    std::size_t skrotNazwy = 0;  // the hash of the name's bytes
+    std::uint32_t nazwaNr = 0;   // equal numbers for names of equal texts (SlownikNazw)
+};
+
+// A line as a list of the computation holds it: the line read, and its quantity and label in the list.
+struct Wpis {
+    const LiniaPrzeplywu* l = nullptr;
+    const QString* opis = nullptr;  // none: the text of the line's group
+    IloscDokladna q;
     bool zuzyta = false;  // consumed by a match, or absorbed by an earlier line of its goods item
 };
 
-LiniaPrzeplywu Linia(const Item& nazwa, const Item& cena, const Item& ilosc, const Item& data, const QString& opis,
-                     const QString& plik) {
-    LiniaPrzeplywu l{nazwa, cena, ilosc, data, nazwa.tekst(), opis, IloscPozycji(ilosc, plik), CenaPozycji(cena, plik), 0, false};
-    l.cenaGrosze = GroszeKwoty(l.cenaLiczba);
-    return l;
+LiniaPrzeplywu Linia(const WidokPozycji& nazwa, const WidokPozycji& cena, const WidokPozycji& ilosc,
+                     const WidokPozycji& data, const QString* opis, const QString& plik) {
+    // (the quantity read first: a line failing both is named by its quantity)
+    const IloscDokladna q = IloscPozycji(ilosc, plik);
+    const double cenaLiczba = CenaPozycji(cena, plik);
+    return {.nazwa = nazwa, .cena = cena, .ilosc = ilosc, .data = data, .grupa = {}, .opis = opis,
+            .q = q, .cenaLiczba = cenaLiczba, .cenaGrosze = GroszeKwoty(cenaLiczba),
+            .skrotNazwy = qHash(nazwa.wartoscBajty()), .nazwaNr = 0};
 }
 
-// The goods item by name and price: exact texts (the consolidation of the receipts) or the price in grosze.
-struct KluczTekstowy {
-    QStringView nazwa;
-    QByteArrayView cena;  // the stored bytes, equal exactly when the texts are
-    bool operator==(const KluczTekstowy& k) const { return nazwa == k.nazwa && cena == k.cena; }
-};
-struct HashTekstowy {
-    std::size_t operator()(const KluczTekstowy& k) const noexcept { return qHash(k.nazwa) ^ (qHash(k.cena) * 31u); }
-};
-struct KluczLiczbowy {
-    QStringView nazwa;
-    std::int64_t cena;
-    bool operator==(const KluczLiczbowy& k) const { return cena == k.cena && nazwa == k.nazwa; }
-};
-struct HashLiczbowy {
-    std::size_t operator()(const KluczLiczbowy& k) const noexcept {
-        return qHash(k.nazwa) ^ (std::hash<std::int64_t>{}(k.cena) * 31u);
+// The names of the lines as numbers, names compared as exact texts: looked up by their bytes, and bytes met for
+// the first time read as a text, which bytes of another form may give too (those the code page leaves undefined
+// all read as one character), so that lines of equal texts come to one number, each name's place among the texts in
+// order (letter case counting). The bytes are looked up in parts by their hash on the shared threads, each part a
+// table of its own; the texts are then put together and sorted here.
+class SlownikNazw {
+public:
+    // Every line of the lists numbered; a line's number is then read by miejsce().
+    explicit SlownikNazw(const std::vector<std::vector<LiniaPrzeplywu>*>& listy) {
+        std::size_t linii = 0;
+        for (const std::vector<LiniaPrzeplywu>* l : listy) linii += l->size();
+        NaWatkach(kCzesci, 1, [&](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k) czesci_[k].nadaj(listy, k);
+        });
+        // Bytes of equal texts to one text; the texts sorted.
+        QHash<QString, std::uint32_t> wgTekstu;
+        wgTekstu.reserve(static_cast<qsizetype>(linii / 2));
+        std::vector<std::uint32_t> tekstBajtow;
+        for (std::size_t k = 0; k < kCzesci; ++k) {
+            pierwsze_[k] = static_cast<std::uint32_t>(tekstBajtow.size());
+            for (QString& t : czesci_[k].teksty) {
+                auto i = wgTekstu.constFind(t);
+                if (i == wgTekstu.constEnd()) {
+                    i = wgTekstu.insert(t, static_cast<std::uint32_t>(teksty_.size()));
+                    teksty_.push_back(std::move(t));
+                }
+                tekstBajtow.push_back(*i);
+            }
+            czesci_[k] = {};
+        }
+        std::vector<std::uint32_t> nazwy(teksty_.size());
+        for (std::size_t i = 0; i < nazwy.size(); ++i) nazwy[i] = static_cast<std::uint32_t>(i);
+        std::sort(nazwy.begin(), nazwy.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return QStringView(teksty_[a]).compare(QStringView(teksty_[b]), Qt::CaseSensitive) < 0;
+        });
+        std::vector<std::uint32_t> miejsceTekstu(nazwy.size());
+        for (std::size_t i = 0; i < nazwy.size(); ++i) miejsceTekstu[nazwy[i]] = static_cast<std::uint32_t>(i);
+        miejsca_.resize(tekstBajtow.size());
+        for (std::size_t i = 0; i < tekstBajtow.size(); ++i) miejsca_[i] = miejsceTekstu[tekstBajtow[i]];
     }
-};
-KluczLiczbowy Klucz(const LiniaPrzeplywu& l) { return {l.tekstNazwy, l.cenaGrosze}; }
+    // The place of the line's name among the texts.
+    std::uint32_t miejsce(const LiniaPrzeplywu& l) const { return miejsca_[pierwsze_[Czesc(l)] + l.nazwaNr]; }
+    std::size_t size() const { return teksty_.size(); }
 
-void SortujPoNazwie(std::vector<LiniaPrzeplywu>& l) {
-    std::stable_sort(l.begin(), l.end(), [](const LiniaPrzeplywu& a, const LiniaPrzeplywu& b) {
-        return QStringView(a.tekstNazwy).compare(QStringView(b.tekstNazwy), Qt::CaseSensitive) < 0;
-    });
+private:
+    static constexpr std::size_t kCzesci = 8;
+    static std::size_t Czesc(const LiniaPrzeplywu& l) { return l.skrotNazwy >> 61; }
+    static constexpr std::uint32_t kBrak = UINT32_MAX;
+    // The bytes of one part: an open table of their hashes, each bytes met once with its text. A line's nazwaNr is
+    // its bytes' number in the part.
+    struct CzescSlownika {
+        struct Slot {
+            std::size_t skrot = 0;
+            std::uint32_t bajty = kBrak;
+        };
+        std::vector<Slot> sloty;
+        std::vector<QByteArrayView> bajty;
+        std::vector<QString> teksty;
+
+        void nadaj(const std::vector<std::vector<LiniaPrzeplywu>*>& listy, std::size_t czesc) {
+            // (room for twice the part's lines: the table stays at most half full)
+            std::size_t linii = 0;
+            for (const std::vector<LiniaPrzeplywu>* lista : listy)
+                for (const LiniaPrzeplywu& l : *lista) linii += Czesc(l) == czesc;
+            std::size_t n = 16;
+            while (n < 2 * linii) n <<= 1;
+            sloty.assign(n, Slot{});
+            const std::size_t maska = n - 1;
+            for (std::vector<LiniaPrzeplywu>* lista : listy)
+                for (LiniaPrzeplywu& l : *lista) {
+                    if (Czesc(l) != czesc) continue;
+                    const QByteArrayView b = l.nazwa.wartoscBajty();
+                    for (std::size_t i = l.skrotNazwy & maska;; i = (i + 1) & maska) {
+                        Slot& s = sloty[i];
+                        if (s.bajty == kBrak) {
+                            s.skrot = l.skrotNazwy;
+                            s.bajty = static_cast<std::uint32_t>(bajty.size());
+                            bajty.push_back(b);
+                            teksty.push_back(l.nazwa.tekst());
+                            l.nazwaNr = s.bajty;
+                            break;
+                        }
+                        if (s.skrot == l.skrotNazwy && bajty[s.bajty] == b) {
+                            l.nazwaNr = s.bajty;
+                            break;
+                        }
+                    }
+                }
+        }
+    };
+    CzescSlownika czesci_[kCzesci];
+    std::uint32_t pierwsze_[kCzesci] = {};  // where each part's bytes start among all
+    std::vector<QString> teksty_;
+    std::vector<std::uint32_t> miejsca_;  // the place among the texts of the text of each bytes
+};
+
+// Values by goods item: a name's place among the texts (below `nazw`) and a price, the price text's bytes (the
+// consolidation of the receipts) or the price in grosze. Each name holds the chain of its prices.
+template <class Cena>
+class WgTowaru {
+public:
+    static constexpr std::uint32_t kBrak = UINT32_MAX;
+    WgTowaru(std::size_t nazw, std::size_t wpisow) : glowy_(nazw, kBrak) { wpisy_.reserve(wpisow); }
+    // The value of the goods item, `nowa` when it had none (the second then true).
+    std::pair<std::uint32_t, bool> wstaw(std::uint32_t nazwa, const Cena& cena, std::uint32_t nowa) {
+        if (const std::uint32_t* w = znajdz(nazwa, cena)) return {*w, false};
+        wpisy_.push_back({cena, glowy_[nazwa], nowa});
+        glowy_[nazwa] = static_cast<std::uint32_t>(wpisy_.size() - 1);
+        return {nowa, true};
+    }
+    const std::uint32_t* znajdz(std::uint32_t nazwa, const Cena& cena) const {
+        for (std::uint32_t i = glowy_[nazwa]; i != kBrak; i = wpisy_[i].nastepny)
+            if (wpisy_[i].cena == cena) return &wpisy_[i].wartosc;
+        return nullptr;
+    }
+
+private:
+    struct Wpis {
+        Cena cena;
+        std::uint32_t nastepny, wartosc;
+    };
+    std::vector<std::uint32_t> glowy_;
+    std::vector<Wpis> wpisy_;
+};
+
+// A stable sort by the names' texts: by the names' places among the texts (SlownikNazw::miejsce), the line's own
+// place beside it.
+void SortujPoNazwie(std::vector<Wpis>& linie) {
+    std::vector<std::uint64_t> klucze(linie.size());
+    for (std::size_t i = 0; i < linie.size(); ++i)
+        klucze[i] = (static_cast<std::uint64_t>(linie[i].l->nazwaNr) << 32) | static_cast<std::uint64_t>(i);
+    std::sort(klucze.begin(), klucze.end());
+    std::vector<Wpis> wynik;
+    wynik.reserve(linie.size());
+    for (const std::uint64_t k : klucze) wynik.push_back(linie[static_cast<std::size_t>(k & 0xFFFFFFFFu)]);
+    linie = std::move(wynik);
 }
 
-// An item of a working file as a quoted text: a text item as it was read, any other its text quoted. The quoted
-// text of a value whose bytes Item::Tekst would give back unchanged (no quote, no line break, no byte the code
-// page leaves undefined) is put together from those bytes.
-void DopiszJakoTekst(QByteArray& w, const Item& pole) {
-    if (pole.jestTekstem()) {
-        w.append(pole.surowe());
-        return;
-    }
+void DopiszLiczbe(QByteArray& w, long long n) {
+    char b[24];
+    const auto r = std::to_chars(b, b + sizeof b, n);
+    w.append(b, r.ptr - b);
+}
+void DopiszIlosc(QByteArray& w, const IloscDokladna& q) {
+    char b[IloscDokladna::kNajdluzszyTekst];
+    w.append(b, q.zKropkaDo(b));
+}
+
+// A value as Item::Tekst writes its text: a value whose bytes that would give back unchanged (no quote, no line
+// break, no byte the code page leaves undefined) is quoted as it stands.
+void DopiszTekstem(QByteArray& w, const WidokPozycji& pole) {
     const QByteArrayView b = pole.wartoscBajty();
     const bool wprost = std::none_of(b.begin(), b.end(), [](char c) {
         return c == '"' || c == '\r' || c == '\n' || ZnakWindows1250(static_cast<unsigned char>(c)) == u'\uFFFD';
@@ -93,50 +227,202 @@ void DopiszJakoTekst(QByteArray& w, const Item& pole) {
     w.append(b);
     w.append('"');
 }
+// An item of a working file as a quoted text: a text item as it was read, any other its text quoted.
+void DopiszJakoTekst(QByteArray& w, const WidokPozycji& pole) {
+    if (pole.forma() == Item::Forma::Tekst) w.append(pole.surowe());
+    else DopiszTekstem(w, pole);
+}
+
+// The marker or label of a line quoted as Item::Tekst writes it: each marker's text made once, a group's text
+// quoted from its bytes.
+class CytowaneOpisy {
+public:
+    void dopisz(QByteArray& w, const Wpis& l) {
+        if (!l.opis) {
+            DopiszTekstem(w, l.l->grupa);
+            return;
+        }
+        for (const auto& [opis, bajty] : opisy_)
+            if (opis == l.opis) {
+                w.append(bajty);
+                return;
+            }
+        opisy_.emplace_back(l.opis, Item::Tekst(*l.opis).surowe().toByteArray());
+        w.append(opisy_.back().second);
+    }
+
+private:
+    std::vector<std::pair<const QString*, QByteArray>> opisy_;
+};
+
+// The lines [0, n) of a file put together in parts on the shared threads, `linia(i, w, opisy)` appending line i
+// to its part.
+std::vector<QByteArray> WCzesciach(std::size_t n, const std::function<void(std::size_t, QByteArray&, CytowaneOpisy&)>& linia) {
+    constexpr std::size_t kLinii = 4096;
+    std::vector<QByteArray> czesci((n + kLinii - 1) / kLinii);
+    NaWatkach(czesci.size(), 1, [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = a; k < b; ++k) {
+            CytowaneOpisy opisy;
+            QByteArray& w = czesci[k];
+            const std::size_t koniec = std::min(n, (k + 1) * kLinii);
+            w.reserve(static_cast<qsizetype>(koniec - k * kLinii) * 96);
+            for (std::size_t i = k * kLinii; i < koniec; ++i) linia(i, w, opisy);
+        }
+    });
+    return czesci;
+}
 
 // The lines of a list in the record form of the working files: the number, the texts quoted (`tekstami`) or
 // as found, the quantity as found (`jakZnaleziono`) or as the computed bare number, the marker quoted; the
 // items one after another with a comma between them, as the record writer puts them.
-QByteArray ZapisListy(const std::vector<LiniaPrzeplywu>& linie, bool jakZnaleziono, bool tekstami,
-                      const std::vector<int>* numery = nullptr) {
-    QByteArray w;
-    w.reserve(static_cast<qsizetype>(linie.size()) * 96);
-    QHash<QString, QByteArray> opisy;  // each marker's quoted text, made once
-    const auto pole = [&](const Item& i) {
-        if (tekstami) DopiszJakoTekst(w, i);
-        else w.append(i.surowe());
+std::vector<QByteArray> ZapisListy(const std::vector<Wpis>& linie, bool jakZnaleziono, bool tekstami,
+                                   const std::vector<int>* numery = nullptr) {
+    return WCzesciach(linie.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
+        const auto pole = [&](const WidokPozycji& p) {
+            if (tekstami) DopiszJakoTekst(w, p);
+            else w.append(p.surowe());
+            w.append(',');
+        };
+        const Wpis& l = linie[i];
+        DopiszLiczbe(w, numery ? (*numery)[i] : static_cast<long long>(i + 1));
         w.append(',');
-    };
-    for (std::size_t i = 0; i < linie.size(); ++i) {
-        const LiniaPrzeplywu& l = linie[i];
-        w.append(QByteArray::number(numery ? (*numery)[i] : static_cast<long long>(i + 1)));
-        w.append(',');
-        pole(l.nazwa);
-        pole(l.cena);
+        pole(l.l->nazwa);
+        pole(l.l->cena);
         if (jakZnaleziono) {
-            pole(l.ilosc);
+            pole(l.l->ilosc);
         } else {
-            w.append(l.q.zKropka().toLatin1());
+            DopiszIlosc(w, l.q);
             w.append(',');
         }
-        pole(l.data);
-        auto o = opisy.find(l.opis);
-        if (o == opisy.end()) o = opisy.insert(l.opis, Item::Tekst(l.opis).surowe().toByteArray());
-        w.append(*o);
+        pole(l.l->data);
+        opisy.dopisz(w, l);
         w.append("\r\n", 2);
-    }
-    return w;
+    });
 }
 
 // A working file written afresh; it is removed at the end.
-void ZapiszRoboczy(const Sciezka& plik, const QByteArray& tresc) {
+void ZapiszRoboczy(const Sciezka& plik, const std::vector<QByteArray>& czesci) {
     QFile f(plik.pelna());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tresc) != tresc.size())
-        throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
+    bool zapisany = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (const QByteArray& c : czesci) zapisany = zapisany && f.write(c) == c.size();
+    if (!zapisany) throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), plik.pelna());
 }
-
 [[noreturn]] void BladUrwanego(const QString& plik) {
     throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku), plik);
+}
+
+// A file of the computation, read on the shared threads before the computation comes to it: its reader (whose
+// bytes its lines' views point into), its lines, and what went wrong, told when the computation comes to the
+// file, as a reading of one file after another would tell it.
+struct PlikPrzeplywu {
+    enum class Rodzaj : std::uint8_t { Remanent, Dzien, Dokument };
+    Rodzaj rodzaj = Rodzaj::Dokument;
+    bool koncowy = false;   // the end stocktaking: its lines of an empty name are left out, those of 0 kept
+    bool sprzedaz = false;  // a takings day: its lines with a net price alone
+    Sciezka folder;         // a day's file: its folder and its name there
+    QString nazwa;
+    Sciezka sciezka;        // the file as read
+    const QString* opis = nullptr;
+    bool jest = true;       // a day's file stands
+    std::optional<CzytnikPozycji> czytnik;
+    std::vector<LiniaPrzeplywu> linie;
+    std::optional<Blad> blad;       // the file could not be read, or ends inside a line
+    std::optional<Blad> bladLinii;  // the first line that does not read: a quantity or price that is no number
+};
+
+// The lines of the file through `linia(widoki)`, the first failure of a line kept and the lines after it left; the
+// file's own failure (ending inside a line) comes before it.
+template <class Przejscie>
+void LinieZPliku(PlikPrzeplywu& p, Przejscie przejscie) {
+    const bool urwany = przejscie([&](auto&& zrob) {
+        if (p.bladLinii) return;
+        try {
+            zrob();
+        } catch (const Blad& b) {
+            p.bladLinii = b;
+        }
+    });
+    if (urwany) BladUrwanego(p.sciezka.pelna());
+}
+
+// The items read of a stocktaking line (Nazwa, CenaNettoZakupu, Ilosc, DataZakupu and Grupa), of a day's line
+// (Nazwa, CenaNetto, Ilosc, CenaNettoZakupu and DataZakupu) and of a document's line (Nazwa, Ilosc,
+// CenaNettoZakupu and DataZakupu).
+constexpr int kPozycjeRemanentu[] = {2, 3, 4, 5, 6};
+constexpr int kPozycjeDnia[] = {2, 3, 5, 7, 8};
+constexpr int kPozycjeDokumentu[] = {1, 3, 8, 11};
+
+void CzytajRemanentPrzeplywu(PlikPrzeplywu& p) {
+    p.czytnik.emplace(CzytajPlik(p.sciezka));
+    LinieZPliku(p, [&](auto&& linia) {
+        return PrzejdzWybranePola(*p.czytnik, kPozycjeRemanentu, LiczbaPol<Remanent>(), RekordUrwany::Odrzuc,
+                                  [&](qsizetype, const WidokPozycji* w) {
+            if (p.koncowy && w[0].wartoscBajty().trimmed().isEmpty()) return;
+            linia([&] {
+                LiniaPrzeplywu l = Linia(w[0], w[1], w[2], w[3], p.opis, p.sciezka.pelna());
+                if (!p.koncowy && l.q.zero()) return;
+                l.grupa = w[4];
+                p.linie.push_back(std::move(l));
+            });
+        });
+    });
+}
+
+void CzytajDzienPrzeplywu(PlikPrzeplywu& p) {
+    OdczytPlikuWFolderze o = CzytajPlikWFolderze(p.folder, p.nazwa);
+    p.sciezka = std::move(o.plik.sciezka);
+    p.jest = o.plik.jestPlikiem;
+    if (!p.jest) return;
+    if (o.blad) throw *o.blad;
+    p.czytnik.emplace(std::move(o.bajty));
+    LinieZPliku(p, [&](auto&& linia) {
+        return PrzejdzLinieCzytnika(*p.czytnik, kPozycjeDnia, [&](const WidokLiniiUtargu& l, qsizetype) {
+            // no sale: the carry-over line and the like
+            if (p.sprzedaz && (l.CenaNetto.pusty() || l.CenaNetto.tekst().trimmed().isEmpty())) return;
+            linia([&] {
+                p.linie.push_back(Linia(l.Nazwa, l.CenaNettoZakupu, l.Ilosc, l.DataZakupu, p.opis, p.sciezka.pelna()));
+            });
+        });
+    });
+}
+
+// An MM or PM document: its lines when its header date lies in the period.
+void CzytajDokumentPrzeplywu(PlikPrzeplywu& p, const QDate& od, const QDate& do_) {
+    p.czytnik.emplace(CzytajPlik(p.sciezka));
+    CzytnikPozycji& c = *p.czytnik;
+    NaglowekMM h;
+    if (!RekordCaly<NaglowekMM>(CzytajRekord(c, h), c)) BladUrwanego(p.sciezka.pelna());
+    const std::optional<QDate> d = DzienZPola(h.DataMM.tekst().trimmed());
+    const bool wOkresie = d && *d >= od && *d <= do_;
+    LinieZPliku(p, [&](auto&& linia) {
+        return PrzejdzWybranePola(c, kPozycjeDokumentu, LiczbaPol<PozycjaMM>(), RekordUrwany::Odrzuc,
+                                  [&](qsizetype, const WidokPozycji* w) {
+            if (!wOkresie) return;
+            linia([&] { p.linie.push_back(Linia(w[0], w[2], w[1], w[3], p.opis, p.sciezka.pelna())); });
+        });
+    });
+}
+
+// The files of the computation, in the order it comes to them: the start stocktaking, the purchases of every day,
+// the PM receipts, the takings of every day, the MM transfers out and the end stocktaking.
+struct PlikiPrzeplywu {
+    std::vector<PlikPrzeplywu> pliki;
+    std::size_t zakupy = 0, pm = 0, utargi = 0, mm = 0, koncowy = 0;  // where each group starts
+    std::exception_ptr bladPM;  // the listing of the PM receipts failed
+    std::exception_ptr bladMM;  // the listing of the MM transfers failed after the files before it
+};
+
+// Reads a file of the computation; what goes wrong is kept with it.
+void CzytajPlikPrzeplywu(PlikPrzeplywu& p, const QDate& od, const QDate& do_) {
+    try {
+        switch (p.rodzaj) {
+            case PlikPrzeplywu::Rodzaj::Remanent: CzytajRemanentPrzeplywu(p); break;
+            case PlikPrzeplywu::Rodzaj::Dzien: CzytajDzienPrzeplywu(p); break;
+            case PlikPrzeplywu::Rodzaj::Dokument: CzytajDokumentPrzeplywu(p, od, do_); break;
+        }
+    } catch (const Blad& b) {
+        p.blad = b;
+    }
 }
 
 struct Zbieranie {
@@ -145,35 +431,37 @@ struct Zbieranie {
     QDate od, do_;
     QChar inicjal, symbol;
     std::vector<QChar> inne;  // the other warehouses' symbols, in list order
-    const PostepRemanentow& postep;
 
-    bool wOkresie(const NaglowekMM& h) const {
-        const std::optional<QDate> d = DzienZPola(h.DataMM.tekst().trimmed());
-        return d && *d >= od && *d <= do_;
+    static void remanent(std::vector<PlikPrzeplywu>& z, const Sciezka& plik, bool koncowy) {
+        PlikPrzeplywu& p = z.emplace_back();
+        p.rodzaj = PlikPrzeplywu::Rodzaj::Remanent;
+        p.sciezka = plik;
+        p.koncowy = koncowy;
+        p.opis = koncowy ? &kBezOpisu : &Zr::Remanent1;
     }
 
-    void linieDokumentu(const DokumentMM& mm, const QString& opis, const QString& plik, std::vector<LiniaPrzeplywu>& lista) const {
-        for (const PozycjaMM& p : mm.pozycje) lista.push_back(Linia(p.Nazwa, p.CenaNettoZakupu, p.Ilosc, p.DataZakupu, opis, plik));
-    }
-
-    // Each day of the period: its takings file or purchase register, whole lines.
-    void dni(bool utarg, const std::function<void(const PozycjaUtargu&, const QString&)>& linia) const {
-        const int wszystkie = static_cast<int>(od.daysTo(do_)) + 1;
-        int n = 0;
+    // Each day of the period: its takings file or purchase register.
+    void dni(std::vector<PlikPrzeplywu>& z, bool utarg) const {
+        const Sciezka folder = ZnajdzSciezke(katalog, utarg ? u"utarg" : u"zk");
         DzienPoDniu(od, do_, [&](const QDate& d) {
-            if (postep) postep(++n, wszystkie);
-            const QString dd = d.toString(QStringLiteral("dd")), mm = d.toString(QStringLiteral("MM")),
-                          rrrr = d.toString(QStringLiteral("yyyy"));
-            const DzienRaportu dzien = utarg ? CzytajDzienUtargu(katalog, dd, mm, rrrr) : CzytajDzienZakupow(katalog, dd, mm, rrrr);
-            if (!dzien.urwany.isEmpty()) BladUrwanego(dzien.urwany);
-            const QString plik = utarg ? SciezkaUtargu(katalog, TekstDnia(d)).pelna()
-                                       : ZnajdzSciezke(katalog, QStringLiteral("zk\\ZK") + dd + mm + rrrr + QStringLiteral(".dta")).pelna();
-            for (const PozycjaUtargu& l : dzien.linie) linia(l, plik);
+            PlikPrzeplywu& p = z.emplace_back();
+            p.rodzaj = PlikPrzeplywu::Rodzaj::Dzien;
+            p.sprzedaz = utarg;
+            p.opis = utarg ? &Zr::Utargi : &Zr::Zakupy;
+            p.folder = folder;
+            p.nazwa = utarg ? QStringLiteral("UD") + TekstDnia(d) + QStringLiteral(".dta")
+                            : QStringLiteral("ZK") + d.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".dta");
         });
     }
 
+    static void dokument(std::vector<PlikPrzeplywu>& z, const Sciezka& folder, const QString& nazwa, const QString& opis) {
+        PlikPrzeplywu& p = z.emplace_back();
+        p.sciezka = Sciezka(folder.pelna() + u'/' + nazwa);
+        p.opis = &opis;
+    }
+
     // The taken PM documents of the period's months from the other warehouses, each once.
-    void pm(std::vector<LiniaPrzeplywu>& przyjecia) const {
+    void pm(std::vector<PlikPrzeplywu>& z) const {
         std::set<std::pair<int, int>> miesiace;
         for (const auto& [r, m] : MiesiaceOkresu(od, do_)) miesiace.insert({r % 100, m});
         const Sciezka folder = ZnajdzSciezke(katalog, u"PM");
@@ -185,16 +473,13 @@ struct Zbieranie {
             if (std::find(inne.begin(), inne.end(), n.symbol.toUpper()) == inne.end()) continue;
             if (!miesiace.count({n.rok, n.miesiac})) continue;
             if (!przeczytane.insert({n.symbol.toUpper(), n.rok, n.miesiac, n.numer}).second) continue;
-            const Sciezka plik = folder.pod(p.plik);
-            const OdczytMM odczyt = CzytajDokumentMM(plik);
-            if (odczyt.urwany) BladUrwanego(plik.pelna());
-            if (wOkresie(odczyt.mm.naglowek)) linieDokumentu(odczyt.mm, Zr::PrzyjeciePM, plik.pelna(), przyjecia);
+            dokument(z, folder, p.plik, Zr::PrzyjeciePM);
         }
     }
 
     // Every number of each month's range in that year's MM numbering table, under the first other warehouse
     // of the list that has a transfer of it.
-    void mm(std::vector<LiniaPrzeplywu>& wydania) const {
+    void mm(std::vector<PlikPrzeplywu>& z) const {
         if (inne.empty()) return;
         const Sciezka folder = ZnajdzSciezke(katalog, u"MM");
         const IndeksMM indeks(folder.pelna());
@@ -210,65 +495,110 @@ struct Zbieranie {
                 for (QChar t : inne) {
                     const QString nazwa = indeks.plik(inicjal, symbol, t, r % 100, m, nr);
                     if (nazwa.isEmpty()) continue;
-                    const Sciezka plik = folder.pod(nazwa);
-                    const OdczytMM odczyt = CzytajDokumentMM(plik);
-                    if (odczyt.urwany) BladUrwanego(plik.pelna());
-                    if (wOkresie(odczyt.mm.naglowek)) linieDokumentu(odczyt.mm, Zr::PrzesuniecieMM, plik.pelna(), wydania);
+                    dokument(z, folder, nazwa, Zr::PrzesuniecieMM);
                     break;
                 }
             }
         }
     }
+
+    // Every file of the computation, then each read on the shared threads. A listing that fails is told when the
+    // computation comes to its files.
+    PlikiPrzeplywu pliki(const Sciezka& poczatkowy, const Sciezka& koncowy) const {
+        PlikiPrzeplywu z;
+        std::vector<PlikPrzeplywu>& p = z.pliki;
+        // The PM and MM folders listed at once, on two of the shared threads.
+        std::vector<PlikPrzeplywu> pmy, mmy;
+        NaWatkach(2, 1, [&](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k) {
+                std::vector<PlikPrzeplywu>& lista = k == 0 ? pmy : mmy;
+                try {
+                    if (k == 0) pm(lista);
+                    else mm(lista);
+                } catch (...) {
+                    (k == 0 ? z.bladPM : z.bladMM) = std::current_exception();
+                }
+            }
+        });
+        const auto dodaj = [&](std::vector<PlikPrzeplywu>& lista) {
+            for (PlikPrzeplywu& d : lista) p.push_back(std::move(d));
+        };
+        remanent(p, poczatkowy, false);
+        z.zakupy = p.size();
+        dni(p, false);
+        z.pm = p.size();
+        dodaj(pmy);
+        z.utargi = p.size();
+        dni(p, true);
+        z.mm = p.size();
+        dodaj(mmy);
+        z.koncowy = p.size();
+        remanent(p, koncowy, true);
+        // (the two stocktakings, the largest, first)
+        std::vector<std::size_t> kolejnosc(p.size());
+        kolejnosc[0] = 0;
+        kolejnosc[1] = z.koncowy;
+        for (std::size_t i = 1, k = 2; i < z.koncowy; ++i) kolejnosc[k++] = i;
+        NaWatkach(kolejnosc.size(), 8, [&](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k) CzytajPlikPrzeplywu(p[kolejnosc[k]], od, do_);
+        });
+        return z;
+    }
+
+    static inline const QString kBezOpisu;
 };
 
-// The lines of a stocktaking file, whole.
-std::vector<Remanent> LinieRemanentu(const Sciezka& plik) {
-    OdczytRekordow<Remanent> odczyt = CzytajRekordy<Remanent>(CzytajPlik(plik));
-    if (odczyt.urwany) BladUrwanego(plik.pelna());
-    return std::move(odczyt.rekordy);
+// The lines of a file taken into a list when the computation comes to it, their names given their places among
+// the texts; what went wrong with the file is thrown then.
+void Wez(PlikPrzeplywu& p, std::vector<Wpis>& lista, const SlownikNazw& slownik) {
+    if (p.blad) throw *p.blad;
+    if (p.bladLinii) throw *p.bladLinii;
+    for (LiniaPrzeplywu& l : p.linie) {
+        l.nazwaNr = slownik.miejsce(l);
+        lista.push_back({&l, l.opis, l.q, false});
+    }
 }
 
 // Steps 1 to 7 of the comparison: the consolidated differences in their order.
-std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<LiniaPrzeplywu>& przyjecia,
-                                     std::vector<LiniaPrzeplywu>& wydania, const std::vector<Remanent>& koncowy,
-                                     const QString& plikKoncowy, const Sciezka& plikOczekiwanych, const Sciezka& plikRoznic) {
+std::vector<Wpis> Porownaj(OknoRemanentow& okno, const std::vector<Wpis>& przyjecia, std::vector<Wpis>& wydania,
+                           PlikPrzeplywu& koncowy, const SlownikNazw& slownik, const Sciezka& plikOczekiwanych,
+                           const Sciezka& plikRoznic) {
     okno.Label6 = QStringLiteral(" Porzadkowanie zakupów i MM ");
     // Step 1: the receipts summed per name and price text, the first row keeping its date and marker.
-    std::vector<LiniaPrzeplywu> zebrane;
+    std::vector<Wpis> zebrane;
     {
-        std::unordered_map<KluczTekstowy, std::size_t, HashTekstowy> grupy;
-        grupy.reserve(przyjecia.size());
-        for (const LiniaPrzeplywu& l : przyjecia) {
-            const auto [it, nowa] = grupy.try_emplace(KluczTekstowy{l.tekstNazwy, l.cena.wartoscBajty()}, zebrane.size());
+        WgTowaru<QByteArrayView> grupy(slownik.size(), przyjecia.size());
+        zebrane.reserve(przyjecia.size());
+        for (const Wpis& w : przyjecia) {
+            const auto [i, nowa] = grupy.wstaw(w.l->nazwaNr, w.l->cena.wartoscBajty(), static_cast<std::uint32_t>(zebrane.size()));
             if (nowa)
-                zebrane.push_back(l);
+                zebrane.push_back(w);
             else
-                zebrane[it->second].q += l.q;
+                zebrane[i].q += w.q;
         }
-        zebrane.erase(std::remove_if(zebrane.begin(), zebrane.end(), [](const LiniaPrzeplywu& l) { return l.q.zero(); }),
-                      zebrane.end());
+        zebrane.erase(std::remove_if(zebrane.begin(), zebrane.end(), [](const Wpis& w) { return w.q.zero(); }), zebrane.end());
     }
     okno.Label6 = QStringLiteral(" Porownanie RM1 (rem1+zakupy+PM) i RM2 (rem aktualny)  ");
     // Step 2: each issue charged to the first receipts row of its goods item.
     {
-        std::unordered_map<KluczLiczbowy, std::size_t, HashLiczbowy> pierwszy;
-        pierwszy.reserve(zebrane.size());
-        for (std::size_t i = 0; i < zebrane.size(); ++i) pierwszy.try_emplace(Klucz(zebrane[i]), i);
-        for (LiniaPrzeplywu& w : wydania) {
-            const auto it = pierwszy.find(Klucz(w));
-            if (it == pierwszy.end()) continue;
-            zebrane[it->second].q -= w.q;
+        WgTowaru<std::int64_t> pierwszy(slownik.size(), zebrane.size());
+        for (std::size_t i = 0; i < zebrane.size(); ++i)
+            pierwszy.wstaw(zebrane[i].l->nazwaNr, zebrane[i].l->cenaGrosze, static_cast<std::uint32_t>(i));
+        for (Wpis& w : wydania) {
+            const std::uint32_t* i = pierwszy.znajdz(w.l->nazwaNr, w.l->cenaGrosze);
+            if (!i) continue;
+            zebrane[*i].q -= w.q;
             w.zuzyta = true;
         }
     }
     // Step 3: the issues no receipt matched, by name.
-    std::vector<LiniaPrzeplywu> roznice;
-    for (const LiniaPrzeplywu& w : wydania)
+    std::vector<Wpis> roznice;
+    for (const Wpis& w : wydania)
         if (!w.zuzyta) roznice.push_back(w);
     SortujPoNazwie(roznice);
-    for (LiniaPrzeplywu& l : roznice) l.opis = R::SprzedazBZ;
+    for (Wpis& w : roznice) w.opis = &R::SprzedazBZ;
     // Step 4: the expected stock, numbered by its place among the consolidated receipts.
-    std::vector<LiniaPrzeplywu> oczekiwane;
+    std::vector<Wpis> oczekiwane;
     std::vector<int> numery;
     for (std::size_t i = 0; i < zebrane.size(); ++i)
         if (!zebrane[i].q.zero()) {
@@ -282,18 +612,25 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
         std::vector<std::size_t> linie;
         std::size_t nastepna = 0;
     };
-    std::unordered_map<KluczLiczbowy, LinieTowaru, HashLiczbowy> wgKlucza;
-    wgKlucza.reserve(oczekiwane.size());
-    for (std::size_t i = 0; i < oczekiwane.size(); ++i) wgKlucza[Klucz(oczekiwane[i])].linie.push_back(i);
-    for (const Remanent& r : koncowy) {
-        if (r.Nazwa.wartoscBajty().trimmed().isEmpty()) continue;
-        LiniaPrzeplywu s = Linia(r.Nazwa, r.CenaNettoZakupu, r.Ilosc, r.DataZakupu, QString(), plikKoncowy);
+    std::vector<LinieTowaru> towary;
+    WgTowaru<std::int64_t> wgKlucza(slownik.size(), oczekiwane.size());
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+        const auto [t, nowy] = wgKlucza.wstaw(oczekiwane[i].l->nazwaNr, oczekiwane[i].l->cenaGrosze,
+                                              static_cast<std::uint32_t>(towary.size()));
+        if (nowy) towary.emplace_back();
+        towary[t].linie.push_back(i);
+    }
+    std::vector<Wpis> policzone;
+    policzone.reserve(koncowy.linie.size());
+    Wez(koncowy, policzone, slownik);
+    roznice.reserve(roznice.size() + policzone.size() + oczekiwane.size());
+    for (Wpis& s : policzone) {
         IloscDokladna roznica = s.q;
         bool rozliczona = false;
-        if (const auto it = wgKlucza.find(Klucz(s)); it != wgKlucza.end()) {
-            LinieTowaru& t = it->second;
+        if (const std::uint32_t* i = wgKlucza.znajdz(s.l->nazwaNr, s.l->cenaGrosze)) {
+            LinieTowaru& t = towary[*i];
             while (t.nastepna < t.linie.size()) {
-                LiniaPrzeplywu& e = oczekiwane[t.linie[t.nastepna++]];
+                Wpis& e = oczekiwane[t.linie[t.nastepna++]];
                 roznica -= e.q;
                 e.zuzyta = true;
                 if (roznica.zero()) {
@@ -304,32 +641,54 @@ std::vector<LiniaPrzeplywu> Porownaj(OknoRemanentow& okno, const std::vector<Lin
         }
         if (rozliczona) continue;
         s.q = roznica;
-        if (roznica > IloscDokladna()) s.opis = R::Nawyzka;
-        else if (roznica.ujemna()) s.opis = R::Manko;
-        else s.opis = r.Grupa.tekst();  // counted 0 and expected none
-        roznice.push_back(std::move(s));
+        if (roznica > IloscDokladna()) s.opis = &R::Nawyzka;
+        else if (roznica.ujemna()) s.opis = &R::Manko;
+        else s.opis = nullptr;  // counted 0 and expected none: its group
+        roznice.push_back(s);
     }
     // Step 6: the expected stock no stocktaking line matched.
-    for (LiniaPrzeplywu& e : oczekiwane)
+    for (Wpis& e : oczekiwane)
         if (!e.zuzyta && !e.q.zero()) {
-            e.opis = e.q.ujemna() ? R::MankoW1 : R::SuperataW1;
+            e.opis = e.q.ujemna() ? &R::MankoW1 : &R::SuperataW1;
             roznice.push_back(e);
         }
     ZapiszRoboczy(plikRoznic, ZapisListy(roznice, false, true));
     okno.Label6 = QStringLiteral(" Tworzenie wyników porownania ");
     // Step 7: the differences of one goods item summed under the first of them.
-    std::vector<LiniaPrzeplywu> wynik;
-    std::unordered_map<KluczLiczbowy, std::size_t, HashLiczbowy> grupy;
-    grupy.reserve(roznice.size());
-    for (LiniaPrzeplywu& l : roznice) {
-        const auto [it, nowa] = grupy.try_emplace(Klucz(l), wynik.size());
+    std::vector<Wpis> wynik;
+    WgTowaru<std::int64_t> grupy(slownik.size(), roznice.size());
+    for (const Wpis& w : roznice) {
+        const auto [i, nowa] = grupy.wstaw(w.l->nazwaNr, w.l->cenaGrosze, static_cast<std::uint32_t>(wynik.size()));
         if (nowa)
-            wynik.push_back(std::move(l));
+            wynik.push_back(w);
         else
-            wynik[it->second].q += l.q;
+            wynik[i].q += w.q;
     }
     return wynik;
 }
+
+// A result line as the grid shows it.
+struct WierszWyniku {
+    WidokPozycji nazwa, cena, data;
+    IloscDokladna q;
+    QString opis;
+};
+// The grid's rows of the result, each made when first asked for from the files' bytes, which it keeps: the line
+// number, the name, the price text, the difference with a decimal comma, the purchase date and the label.
+class WierszePrzeplywow : public WierszeRemanentow::Zrodlo {
+public:
+    WierszePrzeplywow(std::shared_ptr<const PlikiPrzeplywu> pliki, std::vector<WierszWyniku> wiersze)
+        : pliki_(std::move(pliki)), wiersze_(std::move(wiersze)) {}
+    QStringList wiersz(std::size_t i) const override {
+        const WierszWyniku& w = wiersze_[i];
+        return {QString::number(i + 1), w.nazwa.tekst(), w.cena.tekst(), w.q.zPrzecinkiem(), w.data.tekst(), w.opis};
+    }
+    std::size_t size() const { return wiersze_.size(); }
+
+private:
+    std::shared_ptr<const PlikiPrzeplywu> pliki_;
+    std::vector<WierszWyniku> wiersze_;
+};
 
 }  // namespace
 
@@ -370,7 +729,7 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
     const std::vector<Sciezka> robocze = {folder.pod(u"Remanent1.RE1"), folder.pod(u"Remanent2.RE2"),
                                           folder.pod(u"Remanent3.RE2"), folder.pod(NazwaTymczasowaDla(wynik))};
     try {
-        Zbieranie z{stan, katalog, okres->first, okres->second, {}, {}, {}, postep};
+        Zbieranie z{stan, katalog, okres->first, okres->second, {}, {}, {}};
         if (!stan.firma.SkrotFirmy.isEmpty()) z.inicjal = stan.firma.SkrotFirmy[0];
         if (!stan.wlasna.SymbolMagazynu.isEmpty()) z.symbol = stan.wlasna.SymbolMagazynu[0].toUpper();
         for (const Magazyn& m : MagazynyZestawieniaMM(stan)) {
@@ -378,53 +737,92 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
             if (s.size() != 1 || s[0].toUpper() == z.symbol) continue;
             if (std::find(z.inne.begin(), z.inne.end(), s[0].toUpper()) == z.inne.end()) z.inne.push_back(s[0].toUpper());
         }
+        // Every file is read first; each is taken in turn below, where a reading one after another reads it.
+        const auto pliki = std::make_shared<PlikiPrzeplywu>(z.pliki(poczatkowy, koncowy));
+        std::vector<PlikPrzeplywu>& p = pliki->pliki;
+        const auto linii = [&](std::size_t od, std::size_t do_P) {
+            std::size_t n = 0;
+            for (std::size_t i = od; i < do_P; ++i) n += p[i].linie.size();
+            return n;
+        };
+        std::vector<std::vector<LiniaPrzeplywu>*> listy;
+        listy.reserve(p.size());
+        for (PlikPrzeplywu& plik : p) listy.push_back(&plik.linie);
+        const SlownikNazw slownik(listy);
+        const int dni = static_cast<int>(okres->first.daysTo(okres->second)) + 1;
+        const auto dniOd = [&](std::size_t od, std::vector<Wpis>& lista) {
+            for (int n = 0; n < dni; ++n) {
+                if (postep) postep(n + 1, dni);
+                Wez(p[od + static_cast<std::size_t>(n)], lista, slownik);
+            }
+        };
         // Step 3: the start stocktaking.
         okno.Label6 = QStringLiteral(" Wpisuje do siatki i dodaje zakupy ");
-        std::vector<LiniaPrzeplywu> przyjecia;
-        for (const Remanent& r : LinieRemanentu(poczatkowy)) {
-            LiniaPrzeplywu l = Linia(r.Nazwa, r.CenaNettoZakupu, r.Ilosc, r.DataZakupu, Zr::Remanent1, poczatkowy.pelna());
-            if (!l.q.zero()) przyjecia.push_back(std::move(l));
-        }
+        std::vector<Wpis> przyjecia;
+        przyjecia.reserve(linii(0, pliki->utargi));
+        Wez(p[0], przyjecia, slownik);
         // Step 4: the purchases of every day of the period.
-        z.dni(false, [&](const PozycjaUtargu& p, const QString& plik) {
-            przyjecia.push_back(Linia(p.Nazwa, p.CenaNettoZakupu, p.Ilosc, p.DataZakupu, Zr::Zakupy, plik));
-        });
+        dniOd(pliki->zakupy, przyjecia);
         // Step 5: the PM receipts.
         okno.Label6 = QStringLiteral(" Dopisuje Pm ");
-        z.pm(przyjecia);
+        if (pliki->bladPM) std::rethrow_exception(pliki->bladPM);
+        for (std::size_t i = pliki->pm; i < pliki->utargi; ++i) Wez(p[i], przyjecia, slownik);
         // Step 6: sorted by name and written down.
         okno.Label6 = QStringLiteral(" Sortuje i porządkuje remanent pocz + zakupy + PM ");
         SortujPoNazwie(przyjecia);
         ZapiszRoboczy(robocze[0], ZapisListy(przyjecia, true, true));
         // Steps 7 and 8: the sales and the MM transfers out.
         okno.Label6 = QStringLiteral(" Sumowanie sprzedazy i MM ");
-        std::vector<LiniaPrzeplywu> wydania;
-        z.dni(true, [&](const PozycjaUtargu& p, const QString& plik) {
-            if (p.CenaNetto.tekst().trimmed().isEmpty()) return;  // no sale: the carry-over line and the like
-            wydania.push_back(Linia(p.Nazwa, p.CenaNettoZakupu, p.Ilosc, p.DataZakupu, Zr::Utargi, plik));
-        });
-        z.mm(wydania);
+        std::vector<Wpis> wydania;
+        wydania.reserve(linii(pliki->utargi, pliki->koncowy));
+        dniOd(pliki->utargi, wydania);
+        for (std::size_t i = pliki->mm; i < pliki->koncowy; ++i) Wez(p[i], wydania, slownik);
+        if (pliki->bladMM) std::rethrow_exception(pliki->bladMM);
         ZapiszRoboczy(robocze[1], ZapisListy(wydania, true, false));
         // The comparison, and step 8 of the result.
-        const std::vector<LiniaPrzeplywu> roznice =
-            Porownaj(okno, przyjecia, wydania, LinieRemanentu(koncowy), koncowy.pelna(), robocze[2], robocze[3]);
+        PlikPrzeplywu& plikKoncowy = p[pliki->koncowy];
+        if (plikKoncowy.blad) throw *plikKoncowy.blad;
+        const std::vector<Wpis> roznice =
+            Porownaj(okno, przyjecia, wydania, plikKoncowy, slownik, robocze[2], robocze[3]);
         okno.oczysc(6);
         SumaKwot suma;
-        std::vector<PozycjaPrzeplywu> linie;
-        for (const LiniaPrzeplywu& l : roznice) {
-            if (!l.q.conajmniejDziesiata()) continue;
-            okno.dodajWiersz({l.tekstNazwy, l.cena.tekst(), l.q.zPrzecinkiem(), l.data.tekst(), l.opis});
-            suma.dodaj(l.q.liczba() * l.cenaLiczba);
-            linie.push_back({Item::Liczba(static_cast<int>(linie.size() + 1)), Item::Tekst(l.tekstNazwy),
-                             Item::Tekst(l.cena.tekst()), Item::LiczbaZTekstu(l.q.zKropka()), Item::Tekst(l.data.tekst()),
-                             Item::Tekst(l.opis)});
+        // The result file as the record writer writes its records of items made in memory: the number bare, the
+        // texts quoted, the difference as a bare number.
+        std::vector<const Wpis*> wynikowe;
+        std::vector<WierszWyniku> wiersze;
+        wynikowe.reserve(roznice.size());
+        wiersze.reserve(roznice.size());
+        for (const Wpis& w : roznice) {
+            if (!w.q.conajmniejDziesiata()) continue;
+            const LiniaPrzeplywu& l = *w.l;
+            wynikowe.push_back(&w);
+            wiersze.push_back({l.nazwa, l.cena, l.data, w.q, w.opis ? *w.opis : l.grupa.tekst()});
+            suma.dodaj(w.q.liczba() * l.cenaLiczba);
         }
+        const std::vector<QByteArray> czesci = WCzesciach(wynikowe.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
+            const Wpis& l = *wynikowe[i];
+            DopiszLiczbe(w, static_cast<long long>(i + 1));
+            w.append(',');
+            DopiszTekstem(w, l.l->nazwa);
+            w.append(',');
+            DopiszTekstem(w, l.l->cena);
+            w.append(',');
+            DopiszIlosc(w, l.q);
+            w.append(',');
+            DopiszTekstem(w, l.l->data);
+            w.append(',');
+            opisy.dopisz(w, l);
+            w.append("\r\n", 2);
+        });
+        TrescWKawalkach tresc;
+        for (const QByteArray& c : czesci) tresc.cudze(c);
+        const std::size_t wierszy = wiersze.size();
+        okno.wiersze = WierszeRemanentow::ZeZrodla(std::make_shared<const WierszePrzeplywow>(pliki, std::move(wiersze)), wierszy);
         okno.wartoscGroszy = suma.grosze();
         okno.lbwartosc = TekstWartosciRemanentu(suma.grosze());
         // Step 10: the result takes its name in one rename, then the working files go.
         okno.Label6 = QStringLiteral(" Koniec przepływy towarów ");
-        ZapisPrzezPlikTymczasowy(wynik, QStringLiteral("Wynik2-") + dataListy + QStringLiteral(".RE2"),
-                                 ZapiszRekordy(linie, Ksztalt::WierszNaRekord), przedZamiana);
+        ZapisPrzezPlikTymczasowy(wynik, QStringLiteral("Wynik2-") + dataListy + QStringLiteral(".RE2"), tresc, przedZamiana);
         for (const Sciezka& r : robocze) UsunPlik(r.pelna());
     } catch (const Blad& b) {
         okno.oczysc(6);

@@ -315,3 +315,50 @@ TEST(WyliczPrzeplywy, AnulowanieIPrzerwanyZapisZostawiajaDysk) {
     EXPECT_TRUE(s.dialogi.pokazano("ZK05032024.dta"));
     EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Remanenty\\Wynik31-03-2024.RE1"), przed.at("FIRMA/Remanenty/Wynik31-03-2024.RE1"));
 }
+
+TEST(WyliczPrzeplywy, UszkodzonyPlikNazwanyWKolejnosciCzytania) {
+    // Every file is read ahead of the computation; a damaged one is named when the computation comes to it, so that
+    // of two damaged files the one a reading in turn meets first is named, and the earlier result stays.
+    const QString urwanyDokument = "\"00001\",\"X\",\"Osoba\"";
+    const QString zlaIlosc = Przeplywy::linieDnia({{"KAWA", "10,00", "dużo"}});
+    const struct {
+        const char* opis;
+        std::vector<std::pair<QString, QString>> pliki;  // written over the period's good files
+        QString nazwany, nienazwany;
+    } przypadki[] = {
+        {"a start stocktaking cut inside a line", {{"FIRMA\\Remanenty\\Re01-03-2024.REM", "\"D\",\"KAWA\",\"10,00\""}},
+         "Re01-03-2024.REM", ""},
+        {"a purchase quantity that is no number, before a cut MM",
+         {{"FIRMA\\zk\\ZK05032024.dta", zlaIlosc}, {"FIRMA\\MM\\MMFMW240300001.mmm", urwanyDokument}},
+         "ZK05032024.dta", "MMFMW240300001.mmm"},
+        {"a cut PM, before a sales quantity that is no number",
+         {{"FIRMA\\PM\\PFWM240300001.pmr", urwanyDokument}, {"FIRMA\\utarg\\UD06-03-2024.dta", zlaIlosc}},
+         "PFWM240300001.pmr", "UD06-03-2024.dta"},
+        {"a sales quantity that is no number, before a cut end stocktaking",
+         {{"FIRMA\\utarg\\UD06-03-2024.dta", zlaIlosc}, {"FIRMA\\Remanenty\\Re31-03-2024.REM", "\"D\",\"KAWA\""}},
+         "UD06-03-2024.dta", "Re31-03-2024.REM"},
+        {"a cut MM", {{"FIRMA\\MM\\MMFMW240300001.mmm", urwanyDokument}}, "MMFMW240300001.mmm", ""},
+        {"an end stocktaking quantity that is no number",
+         {{"FIRMA\\Remanenty\\Re31-03-2024.REM", "\"D\",\"KAWA\",\"10,00\",\"dużo\",\"01-01-2024\",\"G\"\n"}},
+         "Re31-03-2024.REM", ""},
+    };
+    for (const auto& p : przypadki) {
+        Przeplywy s;
+        s.remanent("01-03-2024", {{"KAWA", "10,00", "10"}});
+        s.zakupy("05-03-2024", {{"KAWA", "10,00", "5"}});
+        s.utarg("06-03-2024", {{"KAWA", "10,00", "3"}});
+        s.remanent("31-03-2024", {{"KAWA", "10,00", "12"}});
+        s.numeracja("24", {{3, {1, 1}}});
+        s.mm("W", 1, "10-03-2024", {{"KAWA", "10,00", "1"}});
+        s.pm("W", 1, "10-03-2024", {{"KAWA", "10,00", "1"}});
+        s.folder.zapisz("FIRMA\\Remanenty\\Wynik31-03-2024.RE1", "1,\"STARY\",\"1\",2,\"\",\"Manko\"\n");
+        for (const auto& [plik, tresc] : p.pliki) s.folder.zapisz(plik, tresc);
+        const QByteArray wynik = s.folder.czytajBajty("FIRMA\\Remanenty\\Wynik31-03-2024.RE1");
+        EXPECT_FALSE(s.licz()) << p.opis;
+        EXPECT_TRUE(s.dialogi.pokazano(p.nazwany)) << p.opis << ": " << s.dialogi.komunikaty().join("|").toStdString();
+        if (!p.nienazwany.isEmpty()) EXPECT_FALSE(s.dialogi.pokazano(p.nienazwany)) << p.opis;
+        EXPECT_FALSE(s.dialogi.pokazano("wyliczone w siatce")) << p.opis;
+        EXPECT_TRUE(s.okno.wiersze.empty()) << p.opis;
+        EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Remanenty\\Wynik31-03-2024.RE1"), wynik) << p.opis;
+    }
+}
