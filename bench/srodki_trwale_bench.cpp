@@ -114,7 +114,7 @@ void BM_AmortyzacjaMiesiaca(benchmark::State& state) {
     for (auto _ : state)
         czas += Sredni(1, [&] {
             OdczytKartSrodkow odczyt;
-            suma = AmortyzacjaMiesiacaZBajtow(CzytajPlik(f.plik), f.stan.data.DataListy, odczyt).suma;
+            suma = AmortyzacjaMiesiacaZPliku(f.plik, f.stan.data.DataListy, odczyt).suma;
         });
     state.counters["x_odczytu"] = czas / static_cast<double>(state.iterations()) / odczyt;
     state.counters["grosze"] = static_cast<double>(suma);

@@ -292,8 +292,12 @@ WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& 
     return wynik;
 }
 
-WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy, WidokSrodkow widok,
-                                       OdczytKartSrodkow* odczyt) {
+namespace {
+
+// WierszeSrodkowZBajtow of the bytes `dane`, or of the file `czytanie` reads into them (its buffer taken), the
+// parts of it read on their threads.
+WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytanie, const QString& dataListy,
+                                WidokSrodkow widok, OdczytKartSrodkow* odczyt) {
     WczytanieSrodkow wynik;
     ZbieranieSrodkow zbieranie(wynik, dataListy, widok);
     {
@@ -303,17 +307,26 @@ WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy
             Item numer;  // what a message names of a card that reads as no number
             std::optional<WierszKarty> wiersz;
         };
-        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
-        std::vector<std::vector<Policzona>> czesci(starty.size());
-        const bool cale = PrzejrzyjCzesciKartSrodkow(dane, starty, true, [&](std::size_t c, const SkrotKartySrodka& karta) {
-            Policzona p;
+        const auto naKarte = [&](std::vector<Policzona>& czesc, const SkrotKartySrodka& karta) {
+            Policzona& p = czesc.emplace_back();
             try {
                 p.wiersz = PoliczKarte(karta, widok);
             } catch (const Blad&) {
                 p.numer = karta.naglowek.NumerKarty;
             }
-            czesci[c].push_back(std::move(p));
-        });
+        };
+        std::vector<std::vector<Policzona>> czesci;
+        bool cale;
+        if (czytanie) {
+            czesci.resize(LiczbaCzesciCzytanychKart(czytanie->dlugosc()));
+            cale = PrzejrzyjCzesciKartSrodkow(*czytanie, dane, czesci.size(), true,
+                                              [&](std::size_t c, const SkrotKartySrodka& karta) { naKarte(czesci[c], karta); });
+        } else {
+            const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+            czesci.resize(starty.size());
+            cale = PrzejrzyjCzesciKartSrodkow(dane, starty, true,
+                                              [&](std::size_t c, const SkrotKartySrodka& karta) { naKarte(czesci[c], karta); });
+        }
         if (cale) {
             std::size_t kart = 0;
             for (const auto& czesc : czesci) kart += czesc.size();
@@ -332,6 +345,13 @@ WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy
     return wynik;
 }
 
+}  // namespace
+
+WczytanieSrodkow WierszeSrodkowZBajtow(QByteArray dane, const QString& dataListy, WidokSrodkow widok,
+                                       OdczytKartSrodkow* odczyt) {
+    return WierszeSrodkow(std::move(dane), nullptr, dataListy, widok, odczyt);
+}
+
 WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataListy, WidokSrodkow widok) {
     const Sciezka plik = SciezkaPlikuSrodkow(katalogFirmy, PlikWidoku(widok));
     if (!plik.istniejePlik()) {
@@ -340,11 +360,20 @@ WczytanieSrodkow WczytajSrodki(const QString& katalogFirmy, const QString& dataL
         wynik.brakPliku = true;
         return wynik;
     }
-    const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the file is opened, to read its parts
     OdczytKartSrodkow odczyt;
-    WczytanieSrodkow wynik = WierszeSrodkowZBajtow(CzytajPlik(plik), dataListy, widok, &odczyt);
-    if (!odczyt.caly()) wynik.komunikaty.prepend(OpisPrzerwaniaKart(plik, odczyt));
-    return wynik;
+    std::optional<WczytanieSrodkow> wynik;
+    {
+        CzytaniePoKawalku czytanie(plik);
+        try {
+            wynik = WierszeSrodkow(czytanie.bufor(), &czytanie, dataListy, widok, &odczyt);
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+        }
+    }
+    if (!wynik) wynik = WierszeSrodkowZBajtow(CzytajPlik(plik), dataListy, widok, &odczyt);
+    if (!odczyt.caly()) wynik->komunikaty.prepend(OpisPrzerwaniaKart(plik, odczyt));
+    return std::move(*wynik);
 }
 
 LataSrodka WierszeLatSrodka(const KartaSrodka& karta) {
@@ -392,8 +421,17 @@ LataSrodka WczytajLataSrodka(const QString& katalogFirmy, WidokSrodkow widok, in
     const Sciezka plik = SciezkaPlikuSrodkow(katalogFirmy, PlikWidoku(widok));
     LataSrodka wynik;
     wynik.Label2 = QStringLiteral(" ");
-    const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read
-    const OdczytKartSrodkow odczyt = CzytajKarteSrodkaONumerze(CzytajPlik(plik), numerKarty);
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the file is opened, to read its parts
+    std::optional<OdczytKartSrodkow> czytany;
+    {
+        CzytaniePoKawalku czytanie(plik);
+        try {
+            czytany = CzytajKarteSrodkaONumerze(czytanie, czytanie.bufor(), numerKarty);
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+        }
+    }
+    const OdczytKartSrodkow odczyt = czytany ? std::move(*czytany) : CzytajKarteSrodkaONumerze(CzytajPlik(plik), numerKarty);
     for (const auto& karta : odczyt.karty) {
         try {
             return WierszeLatSrodka(karta);

@@ -295,7 +295,12 @@ AmortyzacjaMiesiaca ObliczAmortyzacjeMiesiaca(const OdczytKartSrodkow& odczyt, c
     return wynik;
 }
 
-AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& dataListy, OdczytKartSrodkow& odczyt) {
+namespace {
+
+// AmortyzacjaMiesiacaZBajtow of the bytes `dane`, or of the file `czytanie` reads into them (its buffer taken), the
+// parts of it read on their threads.
+AmortyzacjaMiesiaca Amortyzacja(QByteArray dane, const CzytaniePoKawalku* czytanie, const QString& dataListy,
+                                OdczytKartSrodkow& odczyt) {
     AmortyzacjaMiesiaca wynik;
     const int miesiacPracy = MiesiacPracy(dataListy);
     {
@@ -305,14 +310,19 @@ AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& d
             AmortyzacjaMiesiaca amortyzacja;
             int kart = 0;
         };
-        const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
-        std::vector<Czesc> czesci(starty.size());
-        const bool cale = PrzejrzyjCzesciKartSrodkow(
-            dane, starty, false,
-            [&](std::size_t c, const SkrotKartySrodka& karta) {
-                DodajDoAmortyzacji(czesci[c].amortyzacja, karta, czesci[c].kart++, miesiacPracy);
-            },
-            false);
+        std::vector<Czesc> czesci;
+        const auto naKarte = [&](std::size_t c, const SkrotKartySrodka& karta) {
+            DodajDoAmortyzacji(czesci[c].amortyzacja, karta, czesci[c].kart++, miesiacPracy);
+        };
+        bool cale;
+        if (czytanie) {
+            czesci.resize(LiczbaCzesciCzytanychKart(czytanie->dlugosc()));
+            cale = PrzejrzyjCzesciKartSrodkow(*czytanie, dane, czesci.size(), false, naKarte, false);
+        } else {
+            const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
+            czesci.resize(starty.size());
+            cale = PrzejrzyjCzesciKartSrodkow(dane, starty, false, naKarte, false);
+        }
         if (cale) {
             int kart = 0;
             for (Czesc& cz : czesci) {
@@ -333,6 +343,25 @@ AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& d
         std::move(dane), [&](const SkrotKartySrodka& karta) { DodajDoAmortyzacji(wynik, karta, ktora++, miesiacPracy); },
         false);
     return wynik;
+}
+
+}  // namespace
+
+AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& dataListy, OdczytKartSrodkow& odczyt) {
+    return Amortyzacja(std::move(dane), nullptr, dataListy, odczyt);
+}
+
+AmortyzacjaMiesiaca AmortyzacjaMiesiacaZPliku(const Sciezka& plik, const QString& dataListy, OdczytKartSrodkow& odczyt) {
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the file is opened, to read its parts
+    {
+        CzytaniePoKawalku czytanie(plik);
+        try {
+            return Amortyzacja(czytanie.bufor(), &czytanie, dataListy, odczyt);
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+            // cut meanwhile: read again as it stands now
+        }
+    }
+    return AmortyzacjaMiesiacaZBajtow(CzytajPlik(plik), dataListy, odczyt);
 }
 
 WpisKsiegi WpisAmortyzacji(const AppState& stan, const QString& suma, int dzienOstatni) {
@@ -388,11 +417,7 @@ bool WpiszAmortyzacjeDoKsiegi(AppState& stan, Dialogs& dialogs) {
         const QString katalog = KatalogFirmy(stan);
         const Sciezka karty = SciezkaPlikuSrodkow(katalog, PlikSrodkow::SrodkiT);
         OdczytKartSrodkow odczyt;
-        AmortyzacjaMiesiaca am;
-        {
-            const CzuwanieWatkow czuwanie;  // the helpers woken while the file is read
-            am = AmortyzacjaMiesiacaZBajtow(CzytajPlik(karty), data, odczyt);
-        }
+        const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZPliku(karty, data, odczyt);
         if (!odczyt.caly()) {
             Krytyczny(dialogs, OpisPrzerwaniaKart(karty, odczyt));
             return false;

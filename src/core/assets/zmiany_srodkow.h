@@ -53,6 +53,8 @@ AmortyzacjaMiesiaca ObliczAmortyzacjeMiesiaca(const OdczytKartSrodkow& odczyt, c
 // The same read from the bytes of SrodkiT.dta card by card, without keeping the cards; `odczyt` takes where reading
 // stopped (the write-off stands only for a file read whole).
 AmortyzacjaMiesiaca AmortyzacjaMiesiacaZBajtow(QByteArray dane, const QString& dataListy, OdczytKartSrodkow& odczyt);
+// The same of the file `plik` (SrodkiT.dta), its parts read on the threads that go through them.
+AmortyzacjaMiesiaca AmortyzacjaMiesiacaZPliku(const Sciezka& plik, const QString& dataListy, OdczytKartSrodkow& odczyt);
 
 // The tax-book entry of the month's write-off `suma` (decimal-comma text) for the working date, in the
 // layout of `liczbaPol` items.

@@ -46,3 +46,18 @@ qsizetype CzytaniePoKawalku::poLinii(qsizetype od) const {
     }
     return dlugosc_;
 }
+
+qsizetype CzytaniePoKawalku::poLinii(qsizetype od, bool (*pierwszy)(char)) const {
+    char okno[1024];
+    bool poLf = false;  // the byte before the window is an LF after `od`
+    while (od < dlugosc_) {
+        const qsizetype ile = std::min<qsizetype>(dlugosc_ - od, sizeof okno);
+        czytajDo(okno, od, ile);
+        for (qsizetype i = 0; i < ile; ++i) {
+            if (poLf && pierwszy(okno[i])) return od + i;
+            poLf = okno[i] == '\n';
+        }
+        od += ile;
+    }
+    return dlugosc_;
+}

@@ -83,6 +83,9 @@ public:
     // reads of the file into memory of this call's own (so that no two threads write the same bytes of the
     // buffer); the file's length when no LF follows. Throws as doczytaj() does.
     qsizetype poLinii(qsizetype od) const;
+    // The same for the first such line whose first byte `pierwszy` takes: a line that starts a record where the
+    // records of a file spread over several lines.
+    qsizetype poLinii(qsizetype od, bool (*pierwszy)(char)) const;
 
 private:
     // `ile` bytes of the file from its place `od` into `gdzie`.

@@ -4,9 +4,12 @@
 #include "core/common/rownolegle.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <memory>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -122,13 +125,19 @@ public:
     // `polaNaglowka` and `polaRoku`: the items (1 for the first, ascending) taken of each header and each year
     // record; item 11 of the header is taken in any case, and the last item of a year when none is asked for.
     // With `lataPominiete` the year records are stepped over as items (and checked whole as a run of items only),
-    // as PominPozycje steps over them: nothing is taken of them, and only the starts of the first and the last
-    // year are kept.
-    PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false)
-        : czytnik_(czytnik), lataPominiete_(lataPominiete), naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
-          rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji) {
+    // as PominPozycje steps over them: nothing is taken of them, and only the start of the first year is kept.
+    // With `ostatniCaly` every item of the last year is taken as well (ostatni()), in the same pass: rok(i) then
+    // covers the years before it only.
+    PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false,
+                 bool ostatniCaly = false)
+        : czytnik_(czytnik), lataPominiete_(lataPominiete), ostatniCaly_(ostatniCaly),
+          naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
+          rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji),
+          ostatni_(ostatniCaly ? PozycjeOd1(LiczbaPozycjiRokuAmortyzacji) : std::vector<int>{LiczbaPozycjiRokuAmortyzacji},
+                   LiczbaPozycjiRokuAmortyzacji) {
         // (a batch holds as many records as its items have room for)
         naglowek_.pola.resize(static_cast<std::size_t>(naglowek_.ile));
+        ostatni_.pola.resize(static_cast<std::size_t>(ostatni_.ile));
         miejsceLat_ = naglowek_.miejsce[10];
     }
 
@@ -143,17 +152,20 @@ public:
         lat_ = *lata;
         widokiLat_.clear();
         startyLat_.clear();
+        // (with the last year taken whole, the years before it are the run of the batches of rok_)
+        const bool ostatniOsobno = ostatniCaly_ && lat_ > 0;
         if (lataPominiete_) {
             if (lat_ > 0) {
                 startyLat_.push_back(czytnik_.pozycja());
-                if (!PominPozycje(czytnik_, static_cast<long long>(lat_ - 1) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
-                startyLat_.push_back(czytnik_.pozycja());
-                if (!PominPozycje(czytnik_, LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+                // (without the last year taken whole, all the years in one step)
+                const int krokow = ostatniOsobno ? lat_ - 1 : lat_;
+                if (!PominPozycje(czytnik_, static_cast<long long>(krokow) * LiczbaPozycjiRokuAmortyzacji)) return cofnij();
+                if (ostatniOsobno && !czytajOstatni()) return cofnij();
             }
             koniec_ = czytnik_.pozycja();
             return Karta;
         }
-        for (int zostalo = lat_; zostalo > 0;) {
+        for (int zostalo = ostatniOsobno ? lat_ - 1 : lat_; zostalo > 0;) {
             const int partia = std::min(zostalo, PartiaWybranychPol::Rekordow);
             rok_.pola.resize(static_cast<std::size_t>(partia) * static_cast<std::size_t>(rok_.ile));
             rok_.koniec = rok_.urwany = false;
@@ -162,6 +174,7 @@ public:
             startyLat_.insert(startyLat_.end(), rok_.starty, rok_.starty + rok_.rekordow);
             zostalo -= rok_.rekordow;
         }
+        if (ostatniOsobno && !czytajOstatni()) return cofnij();
         koniec_ = czytnik_.pozycja();
         return Karta;
     }
@@ -170,10 +183,11 @@ public:
     // starts and where the next card starts.
     const WidokPozycji& naglowek(int k) const { return naglowek_.pola[static_cast<std::size_t>(k)]; }
     const WidokPozycji* rok(int i) const { return widokiLat_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(rok_.ile); }
+    // Every item of the last year, when the pass takes it whole and the card has years.
+    const WidokPozycji* ostatni() const { return ostatni_.pola.data(); }
     qsizetype startRoku(int i) const { return startyLat_[static_cast<std::size_t>(i)]; }
-    // Where the first and the last year start (also with the years stepped over), while the card has years.
+    // Where the first year starts (also with the years stepped over), while the card has years.
     qsizetype startPierwszegoRoku() const { return startyLat_.front(); }
-    qsizetype startOstatniegoRoku() const { return startyLat_.back(); }
     int lat() const { return lat_; }
     qsizetype start() const { return start_; }
     qsizetype koniec() const { return koniec_; }
@@ -190,11 +204,18 @@ private:
         czytnik_ = przed_;
         return Inaczej;
     }
+    // The last year as a batch of one record, every item of it.
+    bool czytajOstatni() {
+        ostatni_.koniec = ostatni_.urwany = false;
+        if (!czytnik_.czytajWybrane(ostatni_) || ostatni_.urwany || ostatni_.rekordow != 1) return false;
+        startyLat_.push_back(ostatni_.starty[0]);
+        return true;
+    }
 
     CzytnikPozycji& czytnik_;
-    bool lataPominiete_;
+    bool lataPominiete_, ostatniCaly_;
     CzytnikPozycji przed_{QByteArray()};
-    PartiaWybranychPol naglowek_, rok_;
+    PartiaWybranychPol naglowek_, rok_, ostatni_;
     int miejsceLat_ = 0;
     int lat_ = 0;
     qsizetype start_ = 0, koniec_ = 0;
@@ -268,25 +289,32 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
 
 namespace {
 
-// The pass of the cards for SkrotKartySrodka: the header whole and of the years the initial value and the months;
-// without the months the years are stepped over, the first and the last read from where they start.
+// The pass of the cards for SkrotKartySrodka: the header whole, of the years before the last the initial value and
+// the months, and the last year whole; without the months the years before the last are stepped over, the first
+// read from where it starts.
 PrzegladKart PrzegladSkrotow(CzytnikPozycji& czytnik, bool zMiesiacami) {
-    if (zMiesiacami) return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {2, 13});
-    return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {}, true);
+    if (zMiesiacami) return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {2, 13}, false, true);
+    return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {}, true, true);
 }
 
 // The card `przeglad` (of PrzegladSkrotow) read last as SkrotKartySrodka: the header whole, the initial value of its
-// first year, the months of every year when they are read and its last year read whole from where it starts.
+// first year, the months of every year when they are read and its last year whole.
 void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik, SkrotKartySrodka& s,
-                     const std::array<Item*, LiczbaPozycjiNaglowkaKarty>& naglowek, bool zMiesiacami) {
+                     const std::array<Item*, LiczbaPozycjiNaglowkaKarty>& naglowek,
+                     const std::array<Item*, LiczbaPozycjiRokuAmortyzacji>& ostatni, bool zMiesiacami) {
     WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
     s.lat = przeglad.lat();
     s.miesiaceRazem = 0;
-    if (zMiesiacami)
-        for (int i = 0; i < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
     if (s.lat > 0) {
-        // (the other items of `pierwszy` are never set; the last year, whole, sets every item of `ostatni`)
+        const WidokPozycji* const rokOstatni = przeglad.ostatni();
         if (zMiesiacami) {
+            for (int i = 0; i + 1 < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
+            s.miesiaceRazem += LiczbaNaPoczatku(rokOstatni[12], Przecinek::KonczyLiczbe);
+        }
+        // (the other items of `pierwszy` are never set; the last year, whole, sets every item of `ostatni`)
+        if (s.lat == 1) {
+            s.pierwszy.WartoscPoczatkowa = rokOstatni[1].item();
+        } else if (zMiesiacami) {
             s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
         } else {
             CzytnikPozycji pierwszy = czytnik.odPozycji(przeglad.startPierwszegoRoku());
@@ -294,8 +322,7 @@ void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik
             pierwszy.pominPola(1);
             pierwszy.czytajPola(wartosc, 1);
         }
-        CzytnikPozycji ostatni = czytnik.odPozycji(przeglad.startOstatniegoRoku());
-        CzytajRekord(ostatni, s.ostatni);
+        WidokPozycji::Przypisz(ostatni.data(), rokOstatni, LiczbaPozycjiRokuAmortyzacji);
     } else {
         s.pierwszy = RokAmortyzacji();
         s.ostatni = RokAmortyzacji();
@@ -326,20 +353,20 @@ std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCz
 
 namespace {
 
-// The parts of `dane` that `starty` gives (CzesciKartSrodkow) on the threads (NaWatkach), each read by the PrzegladKart
-// `nowyPrzeglad(czytnik)` makes over a reader of the part's bytes of its thread's own (see
-// core/common/rownolegle.h), a copy of them with `kopie`. `naCzesc(c, czytnik, poczatek)`, called on the part's
-// thread before its cards, gives what is called with the pass at each card of part c, in file order. True when
-// every part read as whole cards ending where the next part starts.
-template <class NowyPrzeglad, class NaCzesc>
-bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, bool kopie, NowyPrzeglad&& nowyPrzeglad,
-                     NaCzesc&& naCzesc) {
-    std::vector<char> cale(starty.size(), 0);
-    NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
+// The parts of a file on the threads (NaWatkach), `czesci` of them, part c being the bytes [od, do_) of `dane` that
+// `zakres(c)` gives (and makes ready) on the part's thread, each read by the PrzegladKart `nowyPrzeglad(czytnik)`
+// makes over a reader of the part's bytes of its thread's own (see core/common/rownolegle.h), a copy of them with
+// `kopie`. `naCzesc(c, czytnik, poczatek)`, called on the part's thread before its cards, gives what is called with
+// the pass at each card of part c, in file order. True when every part read as whole cards ending where the next
+// part starts.
+template <class Zakres, class NowyPrzeglad, class NaCzesc>
+bool NaCzesciachKartOd(const char* dane, std::size_t czesci, Zakres&& zakres, bool kopie, NowyPrzeglad&& nowyPrzeglad,
+                       NaCzesc&& naCzesc) {
+    std::vector<char> cale(czesci, 0);
+    NaWatkach(czesci, 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t c = od; c < do_; ++c) {
-            const qsizetype poczatek = starty[c];
-            const qsizetype koniec = c + 1 < starty.size() ? starty[c + 1] : dane.size();
-            const char* const bajty = dane.data() + poczatek;
+            const auto [poczatek, koniec] = zakres(c);
+            const char* const bajty = dane + poczatek;
             CzytnikPozycji czytnik(kopie ? QByteArray(bajty, koniec - poczatek) : QByteArray::fromRawData(bajty, koniec - poczatek));
             auto naKarte = naCzesc(c, std::as_const(czytnik), poczatek);
             PrzegladKart przeglad = nowyPrzeglad(czytnik);
@@ -350,10 +377,63 @@ bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, 
                 doKonca = przeglad.koniec();
             }
             // A part before the last holds whole cards up to its very end: the next card starts right there.
-            cale[c] = stan == PrzegladKart::Koniec && (c + 1 == starty.size() || doKonca == koniec - poczatek);
+            cale[c] = stan == PrzegladKart::Koniec && (c + 1 == czesci || doKonca == koniec - poczatek);
         }
     });
     return std::all_of(cale.begin(), cale.end(), [](char c) { return c != 0; });
+}
+
+// The same of the parts of `dane` that `starty` gives (CzesciKartSrodkow).
+template <class NowyPrzeglad, class NaCzesc>
+bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, bool kopie, NowyPrzeglad&& nowyPrzeglad,
+                     NaCzesc&& naCzesc) {
+    const auto zakres = [&](std::size_t c) {
+        return std::pair<qsizetype, qsizetype>(starty[c], c + 1 < starty.size() ? starty[c + 1] : dane.size());
+    };
+    return NaCzesciachKartOd(dane.data(), starty.size(), zakres, kopie, nowyPrzeglad, naCzesc);
+}
+
+// Where the parts of a file being read start, each found once by whichever of the two parts it bounds asks first
+// (so that the two see one boundary even where the file changed in between): part r from the first line that looks
+// like a card's header after its share of the file's length. zakres(c) reads the bytes of part c into their place
+// in the reading's buffer.
+class CzesciCzytanychKart {
+public:
+    CzesciCzytanychKart(const CzytaniePoKawalku& plik, std::size_t czesci)
+        : plik_(plik), czesci_(czesci), granice_(new std::atomic<qsizetype>[czesci]) {
+        for (std::size_t r = 0; r < czesci; ++r) granice_[r].store(r == 0 ? 0 : -1, std::memory_order_relaxed);
+    }
+    std::pair<qsizetype, qsizetype> zakres(std::size_t c) const {
+        const qsizetype od = granica(c);
+        const qsizetype do_ = c + 1 < czesci_ ? granica(c + 1) : plik_.dlugosc();
+        if (do_ > od) plik_.czytaj(od, do_);
+        return {od, std::max(od, do_)};
+    }
+
+private:
+    qsizetype granica(std::size_t r) const {
+        qsizetype g = granice_[r].load(std::memory_order_acquire);
+        if (g >= 0) return g;
+        const qsizetype n = plik_.dlugosc();
+        const qsizetype znaleziona = plik_.poLinii(static_cast<qsizetype>(static_cast<std::size_t>(n) * r / czesci_),
+                                                   [](char c) { return c >= '0' && c <= '9'; });
+        g = -1;
+        return granice_[r].compare_exchange_strong(g, znaleziona, std::memory_order_acq_rel) ? znaleziona : g;
+    }
+
+    const CzytaniePoKawalku& plik_;
+    std::size_t czesci_;
+    std::unique_ptr<std::atomic<qsizetype>[]> granice_;
+};
+
+// The pass of PrzejrzyjCzesciKartSrodkow at each card of a part: the card as SkrotKartySrodka.
+auto SkrotyCzesci(const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte, bool zMiesiacami) {
+    return [&naKarte, zMiesiacami](std::size_t c, const CzytnikPozycji& czytnik, qsizetype) {
+        return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka()](const PrzegladKart& przeglad) mutable {
+            SkrotZPrzegladu(przeglad, czytnik, s, PolaRekordu(s.naglowek), PolaRekordu(s.ostatni), zMiesiacami);
+            naKarte(c, s);
+        };
+    };
 }
 
 }  // namespace
@@ -362,12 +442,20 @@ bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizet
                                 const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
                                 bool zMiesiacami) {
     return NaCzesciachKart(dane, starty, kopie, [zMiesiacami](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, zMiesiacami); },
-                           [&](std::size_t c, const CzytnikPozycji& czytnik, qsizetype) {
-                               return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka()](const PrzegladKart& przeglad) mutable {
-                                   SkrotZPrzegladu(przeglad, czytnik, s, PolaRekordu(s.naglowek), zMiesiacami);
-                                   naKarte(c, s);
-                               };
-                           });
+                           SkrotyCzesci(naKarte, zMiesiacami));
+}
+
+std::size_t LiczbaCzesciCzytanychKart(qsizetype dlugosc, qsizetype bajtowCzesci) {
+    return static_cast<std::size_t>(std::max<qsizetype>(1, dlugosc / std::max<qsizetype>(bajtowCzesci, 1)));
+}
+
+bool PrzejrzyjCzesciKartSrodkow(const CzytaniePoKawalku& plik, const QByteArray& bufor, std::size_t czesci, bool kopie,
+                                const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
+                                bool zMiesiacami) {
+    const CzesciCzytanychKart granice(plik, czesci);
+    return NaCzesciachKartOd(
+        bufor.constData(), czesci, [&](std::size_t c) { return granice.zakres(c); }, kopie,
+        [zMiesiacami](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, zMiesiacami); }, SkrotyCzesci(naKarte, zMiesiacami));
 }
 
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
@@ -380,9 +468,10 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     {
         PrzegladKart przeglad = PrzegladSkrotow(czytnik, zMiesiacami);
         const auto naglowek = PolaRekordu(s.naglowek);
+        const auto ostatni = PolaRekordu(s.ostatni);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++numer;
-            SkrotZPrzegladu(przeglad, czytnik, s, naglowek, zMiesiacami);
+            SkrotZPrzegladu(przeglad, czytnik, s, naglowek, ostatni, zMiesiacami);
             naKarte(s);
         }
     }
@@ -434,20 +523,22 @@ void CzytajKarteOd(const CzytnikPozycji& czytnik, qsizetype start, int lat, int 
 // The search of CzytajKarteSrodkaONumerze shared among the threads, a part of the file each (CzesciKartSrodkow):
 // true, with the card in `wynik` when one bears `numer`, when every part before the one holding the first such
 // card (every part, when none does) read as whole cards ending where the next part starts.
-bool SzukajKartyWCzesciach(const CzytnikPozycji& czytnik, int numer, OdczytKartSrodkow& wynik) {
+// The parts are `czesci`, part c the bytes [od, do_) of the reader's that `zakres(c)` gives (and makes ready) on its
+// thread.
+template <class Zakres>
+bool SzukajKartyWCzesciach(const CzytnikPozycji& czytnik, int numer, OdczytKartSrodkow& wynik, std::size_t ileCzesci,
+                           Zakres&& zakres) {
     const QByteArrayView dane = czytnik.bajty();
-    const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
     struct Czesc {
         bool cala = false;
         int kart = 0;                // the cards read before the one found, or all of them
         qsizetype znaleziona = -1;  // where the first card bearing the number starts
         int lat = 0;
     };
-    std::vector<Czesc> czesci(starty.size());
-    NaWatkach(starty.size(), 1, [&](std::size_t od, std::size_t do_) {
+    std::vector<Czesc> czesci(ileCzesci);
+    NaWatkach(ileCzesci, 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t c = od; c < do_; ++c) {
-            const qsizetype poczatek = starty[c];
-            const qsizetype koniec = c + 1 < starty.size() ? starty[c + 1] : dane.size();
+            const auto [poczatek, koniec] = zakres(c);
             CzytnikPozycji wlasny(QByteArray::fromRawData(dane.data() + poczatek, koniec - poczatek));
             PrzegladKart przeglad(wlasny, {1, 11}, {}, true);
             Czesc& cz = czesci[c];
@@ -462,7 +553,7 @@ bool SzukajKartyWCzesciach(const CzytnikPozycji& czytnik, int numer, OdczytKartS
                 ++cz.kart;
                 doKonca = przeglad.koniec();
             }
-            cz.cala = cz.znaleziona < 0 && stan == PrzegladKart::Koniec && (c + 1 == starty.size() || doKonca == koniec - poczatek);
+            cz.cala = cz.znaleziona < 0 && stan == PrzegladKart::Koniec && (c + 1 == ileCzesci || doKonca == koniec - poczatek);
         }
     });
     int kart = 0;
@@ -477,12 +568,9 @@ bool SzukajKartyWCzesciach(const CzytnikPozycji& czytnik, int numer, OdczytKartS
     return true;
 }
 
-}  // namespace
-
-OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
+// The search of CzytajKarteSrodkaONumerze one card after another, of a file the parts could read otherwise.
+OdczytKartSrodkow SzukajKartyPoKolei(CzytnikPozycji& czytnik, int numer) {
     OdczytKartSrodkow wynik;
-    CzytnikPozycji czytnik(std::move(dane));
-    if (SzukajKartyWCzesciach(czytnik, numer, wynik)) return wynik;
     int ktora = 0;
     NaglowekKartySrodka h;
     {
@@ -510,6 +598,29 @@ OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
         }
     }
     return wynik;
+}
+
+}  // namespace
+
+OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer) {
+    OdczytKartSrodkow wynik;
+    CzytnikPozycji czytnik(std::move(dane));
+    const std::vector<qsizetype> starty = CzesciKartSrodkow(czytnik.bajty());
+    const qsizetype n = czytnik.bajty().size();
+    const auto zakres = [&](std::size_t c) {
+        return std::pair<qsizetype, qsizetype>(starty[c], c + 1 < starty.size() ? starty[c + 1] : n);
+    };
+    if (SzukajKartyWCzesciach(czytnik, numer, wynik, starty.size(), zakres)) return wynik;
+    return SzukajKartyPoKolei(czytnik, numer);
+}
+
+OdczytKartSrodkow CzytajKarteSrodkaONumerze(const CzytaniePoKawalku& plik, QByteArray bufor, int numer) {
+    OdczytKartSrodkow wynik;
+    CzytnikPozycji czytnik(std::move(bufor));
+    const std::size_t czesci = LiczbaCzesciCzytanychKart(plik.dlugosc());
+    const CzesciCzytanychKart granice(plik, czesci);
+    if (SzukajKartyWCzesciach(czytnik, numer, wynik, czesci, [&](std::size_t c) { return granice.zakres(c); })) return wynik;
+    return SzukajKartyPoKolei(czytnik, numer);
 }
 
 int NumerKartySrodka(const NaglowekKartySrodka& naglowek) {

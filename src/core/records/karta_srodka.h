@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+class CzytaniePoKawalku;
+
 struct NaglowekKartySrodka {
     Item NumerKarty;                  // 1 the card's number, its key: a bare whole number
     Item NazwaSrodka;                 // 2
@@ -131,9 +133,21 @@ bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizet
                                 const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
                                 bool zMiesiacami = true);
 
+// The same over a file being read (`plik`, into `bufor`, its buffer taken): `czesci` parts (LiczbaCzesciCzytanychKart of
+// its length), each part's bytes read from the file on the part's thread into their place in `bufor` and gone through
+// there, part r from the first line that looks like a card's header after its share of the length. Once it returns
+// every byte of the file is in `bufor`, whatever it gives. Throws as CzytaniePoKawalku::czytaj does, once the parts
+// are done.
+std::size_t LiczbaCzesciCzytanychKart(qsizetype dlugosc, qsizetype bajtowCzesci = 96 * 1024);
+bool PrzejrzyjCzesciKartSrodkow(const CzytaniePoKawalku& plik, const QByteArray& bufor, std::size_t czesci, bool kopie,
+                                const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
+                                bool zMiesiacami = true);
+
 // The first card bearing `numer`, as CzytajKartySrodkow(dane, a card of that number, true) reads it; of the cards
 // before it only items 1 and 11 are made, the rest stepped over (and still checked whole).
 OdczytKartSrodkow CzytajKarteSrodkaONumerze(QByteArray dane, int numer);
+// The same over a file being read into `bufor` (its buffer, taken), as the parts of PrzejrzyjCzesciKartSrodkow read it.
+OdczytKartSrodkow CzytajKarteSrodkaONumerze(const CzytaniePoKawalku& plik, QByteArray bufor, int numer);
 
 // Where the cards of a file stand, found by one pass that makes none of their items but the number.
 struct MiejsceKartySrodka {

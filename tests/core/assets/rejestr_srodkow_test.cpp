@@ -238,7 +238,9 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
     };
     ASSERT_GT(CzesciKartSrodkow(duzy).size(), 1u);
     ASSERT_TRUE(duzy.contains("\r\n250,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\""));
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
     for (const auto& p : przypadki) {
+        const Sciezka plik = s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), p.dane);
         for (const WidokSrodkow widok : {WidokSrodkow::Wszystkie, WidokSrodkow::Amortyzowane}) {
             const OdczytKartSrodkow cale = CzytajKartySrodkow(p.dane);
             const WczytanieSrodkow oczekiwane = WierszeSrodkow(cale, kData, widok);
@@ -246,6 +248,18 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
             const WczytanieSrodkow w = WierszeSrodkowZBajtow(p.dane, kData, widok, &odczyt);
             EXPECT_EQ(w.wiersze, oczekiwane.wiersze) << p.opis;
             EXPECT_EQ(w.komunikaty, oczekiwane.komunikaty) << p.opis;
+            // the load of the file, each part of it read on its thread: the same rows, totals and messages
+            const WczytanieSrodkow zPliku = WczytajSrodki(KatalogFirmy(s.stan), kData, widok);
+            EXPECT_EQ(zPliku.wiersze, oczekiwane.wiersze) << p.opis;
+            QStringList komunikaty = oczekiwane.komunikaty;
+            if (!cale.caly()) komunikaty.prepend(OpisPrzerwaniaKart(plik, cale));
+            EXPECT_EQ(zPliku.komunikaty, komunikaty) << p.opis;
+            EXPECT_EQ(zPliku.przerwany, oczekiwane.przerwany) << p.opis;
+            EXPECT_EQ(QStringList({zPliku.lbRazemWartoscP, zPliku.lbRazemMiesieczna, zPliku.LbRoczneUmorzenia,
+                                   zPliku.LbOgolemUmorzenia, zPliku.lbDoUmorzenia, zPliku.Label6}),
+                      QStringList({oczekiwane.lbRazemWartoscP, oczekiwane.lbRazemMiesieczna, oczekiwane.LbRoczneUmorzenia,
+                                   oczekiwane.LbOgolemUmorzenia, oczekiwane.lbDoUmorzenia, oczekiwane.Label6}))
+                << p.opis;
             EXPECT_EQ(w.przerwany, oczekiwane.przerwany) << p.opis;
             const QStringList sumy = {w.lbRazemWartoscP, w.lbRazemMiesieczna, w.LbRoczneUmorzenia, w.LbOgolemUmorzenia,
                                       w.lbDoUmorzenia, w.Label6};
@@ -266,6 +280,14 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
             ASSERT_EQ(o.karty.size(), oczekiwany.karty.size()) << p.opis << " card " << numer;
             if (!o.karty.empty())
                 EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis << " card " << numer;
+            // the year view of the file, its parts read on their threads
+            const LataSrodka lata = WczytajLataSrodka(KatalogFirmy(s.stan), WidokSrodkow::Wszystkie, numer);
+            // (a card whose figures are no number is named in a message, its years not shown)
+            if (lata.komunikaty.isEmpty()) {
+                EXPECT_EQ(lata.znaleziono, !oczekiwany.karty.empty()) << p.opis << " card " << numer;
+                if (!oczekiwany.karty.empty())
+                    EXPECT_EQ(lata.wiersze, WierszeLatSrodka(oczekiwany.karty[0]).wiersze) << p.opis << " card " << numer;
+            }
         }
     }
 }

@@ -199,21 +199,24 @@ TEST_F(ZmianySrodkow, AmortyzacjaZBajtowJakZCalychKart) {
     wiele += KartaTestowa({{1, "8"}, {9, "\"15-1x-2023\""}});
     const QByteArray duzy = BajtyKart(wiele + KartyAmortyzacjiMiesiaca());
     ASSERT_GT(CzesciKartSrodkow(duzy).size(), 1u);
-    for (const QByteArray& dane : {duzy, duzy.chopped(25), BajtyKart(KartyAmortyzacjiMiesiaca())}) {
-        const OdczytKartSrodkow karty = CzytajKartySrodkow(dane);
-        const AmortyzacjaMiesiaca oczekiwana = ObliczAmortyzacjeMiesiaca(karty, "15-03-2024");
-        OdczytKartSrodkow odczyt;
-        const AmortyzacjaMiesiaca am = AmortyzacjaMiesiacaZBajtow(dane, "15-03-2024", odczyt);
-        EXPECT_EQ(odczyt.kartaPrzerwania, karty.kartaPrzerwania);
-        EXPECT_EQ(odczyt.przyczyna, karty.przyczyna);
-        ASSERT_EQ(am.pozycje.size(), oczekiwana.pozycje.size());
-        for (std::size_t i = 0; i < am.pozycje.size(); ++i) {
-            EXPECT_EQ(am.pozycje[i].ktoraKarta, oczekiwana.pozycje[i].ktoraKarta) << i;
-            EXPECT_EQ(am.pozycje[i].groszeMiesiaca, oczekiwana.pozycje[i].groszeMiesiaca) << i;
+    for (const QByteArray& dane : {duzy, duzy.chopped(25), BajtyKart(KartyAmortyzacjiMiesiaca())})
+        for (const bool zPliku : {false, true}) {  // (of the file, each part read on its thread)
+            const OdczytKartSrodkow karty = CzytajKartySrodkow(dane);
+            const AmortyzacjaMiesiaca oczekiwana = ObliczAmortyzacjeMiesiaca(karty, "15-03-2024");
+            OdczytKartSrodkow odczyt;
+            const Sciezka plik = folder.zapiszBajty(kT, dane);
+            const AmortyzacjaMiesiaca am = zPliku ? AmortyzacjaMiesiacaZPliku(plik, "15-03-2024", odczyt)
+                                                  : AmortyzacjaMiesiacaZBajtow(dane, "15-03-2024", odczyt);
+            EXPECT_EQ(odczyt.kartaPrzerwania, karty.kartaPrzerwania);
+            EXPECT_EQ(odczyt.przyczyna, karty.przyczyna);
+            ASSERT_EQ(am.pozycje.size(), oczekiwana.pozycje.size());
+            for (std::size_t i = 0; i < am.pozycje.size(); ++i) {
+                EXPECT_EQ(am.pozycje[i].ktoraKarta, oczekiwana.pozycje[i].ktoraKarta) << i;
+                EXPECT_EQ(am.pozycje[i].groszeMiesiaca, oczekiwana.pozycje[i].groszeMiesiaca) << i;
+            }
+            EXPECT_EQ(am.suma, oczekiwana.suma);
+            EXPECT_EQ(am.komunikaty, oczekiwana.komunikaty);
         }
-        EXPECT_EQ(am.suma, oczekiwana.suma);
-        EXPECT_EQ(am.komunikaty, oczekiwana.komunikaty);
-    }
     // The figures of the cards not yet written off in full, pinned: cards 1, 5 and 7 of every copy of the seven
     // (the card of the wrong date before the last copy skipped with its message).
     std::vector<std::pair<int, std::int64_t>> oczekiwane;

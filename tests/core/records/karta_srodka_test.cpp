@@ -1,6 +1,7 @@
 #include "core/records/karta_srodka.h"
 
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 
 #include "support/folder_testowy.h"
 #include "support/karty_srodkow_testowe.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,24 @@ std::vector<PlikKart> PlikiKart() {
 }
 }  // namespace
 
+namespace {
+// The short forms of the cards the parts read (`cale`: every part read whole), as those of the whole read.
+void SprawdzCzesci(bool cale, const std::vector<std::vector<QByteArray>>& czesci, const OdczytKartSrodkow& oczekiwany,
+                   bool zMiesiacami, const std::string& opis) {
+    if (!cale) {
+        // only where a reading of the whole could go otherwise than the parts
+        EXPECT_TRUE(!oczekiwany.caly() || czesci.size() > 1) << opis;
+        return;
+    }
+    ASSERT_TRUE(oczekiwany.caly()) << opis;
+    std::vector<QByteArray> skroty;
+    for (const auto& c : czesci) skroty.insert(skroty.end(), c.begin(), c.end());
+    ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << opis;
+    for (std::size_t i = 0; i < skroty.size(); ++i)
+        EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << opis << " card " << i;
+}
+}  // namespace
+
 TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
     for (const PlikKart& p : PlikiKart()) {
         const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
@@ -211,17 +231,7 @@ TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
                     p.dane, starty, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
                     zMiesiacami);
                 const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (zMiesiacami ? "" : " without months");
-                if (!cale) {
-                    // only where a reading of the whole could go otherwise than the parts
-                    EXPECT_TRUE(!oczekiwany.caly() || starty.size() > 1) << opis;
-                    continue;
-                }
-                ASSERT_TRUE(oczekiwany.caly()) << opis;
-                std::vector<QByteArray> skroty;
-                for (const auto& c : czesci) skroty.insert(skroty.end(), c.begin(), c.end());
-                ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << opis;
-                for (std::size_t i = 0; i < skroty.size(); ++i)
-                    EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << opis << " card " << i;
+                SprawdzCzesci(cale, czesci, oczekiwany, zMiesiacami, opis);
             }
     // a file as the writer writes it is read in parts, a card or a few each
     const QByteArray wzor = BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}, {}) + KartaTestowa({{1, "3"}}, {RokTestowy(), RokTestowy()}));
@@ -232,6 +242,39 @@ TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
     }
 }
 
+TEST(KartaSrodka, CzesciCzytaneZPlikuJakOdczytCalosci) {
+    // Each part reads its own bytes of the file: every byte is in the buffer after, and the cards are those of the
+    // whole read wherever the parts read whole.
+    const FolderTestowy folder;
+    for (const PlikKart& p : PlikiKart()) {
+        const Sciezka plik = folder.zapiszBajty(QStringLiteral("SrodkiT.dta"), p.dane);
+        const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
+        for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}, qsizetype{96 * 1024}})
+            for (const int odmiana : {0, 1, 2, 3}) {
+                const bool kopie = odmiana & 1, zMiesiacami = odmiana & 2;
+                const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (zMiesiacami ? "" : " without months");
+                CzytaniePoKawalku czytanie(plik);
+                const QByteArray bufor = czytanie.bufor();
+                const std::size_t ile = LiczbaCzesciCzytanychKart(czytanie.dlugosc(), bajtow);
+                std::vector<std::vector<QByteArray>> czesci(ile);
+                const bool cale = PrzejrzyjCzesciKartSrodkow(
+                    czytanie, bufor, ile, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
+                    zMiesiacami);
+                EXPECT_EQ(bufor, p.dane) << opis;
+                SprawdzCzesci(cale, czesci, oczekiwany, zMiesiacami, opis);
+            }
+        // the search of a card read from the file as of the bytes
+        for (const int numer : {1, 3, 4, 99}) {
+            CzytaniePoKawalku czytanie(plik);
+            const OdczytKartSrodkow o = CzytajKarteSrodkaONumerze(czytanie, czytanie.bufor(), numer);
+            const OdczytKartSrodkow z = CzytajKarteSrodkaONumerze(p.dane, numer);
+            EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow(z.karty)) << p.opis << " card " << numer;
+            EXPECT_EQ(o.kartaPrzerwania, z.kartaPrzerwania) << p.opis << " card " << numer;
+            EXPECT_EQ(o.przyczyna, z.przyczyna) << p.opis << " card " << numer;
+        }
+    }
+}
+
 TEST(KartaSrodka, KartaONumerzeWCzesciachJakWCalosci) {
     // enough cards for several parts of the search, the card sought in the first, a middle and the last
     QString tekst;
@@ -239,6 +282,7 @@ TEST(KartaSrodka, KartaONumerzeWCzesciachJakWCalosci) {
     for (int i = 1; i <= 300; ++i) tekst += KartaTestowa({{1, QString::number(i)}}, lata);
     const QByteArray cale = BajtyKart(tekst);
     ASSERT_GT(CzesciKartSrodkow(cale).size(), 1u);
+    ASSERT_GT(LiczbaCzesciCzytanychKart(cale.size()), 1u);
     const struct {
         const char* opis;
         QByteArray dane;
@@ -249,22 +293,29 @@ TEST(KartaSrodka, KartaONumerzeWCzesciachJakWCalosci) {
         {"an empty line before a middle card", QByteArray(cale).insert(cale.indexOf("\r\n150,") + 2, "\r\n"), false},
         {"years whose first item is a bare number", QByteArray(cale).replace("\r\n\"2024\"", "\r\n2024"), true},
     };
+    const FolderTestowy folder;
     for (const auto& p : pliki) {
         const OdczytKartSrodkow wszystkie = KartyRekordPoRekordzie(p.dane);
         // the map made in parts, or of the whole where a part starts inside a card
         EXPECT_EQ(SprawdzMape(p.dane, wszystkie, p.opis), p.wFormiePisarza) << p.opis;
-        for (const int numer : {1, 150, 300, 301}) {
-            const OdczytKartSrodkow o = CzytajKarteSrodkaONumerze(p.dane, numer);
-            const auto it = std::find_if(wszystkie.karty.begin(), wszystkie.karty.end(),
-                                         [&](const KartaSrodka& k) { return NumerKartySrodka(k.naglowek) == numer; });
-            if (it != wszystkie.karty.end()) {
-                ASSERT_EQ(o.karty.size(), 1u) << p.opis << " card " << numer;
-                EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow({*it})) << p.opis << " card " << numer;
-            } else {
-                EXPECT_TRUE(o.karty.empty()) << p.opis << " card " << numer;
-                EXPECT_EQ(o.kartaPrzerwania, wszystkie.kartaPrzerwania) << p.opis << " card " << numer;
-                EXPECT_EQ(o.przyczyna, wszystkie.przyczyna) << p.opis << " card " << numer;
+        const Sciezka plik = folder.zapiszBajty(QStringLiteral("SrodkiT.dta"), p.dane);
+        for (const int numer : {1, 150, 300, 301})
+            for (const bool zPliku : {false, true}) {
+                // (of the file, each part reads its own bytes)
+                std::optional<CzytaniePoKawalku> czytanie;
+                if (zPliku) czytanie.emplace(plik);
+                const OdczytKartSrodkow o =
+                    zPliku ? CzytajKarteSrodkaONumerze(*czytanie, czytanie->bufor(), numer) : CzytajKarteSrodkaONumerze(p.dane, numer);
+                const auto it = std::find_if(wszystkie.karty.begin(), wszystkie.karty.end(),
+                                             [&](const KartaSrodka& k) { return NumerKartySrodka(k.naglowek) == numer; });
+                if (it != wszystkie.karty.end()) {
+                    ASSERT_EQ(o.karty.size(), 1u) << p.opis << " card " << numer;
+                    EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow({*it})) << p.opis << " card " << numer;
+                } else {
+                    EXPECT_TRUE(o.karty.empty()) << p.opis << " card " << numer;
+                    EXPECT_EQ(o.kartaPrzerwania, wszystkie.kartaPrzerwania) << p.opis << " card " << numer;
+                    EXPECT_EQ(o.przyczyna, wszystkie.przyczyna) << p.opis << " card " << numer;
+                }
             }
-        }
     }
 }
