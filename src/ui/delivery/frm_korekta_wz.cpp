@@ -147,15 +147,9 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     OknoFaktury::KoniecSum(this, uklad, sumy, Label26, Label20);
 
     // The goods grid and its search.
-    auto* szukanie = new QHBoxLayout;
     OknoFaktury::SzukanieEdytora(this, QStringLiteral("&Szukaj towaru"), CmdSzukajT, txtSzukaj);
     OknoFaktury::GrupaEdytora(this, CmdTylkoGrupa, CmbTylkoGrupa);
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdSzukajT, txtSzukaj, CmdTylkoGrupa, CmbTylkoGrupa}) szukanie->addWidget(w);
-    szukanie->addStretch(1);
-    uklad->addLayout(szukanie);
-    MSFlexGrid11 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection,
-                                              QStringLiteral("Towary"), L::Liczba, SzerokoscKolumnyTowaruKorektyWz);
-    uklad->addWidget(MSFlexGrid11, 3);
+    dodajTowary(uklad, {CmdSzukajT, txtSzukaj, CmdTylkoGrupa, CmbTylkoGrupa}, towary_, L::Liczba, SzerokoscKolumnyTowaruKorektyWz);
 
     // The buttons.
     using K = frmKorektaWz;

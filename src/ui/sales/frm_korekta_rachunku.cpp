@@ -256,7 +256,6 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     OknoFaktury::KoniecSum(this, uklad, sumy, Label26, Label20);
 
     // The goods grid and its controls.
-    auto* szukanie = new QHBoxLayout;
     Frame3 = OknoFaktury::RamkaOpcji(this, "Frame3", QStringLiteral("Magazyn Towarów  i Pozostałe"),
                                      {&Option7, "Option7", QStringLiteral("Towary")},
                                      {&Option8, "Option8", QStringLiteral("Pozostałe")});
@@ -270,14 +269,9 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     CmbTylkoGrupa->setEditText(QStringLiteral("OGÓLNA"));
     cmdTylkoFaktura1 = Kontrolka<QPushButton>(this, "cmdTylkoFaktura1", QStringLiteral("Tylko &Faktura"));
     cmdSortuj = Kontrolka<QPushButton>(this, "cmdSortuj", QStringLiteral("&Sortuj"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, CmdSzukajT, txtSzukaj, cmdSzukajWgKOdu, txtKodT, CmdTylkoGrupa,
-                                                      CmbTylkoGrupa, cmdTylkoFaktura1, cmdSortuj})
-        szukanie->addWidget(w);
-    szukanie->addStretch(1);
-    uklad->addLayout(szukanie);
-    MSFlexGrid11 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection,
-                                              QStringLiteral("Towary"), T::Liczba, SzerokoscKolumnyTowaruEdytora);
-    uklad->addWidget(MSFlexGrid11, 3);
+    dodajTowary(uklad,
+                {Frame3, CmdSzukajT, txtSzukaj, cmdSzukajWgKOdu, txtKodT, CmdTylkoGrupa, CmbTylkoGrupa, cmdTylkoFaktura1, cmdSortuj},
+                towary_, T::Liczba, SzerokoscKolumnyTowaruEdytora);
 
     // The buttons.
     using E = frmKorektaRachunku;
