@@ -89,6 +89,14 @@ protected:
     QLineEdit *txtNazwisko = nullptr, *txtImie = nullptr, *txtNip = nullptr, *txtKod = nullptr, *txtPoczta = nullptr,
               *txtMiejscowosc = nullptr, *txtUlica = nullptr, *txtNrDomu = nullptr, *txtNrLokalu = nullptr,
               *txtSkrotK = nullptr, *txtTelefon = nullptr;
+    // The buyer's boxes above with the texts of the document `d` they show, `kod` its postal code.
+    template <class Dokument>
+    std::vector<PoleTekstu> polaNabywcy(Dokument& d, QString& kod) {
+        return {{txtNazwisko, &d.txtNazwisko}, {txtImie, &d.txtImie},     {txtNip, &d.txtNip},
+                {txtKod, &kod},                {txtPoczta, &d.txtPoczta}, {txtMiejscowosc, &d.txtMiejscowosc},
+                {txtUlica, &d.txtUlica},       {txtNrDomu, &d.txtNrDomu}, {txtNrLokalu, &d.txtNrLokalu},
+                {txtSkrotK, &d.txtSkrotK},     {txtTelefon, &d.txtTelefon}};
+    }
 
 private:
     int wierszeTowarow_;

@@ -345,14 +345,10 @@ void frmKorektaRachunku::Form_Load() {
 
 // The text boxes and the editor's texts they show.
 std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() {
-    return {
+    std::vector<PoleTekstu> pola = polaNabywcy(e_, e_.txtKod);
+    pola.insert(pola.end(), {
         {txtNumerKolejnyFakturySprzedazy, &e_.txtNumerKolejnyFakturySprzedazy},
         {txtDataSprzedazy, &e_.txtDataSprzedazy}, {txtDataF, &e_.txtDataF},
-        {txtNazwisko, &e_.txtNazwisko}, {txtImie, &e_.txtImie}, {txtNip, &e_.txtNip},
-        {txtKod, &e_.txtKod}, {txtPoczta, &e_.txtPoczta},
-        {txtMiejscowosc, &e_.txtMiejscowosc}, {txtUlica, &e_.txtUlica},
-        {txtNrDomu, &e_.txtNrDomu}, {txtNrLokalu, &e_.txtNrLokalu},
-        {txtSkrotK, &e_.txtSkrotK}, {txtTelefon, &e_.txtTelefon},
         {txtNrKontaKlienta, &e_.txtNrKontaKlienta}, {txtPeselKL, &e_.txtPeselKL},
         {txtNIPSEU, &e_.txtNIPSEU},
         {txtOdbiorca, &e_.txtOdbiorca}, {txtKODOdb, &e_.txtKODOdb},
@@ -363,7 +359,8 @@ std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() {
         {txtTerminPlatnosci, &e_.txtTerminPlatnosci}, {txtZadatek, &e_.txtZadatek},
         {txtKursNBP, &e_.txtKursNBP}, {txtDataKURSU, &e_.txtDataKURSU},
         {txtRabaTS, &e_.txtRabaTS},
-    };
+    });
+    return pola;
 }
 
 void frmKorektaRachunku::pokaz() {
