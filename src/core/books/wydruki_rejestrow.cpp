@@ -297,28 +297,44 @@ std::optional<PoczatekKsiazki> ZacznijKsiazke(const AppState& stan, Dialogs& d, 
     return p;
 }
 
+namespace {
+std::optional<PoczatekRejestru> ZacznijRejestr(RejestrWydruku r, Dialogs& d, const OknoWydrukuKsiegi& okno,
+                                               std::function<bool(const WpisKsiegi&)> drukuje) {
+    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, r.tytulWyboru);
+    if (!o) return {};
+    r.drukuje = std::move(drukuje);
+    return PoczatekRejestru{*o, std::move(r)};
+}
+}  // namespace
+
+std::optional<PoczatekRejestru> ZacznijSprzedazVat(const AppState& stan, Dialogs& d, const OknoWydrukuKsiegi& okno,
+                                                 const QString& pytanie, std::function<bool(const WpisKsiegi&)> drukuje) {
+    return ZacznijRejestr(RejestrSprzedazyVat(stan, pytanie), d, okno, std::move(drukuje));
+}
+
+std::optional<PoczatekRejestru> ZacznijZakupyVat(const AppState& stan, Dialogs& d, const OknoWydrukuKsiegi& okno,
+                                                std::function<bool(const WpisKsiegi&)> drukuje) {
+    if (!SprawdzDrukarke(d)) return {};
+    return ZacznijRejestr(RejestrZakupowVat(stan), d, okno, std::move(drukuje));
+}
+
 WynikWydrukuRejestru DrukujKsiazke(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
     std::optional<PoczatekKsiazki> poczatek = ZacznijKsiazke(stan, uslugi.dialogs, okno, 10);
     if (!poczatek) return {};
     const OkresWydruku* const o = &poczatek->okres;
     const double A = Stawki(stan, *o).A;
-    const auto wylicz = [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); };
-    return DrukujZUkladu(
-        stan, uslugi, *o, poczatek->rejestr, UkladKsiazki(kKsiazka), o->mm, wylicz,
-        [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto&, const auto& wydrukowane) {
-            PodsumowanieKsiazki(p, m, kKsiazka, SumyKsiazki(wpisy, wydrukowane, wylicz), n, o->miesiac, o->rrrr);
-        },
-        poczatek->rok.przedMiesiacem);
+    return DrukujKsiazkeZUkladu(stan, uslugi, *poczatek, kKsiazka, o->mm, o->rrrr,
+                                [&](const WpisKsiegi& w) { return KwotyWpisuKsiazki(w, A, o->rrrr); });
 }
 
 WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    RejestrWydruku r = RejestrSprzedazyVat(stan, QStringLiteral("Czy chcesz drukować zakończenie VAT sprzedaży ?"));
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, uslugi.dialogs, r.tytulWyboru);
-    if (!o) return {};
+    std::optional<PoczatekRejestru> p = ZacznijSprzedazVat(
+        stan, uslugi.dialogs, okno, QStringLiteral("Czy chcesz drukować zakończenie VAT sprzedaży ?"), WpisSprzedazy);
+    if (!p) return {};
+    const OkresWydruku* const o = &p->okres;
     const StawkiWydruku s = Stawki(stan, *o);
-    r.drukuje = WpisSprzedazy;
     // (the summary works out every entry of the month afresh)
-    return DrukujZUkladu(stan, uslugi, *o, r, UkladSprzedazy(kSprzedaz), o->mm,
+    return DrukujZUkladu(stan, uslugi, *o, p->rejestr, UkladSprzedazy(kSprzedaz), o->mm,
                          [&](const WpisKsiegi& w) { return KwotyWierszaSprzedazy(w, s); },
                          [&](Printer& p, const QString& m, int, const auto& wpisy, const auto&, const auto&) {
                              ZakonczenieSprzedazy(p, m, wpisy, *o, s, stan);
@@ -326,13 +342,11 @@ WynikWydrukuRejestru DrukujSprzedazVat(const AppState& stan, Uslugi& uslugi, con
 }
 
 WynikWydrukuRejestru DrukujZakupyVat(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    Dialogs& d = uslugi.dialogs;
-    if (!SprawdzDrukarke(d)) return {};
-    RejestrWydruku r = RejestrZakupowVat(stan);
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, r.tytulWyboru);
-    if (!o) return {};
+    std::optional<PoczatekRejestru> p = ZacznijZakupyVat(stan, uslugi.dialogs, okno, WpisZakupu);
+    if (!p) return {};
+    const OkresWydruku* const o = &p->okres;
     const StawkiWydruku s = Stawki(stan, *o);
-    r.drukuje = WpisZakupu;
+    RejestrWydruku& r = p->rejestr;
     r.bladPierwszejGlowki = QStringLiteral(" Błąd - druarka nie jest podłączona do komputera lub nie przydzielona");
     r.tytulBleduPierwszejGlowki = QStringLiteral(" Włącz Drukarkę");
     return DrukujZUkladu(stan, uslugi, *o, r, UkladZakupow(kZakupy), o->mm,

@@ -33,6 +33,33 @@ struct PoczatekKsiazki {
 };
 std::optional<PoczatekKsiazki> ZacznijKsiazke(const AppState& stan, Dialogs& dialogs, const OknoWydrukuKsiegi& okno,
                                               int krokRoku);
+// The tax book's or the journal's printout from its start `poczatek`: the table of the book `odmiana`, each entry
+// in the amounts `wylicz` works out and numbered on from the year's entries before the month, `mm` the month of
+// its dates, and the month's summary of the printed entries in the year `rrrr`.
+template <class Wylicz>
+WynikWydrukuRejestru DrukujKsiazkeZUkladu(const AppState& stan, Uslugi& uslugi, PoczatekKsiazki& poczatek,
+                                          const OdmianaKsiazki& odmiana, const QString& mm, const QString& rrrr,
+                                          Wylicz wylicz) {
+    const OkresWydruku& o = poczatek.okres;
+    return DrukujZUkladu(
+        stan, uslugi, o, poczatek.rejestr, UkladKsiazki(odmiana), mm, wylicz,
+        [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto&, const auto& wydrukowane) {
+            PodsumowanieKsiazki(p, m, odmiana, SumyKsiazki(wpisy, wydrukowane, wylicz), n, o.miesiac, rrrr);
+        },
+        poczatek.rok.przedMiesiacem);
+}
+
+// The VAT registers of the tax book and the journal up to their entries: the purchases' printer question, the
+// register's head (`pytanie` the sales register's ending question, spelt as each book spells it), the entries
+// it prints (`drukuje`) and the period of the window's boxes. Nothing when a step stops it.
+struct PoczatekRejestru {
+    OkresWydruku okres;
+    RejestrWydruku rejestr;
+};
+std::optional<PoczatekRejestru> ZacznijSprzedazVat(const AppState& stan, Dialogs& dialogs, const OknoWydrukuKsiegi& okno,
+                                                 const QString& pytanie, std::function<bool(const WpisKsiegi&)> drukuje);
+std::optional<PoczatekRejestru> ZacznijZakupyVat(const AppState& stan, Dialogs& dialogs, const OknoWydrukuKsiegi& okno,
+                                                std::function<bool(const WpisKsiegi&)> drukuje);
 
 struct StawkiWydruku {
     double A = 0.23, B = 0.08, C = 0.05;

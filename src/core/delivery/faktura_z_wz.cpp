@@ -27,11 +27,7 @@ namespace {
 namespace K = KolumnaZestawieniaWz;
 
 // A note held in the save, read whole.
-struct WzZamiany {
-    QString nazwa;
-    Sciezka plik;
-    PlikWz wz;
-};
+using WzZamiany = DokumentOdczytany<PlikWz>;
 
 // A receipt lines file that holds a line: the note was sold on a receipt.
 bool ParagonWydrukowany(const QString& katalog, const NaglowekFaktury& h) {
@@ -116,22 +112,17 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
                              }};
     const bool zapisane = ZapiszZamiane(stan, d, punkt, wybor, krok, [&](ZapisWieluPlikow& zapis, const DokumentyZamiany& wziete) {
         const QString& katalog = wziete.katalog;
-        std::vector<WzZamiany> noty;
-        for (const DokumentZamiany& w : wziete.dokumenty) {
-            const OdczytWz odczyt = CzytajWz(w.bajty);
-            if (odczyt.urwany) BladUrwanegoPliku(w.plik);
-            noty.push_back({w.nazwa, w.plik, odczyt.faktura});
-        }
-        const NaglowekFaktury& pierwszy = noty.front().wz.naglowek;
+        std::vector<WzZamiany> noty = CzytajDokumentyZamiany(wziete, &CzytajWz);
+        const NaglowekFaktury& pierwszy = noty.front().dokument.naglowek;
         w.numerWz = pierwszy.NumerFaktury.tekst();
         for (const WzZamiany& n : noty) {
-            const NaglowekFaktury& h = n.wz.naglowek;
+            const NaglowekFaktury& h = n.dokument.naglowek;
             const QString nr = h.NumerFaktury.tekst();
             if (!TenSamKlient(h, pierwszy))
                 OdmowZamiany(d, QStringLiteral("Wz nr ") + nr + QStringLiteral(" jest dla innego klienta niż Wz nr ") + w.numerWz +
                              QStringLiteral(" - faktura nie wykonana !"));
-            if (WzZafakturowana(n.wz) ||
-                std::any_of(n.wz.pozycje.begin(), n.wz.pozycje.end(),
+            if (WzZafakturowana(n.dokument) ||
+                std::any_of(n.dokument.pozycje.begin(), n.dokument.pozycje.end(),
                             [](const PozycjaFaktury& p) { return p.ZnacznikPozycji.tekst() == ZnacznikPozycjiZafakturowanej; }))
                 OdmowZamiany(d, QStringLiteral(" Faktura do tej WZ nr= ") + nr + QStringLiteral(" była już zapisana !!"));
             if (ParagonWydrukowany(katalog, h))
@@ -155,7 +146,7 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         if (z.kodyJpk) f.naglowek.KodyJpk = z.kodyJpk->isEmpty() ? Item() : Item::Tekst(*z.kodyJpk);
         const Item blok = Item::Tekst(BlokWaluty::ZOkna(QString(), QString(), QString(), stan.data.DataListy).Spakuj());
         for (const WzZamiany& n : noty)
-            for (PozycjaFaktury l : n.wz.pozycje) {
+            for (PozycjaFaktury l : n.dokument.pozycje) {
                 l.BlokWaluty = blok;
                 l.DataWystawienia = Item::Tekst(stan.data.DataListy);
                 l.ZnacznikPozycji = Item::Tekst(QStringLiteral("FS"));
@@ -169,9 +160,9 @@ WynikZamianyWz ZamienWzNaFakture(AppState& stan, const ZamianaWzNaFakture& z, Di
         ZapiszTabele(zapis, numer.numer);
         krok = KrokFakturyZWz::Wz;
         for (WzZamiany& n : noty) {
-            n.wz.naglowek.NumerFaktury = Item::Tekst(w.nnnnn);
-            for (PozycjaFaktury& p : n.wz.pozycje) p.ZnacznikPozycji = Item::Tekst(QString::fromUtf16(ZnacznikPozycjiZafakturowanej));
-            zapis.zapisz(n.plik, n.nazwa.left(n.nazwa.size() - 4) + QStringLiteral(".TYM"), ZapiszPlikWz(n.wz));
+            n.dokument.naglowek.NumerFaktury = Item::Tekst(w.nnnnn);
+            for (PozycjaFaktury& p : n.dokument.pozycje) p.ZnacznikPozycji = Item::Tekst(QString::fromUtf16(ZnacznikPozycjiZafakturowanej));
+            zapis.zapisz(n.plik, n.nazwa.left(n.nazwa.size() - 4) + QStringLiteral(".TYM"), ZapiszPlikWz(n.dokument));
         }
         krok = KrokFakturyZWz::Utarg;
         ZapiszUtarg(zapis, stan, f, w.nnnnn, z);

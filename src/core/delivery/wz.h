@@ -26,10 +26,17 @@ class Dialogs;
 
 // ---- the goods list MSFlexGrid11
 
-namespace KolumnaListyWz {
-constexpr int NrKol = 0, Nazwa = 1, Ilosc = 2, NettoSpr = 3, Vat = 4, BruttoS = 5, Marza = 6, NettoZak = 7, JMiar = 8,
+// The columns the WZ's goods list has in common with the order's, which is the WZ's list with its own
+// columns 7 and 19 and two more.
+namespace KolumnaListyDokumentu {
+constexpr int NrKol = 0, Nazwa = 1, Ilosc = 2, NettoSpr = 3, Vat = 4, BruttoS = 5, Marza = 6, JMiar = 8,
               DataZakup = 9, GrTowarow = 10, KodTow = 11, IlSprz = 12, PKWiU = 13, ODS = 14, NrPozFAK = 15,
-              NrFaktury = 16, NrKatalog = 17, Uwagi = 18, Rez2 = 19, Kontrahent = 20;
+              NrFaktury = 16, NrKatalog = 17, Uwagi = 18, Kontrahent = 20;
+}  // namespace KolumnaListyDokumentu
+
+namespace KolumnaListyWz {
+using namespace KolumnaListyDokumentu;
+constexpr int NettoZak = 7, Rez2 = 19;
 constexpr int Liczba = 21;
 }  // namespace KolumnaListyWz
 

@@ -223,22 +223,17 @@ WynikWydrukuRejestru DrukujDziennikFK(const AppState& stan, Uslugi& uslugi, cons
     r.nazwaFirmy = poczatek->rok.nazwaFirmy;
     CzytajDziennikWydruku(r, stan, *o);
     r.wierszWersji = false;
-    return DrukujZUkladu(
-        stan, uslugi, *o, r, UkladKsiazki(kDziennik), okno.txtMM, KwotyWpisuDziennika,
-        [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto&, const auto& wydrukowane) {
-            PodsumowanieKsiazki(p, m, kDziennik, SumyKsiazki(wpisy, wydrukowane, KwotyWpisuDziennika), n, o->miesiac, okno.txtRRRR);
-        },
-        poczatek->rok.przedMiesiacem);
+    return DrukujKsiazkeZUkladu(stan, uslugi, *poczatek, kDziennik, okno.txtMM, okno.txtRRRR, KwotyWpisuDziennika);
 }
 
 WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    RejestrWydruku r = RejestrSprzedazyVat(stan, QStringLiteral("Czy chcesz drukowac zakończenie VAT sprzedaży ?"));
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, uslugi.dialogs, r.tytulWyboru);
-    if (!o) return {};
+    std::optional<PoczatekRejestru> p = ZacznijSprzedazVat(
+        stan, uslugi.dialogs, okno, QStringLiteral("Czy chcesz drukowac zakończenie VAT sprzedaży ?"), WpisSprzedazyFK);
+    if (!p) return {};
+    const OkresWydruku* const o = &p->okres;
+    CzytajDziennikWydruku(p->rejestr, stan, *o);
     const StawkiFK s = StawkiStanu(stan);
-    CzytajDziennikWydruku(r, stan, *o);
-    r.drukuje = WpisSprzedazyFK;
-    return DrukujZUkladu(stan, uslugi, *o, r, UkladSprzedazy(kSprzedaz), okno.txtMM,
+    return DrukujZUkladu(stan, uslugi, *o, p->rejestr, UkladSprzedazy(kSprzedaz), okno.txtMM,
                          [&](const WpisKsiegi& w) { return KwotySprzedazyFK(w, NettoWpisu(w), s); },
                          [&](Printer& p, const QString& m, int, const auto& wpisy, const auto& drukowane, const auto& wydrukowane) {
                              ZakonczenieSprzedazy(p, m, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
@@ -246,15 +241,12 @@ WynikWydrukuRejestru DrukujSprzedazFK(const AppState& stan, Uslugi& uslugi, cons
 }
 
 WynikWydrukuRejestru DrukujZakupyFK(const AppState& stan, Uslugi& uslugi, const OknoWydrukuKsiegi& okno) {
-    Dialogs& d = uslugi.dialogs;
-    if (!SprawdzDrukarke(d)) return {};
-    RejestrWydruku r = RejestrZakupowVat(stan);
-    const std::optional<OkresWydruku> o = OkresZOkna(okno, d, r.tytulWyboru);
-    if (!o) return {};
+    std::optional<PoczatekRejestru> p = ZacznijZakupyVat(stan, uslugi.dialogs, okno, WpisZakupuFK);
+    if (!p) return {};
+    const OkresWydruku* const o = &p->okres;
+    CzytajDziennikWydruku(p->rejestr, stan, *o);
     const StawkiFK s = StawkiStanu(stan);
-    CzytajDziennikWydruku(r, stan, *o);
-    r.drukuje = WpisZakupuFK;
-    return DrukujZUkladu(stan, uslugi, *o, r, UkladZakupow(kZakupy), okno.txtMM, [&](const WpisKsiegi& w) { return KwotyZakupu(w, s); },
+    return DrukujZUkladu(stan, uslugi, *o, p->rejestr, UkladZakupow(kZakupy), okno.txtMM, [&](const WpisKsiegi& w) { return KwotyZakupu(w, s); },
                          [&](Printer& p, const QString& m, int n, const auto& wpisy, const auto& drukowane, const auto& wydrukowane) {
                              ZakonczenieZakupow(p, m, n, wpisy, drukowane, s, stan, *o, okno.txtRRRR, wydrukowane);
                          });

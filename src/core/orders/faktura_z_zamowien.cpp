@@ -94,11 +94,9 @@ WynikZamianyZamowien ZamienZamowieniaNaFakture(AppState& stan, const ZamianaZamo
     const bool zapisane = ZapiszZamiane(stan, d, punkt, wybor, krok, [&](ZapisWieluPlikow& zapis, const DokumentyZamiany& wziete) {
         const QString& katalog = wziete.katalog;
         std::vector<ZamowienieZamiany> zam;
-        for (const DokumentZamiany& dok : wziete.dokumenty) {
-            const OdczytZamowienia odczyt = CzytajZamowienie(dok.bajty);
-            if (odczyt.urwany) BladUrwanegoPliku(dok.plik);
+        for (DokumentOdczytany<PlikZamowienia>& dok : CzytajDokumentyZamiany(wziete, &CzytajZamowienie)) {
             const QString& nazwa = dok.nazwa;
-            ZamowienieZamiany o{nazwa, dok.plik, odczyt.faktura, LiczbaCalkowita<long long>(nazwa.mid(6, 5)).value_or(0), LiczbaCalkowita(nazwa.mid(4, 2)).value_or(0),
+            ZamowienieZamiany o{nazwa, dok.plik, std::move(dok.dokument), LiczbaCalkowita<long long>(nazwa.mid(6, 5)).value_or(0), LiczbaCalkowita(nazwa.mid(4, 2)).value_or(0),
                                 nazwa.mid(6, 5)};
             zam.push_back(std::move(o));
         }

@@ -325,7 +325,7 @@ const QStringList& NaglowkiListyZamowienia() {
     // The WZ's goods list headed as the order's in four columns, and two columns more.
     static const QStringList n = TekstyZeZmianami(NaglowkiListyWz(), {{L::NrKol, QStringLiteral("Nr kol")},
                                                                      {L::BruttoZak, QStringLiteral("BruttoZak")},
-                                                                     {L::NRpozFak, QStringLiteral("NRpozFak")},
+                                                                     {L::NrPozFAK, QStringLiteral("NRpozFak")},
                                                                      {L::Zapas, QStringLiteral("Zapas")}})
                                  << QStringLiteral("NettoZaku") << QStringLiteral("Sortowanie");
     return n;

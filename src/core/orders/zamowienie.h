@@ -12,6 +12,7 @@
 // Amounts are rounded to grosze by ZaokraglijKwote in single precision; the totals are the sums of the
 // lines' values in whole grosze, recomputed after every take, edit, removal and extra line. No cell or
 // label is written with digit grouping.
+#include "core/delivery/wz.h"
 #include "core/goods/lista_towarow.h"
 #include "core/sales/pozycje_faktury.h"
 
@@ -28,9 +29,8 @@ struct WzorBledu;
 // ---- the goods list MSFlexGrid11
 
 namespace KolumnaListyZamowienia {
-constexpr int NrKol = 0, Nazwa = 1, Ilosc = 2, NettoSpr = 3, Vat = 4, BruttoS = 5, Marza = 6, BruttoZak = 7, JMiar = 8,
-              DataZakup = 9, GrTowarow = 10, KodTow = 11, IlSprz = 12, PKWiU = 13, ODS = 14, NRpozFak = 15,
-              NrFaktury = 16, NrKatalog = 17, Uwagi = 18, Zapas = 19, Kontrahent = 20, NettoZaku = 21, Sortowanie = 22;
+using namespace KolumnaListyDokumentu;
+constexpr int BruttoZak = 7, Zapas = 19, NettoZaku = 21, Sortowanie = 22;
 constexpr int Liczba = 23;
 }  // namespace KolumnaListyZamowienia
 

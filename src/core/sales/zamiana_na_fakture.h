@@ -8,6 +8,7 @@
 #include "core/firm/numeracja.h"
 #include "core/documents/plik_faktury.h"
 #include "core/records/pozycja_utargu.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>
@@ -82,6 +83,26 @@ struct DokumentyZamiany {
     QString katalog;
     std::vector<DokumentZamiany> dokumenty;
 };
+
+// A document a conversion took, read: its name and file, and what its reader read of its bytes.
+template <class Dokument>
+struct DokumentOdczytany {
+    QString nazwa;
+    Sciezka plik;
+    Dokument dokument;
+};
+// The documents taken, in their order, each read from its bytes by `czytaj`; one whose last record is cut short
+// is the error of its file.
+template <class Odczyt>
+auto CzytajDokumentyZamiany(const DokumentyZamiany& wziete, Odczyt (*czytaj)(QByteArray)) {
+    std::vector<DokumentOdczytany<decltype(Odczyt::faktura)>> odczytane;
+    for (const DokumentZamiany& w : wziete.dokumenty) {
+        Odczyt odczyt = czytaj(w.bajty);
+        if (odczyt.urwany) BladUrwanegoPliku(w.plik);
+        odczytane.push_back({w.nazwa, w.plik, std::move(odczyt.faktura)});
+    }
+    return odczytane;
+}
 
 // Runs a conversion's save: makes the save in the firm's folder (`punkt` its step observer), takes the documents
 // of `wybor` and hands both to `zapisz`, which writes the files, keeping in `krok` the step it is at. A refusal

@@ -2,12 +2,15 @@
 
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"
+#include "ui/sales/kontrolki_faktury.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableView>
+#include <QVBoxLayout>
 
 void EdytorMagazynowy::closeEvent(QCloseEvent* e) {
     // A close event arrives accepted; a derived window that keeps itself open has ignored it.
@@ -60,6 +63,17 @@ void EdytorDokumentu::wczytajZaPostepem(
     DialogiPoPostepie dialogi(dialogs);
     wczytaj(dialogi, postep.funkcja());
     postep.zakoncz();
+}
+
+void EdytorDokumentu::dodajTowary(QVBoxLayout* uklad, std::initializer_list<QWidget*> szukanie, QAbstractItemModel* towary,
+                                  int kolumny, int (*szerokosc)(int)) {
+    auto* wiersz = new QHBoxLayout;
+    for (QWidget* w : szukanie) wiersz->addWidget(w);
+    wiersz->addStretch(1);
+    uklad->addLayout(wiersz);
+    MSFlexGrid11 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid11", towary, QAbstractItemView::ContiguousSelection,
+                                              QStringLiteral("Towary"), kolumny, szerokosc);
+    uklad->addWidget(MSFlexGrid11, 3);
 }
 
 void EdytorDokumentu::odmow() {

@@ -7,14 +7,17 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class Dialogs;
 
+class QAbstractItemModel;
 class QCloseEvent;
 class QLineEdit;
 class QShowEvent;
 class QTableView;
+class QVBoxLayout;
 
 class EdytorMagazynowy : public QWidget {
     Q_OBJECT
@@ -71,6 +74,10 @@ protected:
     // past its maximum; a message of the reading takes the progress window off the screen first.
     static void wczytajZaPostepem(Dialogs& dialogs,
                                   const std::function<void(Dialogs&, const std::function<void(int)>&)>& wczytaj);
+    // The row of the goods' search and filters (`szukanie`, in their order) and under it the goods grid
+    // MSFlexGrid11 over `towary`, its `kolumny` columns at the widths `szerokosc` gives, into `uklad`.
+    void dodajTowary(QVBoxLayout* uklad, std::initializer_list<QWidget*> szukanie, QAbstractItemModel* towary, int kolumny,
+                     int (*szerokosc)(int));
     // The opening refused: the window closes unseen.
     void odmow();
     bool odmowa_ = false;
@@ -82,6 +89,14 @@ protected:
     QLineEdit *txtNazwisko = nullptr, *txtImie = nullptr, *txtNip = nullptr, *txtKod = nullptr, *txtPoczta = nullptr,
               *txtMiejscowosc = nullptr, *txtUlica = nullptr, *txtNrDomu = nullptr, *txtNrLokalu = nullptr,
               *txtSkrotK = nullptr, *txtTelefon = nullptr;
+    // The buyer's boxes above with the texts of the document `d` they show, `kod` its postal code.
+    template <class Dokument>
+    std::vector<PoleTekstu> polaNabywcy(Dokument& d, QString& kod) {
+        return {{txtNazwisko, &d.txtNazwisko}, {txtImie, &d.txtImie},     {txtNip, &d.txtNip},
+                {txtKod, &kod},                {txtPoczta, &d.txtPoczta}, {txtMiejscowosc, &d.txtMiejscowosc},
+                {txtUlica, &d.txtUlica},       {txtNrDomu, &d.txtNrDomu}, {txtNrLokalu, &d.txtNrLokalu},
+                {txtSkrotK, &d.txtSkrotK},     {txtTelefon, &d.txtTelefon}};
+    }
 
 private:
     int wierszeTowarow_;

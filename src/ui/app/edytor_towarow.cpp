@@ -41,6 +41,12 @@ EdytorTowarow::EdytorTowarow(AppState& stan, Uslugi& uslugi, std::vector<WierszP
     resize(1240, 860);
 }
 
+void EdytorTowarow::otworz() {
+    zbuduj(new QVBoxLayout(this));
+    polacz();
+    Form_Load();
+}
+
 QHBoxLayout* EdytorTowarow::zbudujTowary(QVBoxLayout* uklad) {
     auto* panel = new QHBoxLayout;
     txtSzukaj = Pole(this, "txtSzukaj", 16);

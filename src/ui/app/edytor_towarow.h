@@ -92,6 +92,12 @@ public:
 protected:
     EdytorTowarow(AppState& stan, Uslugi& uslugi, std::vector<WierszPozycji>& pozycje, Uklad uklad, Operacje operacje,
                   QWidget* rodzic);
+    // The window made and opened, from the constructor of the window itself: its controls built into the
+    // window's layout, connected, then its document loaded.
+    void otworz();
+    virtual void zbuduj(QVBoxLayout* uklad) = 0;
+    virtual void polacz() = 0;
+    virtual void Form_Load() = 0;
 
     // The search panel, the goods list and the lines grid into `uklad`; the panel comes back for what the
     // window shows beside it.

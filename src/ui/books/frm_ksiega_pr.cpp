@@ -38,11 +38,8 @@ namespace {
 // a search's hits on light green.
 QVariant KomorkaKsiegi(const ModelKsiegi& model, const QModelIndex& i, int rola) {
     const WierszKsiegi& w = model.wiersze[static_cast<std::size_t>(i.row())];
-    const bool pogrubiona = w.pogrubiony && i.column() == 0;
-    const bool podswietlona = w.podswietlony && i.column() <= 12;
-    const bool pobrana = w.pobrany && i.column() == KolumnaKsiegi::NrFaktury;
-    if (rola == Qt::DisplayRole) return w.komorka(i.column());
-    return WygladKomorki(rola, pobrana, pogrubiona, podswietlona);
+    return KomorkaMiesiaca(w, i, rola, KolumnaKsiegi::NrFaktury, w.pogrubiony && i.column() == 0,
+                           w.podswietlony && i.column() <= 12);
 }
 }  // namespace
 
@@ -50,8 +47,7 @@ frmKsiegaPR::frmKsiegaPR(AppState& stan, Uslugi& uslugi, OknaKsiag okna, QWidget
     : OknoMiesiaca("frmKsiegaPR", stan, uslugi, std::move(okna),
                    {&::cmdDopisz_Click, &::CmdSortuj_Click, &::CmdZapiszZmiany_Click, &::cmdUsunPozycje_Click},
                    {&DrukujKsiazke, &DrukujSprzedazVat, &DrukujZakupyVat, false}, rodzic) {
-    zbuduj();
-    Form_Load();
+    otworz();
 }
 
 void frmKsiegaPR::zbuduj() {
@@ -59,22 +55,12 @@ void frmKsiegaPR::zbuduj() {
     QVBoxLayout* glowny = zbudujMiesiac(
         4, nullptr,
         {{QStringLiteral("&Operacje"), nullptr,
-          {{"mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {}, [this] { mnuDrukZakupow_Click(); }},
-           {"mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {}, [this] { mnuDrukSprzedazy_Click(); }},
-           {"mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {}, [this] { mnuDrukKsiazki_Click(); }},
-           {"mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno")},
-           {"mnuDrukStornoFkturP", QStringLiteral("Druk &storno Faktur P(obcy towar)"),
-            QStringLiteral("frmPodgladStornoFakturP")},
-           {"mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {},
-            [this] { mnuRozliczenieMiesieczne_Click(); }},
-           {"mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {}, [this] { mnuZamkniecie_Click(); }}}},
-         {QStringLiteral("A&nalizy"), nullptr,
-          {{"mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza")}}},
-         {QStringLiteral("&Koszty wspólne "), nullptr,
-          {{"mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
-            QStringLiteral("frmPodgladKosztowWspolnych")},
-           {"mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
-            QStringLiteral("frmZestawienieKosztowWspolnych")}}},
+          wpisyMenu({"mnuDrukZakupow", "mnuDrukSprzedazy", "mnuDrukKsiazki", "mnuDrukStornoRU", "mnuDrukStornoFkturP",
+                     "mnuRozliczenieMiesieczne", "mnuZamkniecie"},
+                    {{"mnuDrukStornoFkturP", QStringLiteral("Druk &storno Faktur P(obcy towar)"),
+                      QStringLiteral("frmPodgladStornoFakturP")}})},
+         {QStringLiteral("A&nalizy"), nullptr, wpisyMenu({"mnuAnaliza"})},
+         menuKosztowWspolnych(nullptr),
          {QStringLiteral("N&umeracja"), nullptr,
           {{"mnuNumeracja", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK")}}}},
         180, &lbiloscZwrotow, 150, QStringLiteral("Księga miesiąca"));

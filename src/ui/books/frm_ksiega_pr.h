@@ -55,13 +55,13 @@ private:
     void pokazDokument(const WierszKsiegi& wiersz, int kolumna) override;
     void pokazMiesiac() override;
     void poSortowaniu() override;
-    void zbuduj();
+    void zbuduj() override;
     // The entry form's frame "Pozycja nr" with its boxes and frames.
     QGroupBox* zbudujFormularz();
     // The boxes of the two rate columns and the VAT labels of the amounts frame in `ramka`, named after the
     // rates their rows show.
     static void nazwijStawki(QWidget* ramka);
-    void Form_Load();
+    void Form_Load() override;
     void pokazWynik();
     void zbierz() override;
     void pokaz() override;

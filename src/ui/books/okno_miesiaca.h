@@ -232,6 +232,14 @@ void PokazVat(const Formularz& f, const EtykietyVat& e) {
 // The look of a cell of a month's grid for the role `rola` other than its text: red for the number of a pulled
 // row (`pobrana`), bold for it and for a cell `pogrubiona`, on light green when `podswietlona`.
 QVariant WygladKomorki(int rola, bool pobrana, bool pogrubiona, bool podswietlona);
+// A cell of the row `w` of a month's grid for the role `rola`: the row's text, or else its look as WygladKomorki
+// gives it, the number of a pulled row standing in the column `kolumnaNumeru`.
+template <class Wiersz>
+QVariant KomorkaMiesiaca(const Wiersz& w, const QModelIndex& i, int rola, int kolumnaNumeru, bool pogrubiona = false,
+                         bool podswietlona = false) {
+    if (rola == Qt::DisplayRole) return w.komorka(i.column());
+    return WygladKomorki(rola, w.pobrany && i.column() == kolumnaNumeru, pogrubiona, podswietlona);
+}
 
 // The box's colour as the form's field has it.
 void Pokoloruj(QLineEdit* e, KolorPola k);
@@ -462,6 +470,15 @@ public:
     int NumerStronyRejestru() const { return NumerStronyRejestru_; }
 
 protected:
+    // The window made and opened, from the constructor of the window itself: its controls built, then its month
+    // loaded.
+    void otworz() {
+        zbuduj();
+        Form_Load();
+    }
+    virtual void zbuduj() = 0;
+    virtual void Form_Load() = 0;
+
     // The period the core's writers take.
     virtual Okres miesiacZapisu() const = 0;
     // The grid row (from 1) the delete acts on.
@@ -492,6 +509,43 @@ protected:
         MSFlexGrid12 = ZbudujSiatkeMiesiaca(this, glowny, wysokosc, nazwaSiatki,
                                             [this](int wiersz) { MSFlexGrid12_Click(wiersz); });
         return glowny;
+    }
+    // The entries of the window's menus in the order `kolejnosc` names them: each the window's own of `wlasne`
+    // by that name or, when it has none, the one both windows have: the closing, the register printouts and the
+    // monthly settlement of "&Operacje" run this window's handlers; the takings' storno statements, the analysis
+    // and the shared costs' list and yearly statement open their windows.
+    std::vector<WpisMenuMiesiaca> wpisyMenu(std::initializer_list<const char*> kolejnosc,
+                                            std::initializer_list<WpisMenuMiesiaca> wlasne = {}) {
+        const WpisMenuMiesiaca wspolne[] = {
+            {"mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {}, [this] { mnuZamkniecie_Click(); }},
+            {"mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {}, [this] { mnuDrukZakupow_Click(); }},
+            {"mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {}, [this] { mnuDrukSprzedazy_Click(); }},
+            {"mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {}, [this] { mnuDrukKsiazki_Click(); }},
+            {"mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {},
+             [this] { mnuRozliczenieMiesieczne_Click(); }},
+            {"mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno")},
+            {"mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza")},
+            {"mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
+             QStringLiteral("frmPodgladKosztowWspolnych")},
+            {"mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
+             QStringLiteral("frmZestawienieKosztowWspolnych")}};
+        std::vector<WpisMenuMiesiaca> wpisy;
+        for (const char* nazwa : kolejnosc) {
+            const auto tenSam = [nazwa](const WpisMenuMiesiaca& w) { return qstrcmp(w.nazwa, nazwa) == 0; };
+            const auto wlasny = std::find_if(wlasne.begin(), wlasne.end(), tenSam);
+            if (wlasny != wlasne.end()) {
+                wpisy.push_back(*wlasny);
+                continue;
+            }
+            const auto wspolny = std::find_if(std::begin(wspolne), std::end(wspolne), tenSam);
+            Q_ASSERT(wspolny != std::end(wspolne));
+            wpisy.push_back(*wspolny);
+        }
+        return wpisy;
+    }
+    // The menu "&Koszty wspólne " both windows have, named `nazwa` (none: unnamed).
+    MenuMiesiaca menuKosztowWspolnych(const char* nazwa) {
+        return {QStringLiteral("&Koszty wspólne "), nazwa, wpisyMenu({"mnuWykazKosztowWspolnych", "mnuZestawienieKosztowWspolnych"})};
     }
     // The opening shown: the title, the rate captions, the period, the proportion, the counters and the
     // warehouses, and the month's grid over its rows, the cells' look `wyglad`.

@@ -147,15 +147,9 @@ frmKorektaWz::frmKorektaWz(AppState& stan, Uslugi& uslugi, OknaKorektyWz okna, Q
     OknoFaktury::KoniecSum(this, uklad, sumy, Label26, Label20);
 
     // The goods grid and its search.
-    auto* szukanie = new QHBoxLayout;
     OknoFaktury::SzukanieEdytora(this, QStringLiteral("&Szukaj towaru"), CmdSzukajT, txtSzukaj);
     OknoFaktury::GrupaEdytora(this, CmdTylkoGrupa, CmbTylkoGrupa);
-    for (QWidget* w : std::initializer_list<QWidget*>{CmdSzukajT, txtSzukaj, CmdTylkoGrupa, CmbTylkoGrupa}) szukanie->addWidget(w);
-    szukanie->addStretch(1);
-    uklad->addLayout(szukanie);
-    MSFlexGrid11 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection,
-                                              QStringLiteral("Towary"), L::Liczba, SzerokoscKolumnyTowaruKorektyWz);
-    uklad->addWidget(MSFlexGrid11, 3);
+    dodajTowary(uklad, {CmdSzukajT, txtSzukaj, CmdTylkoGrupa, CmbTylkoGrupa}, towary_, L::Liczba, SzerokoscKolumnyTowaruKorektyWz);
 
     // The buttons.
     using K = frmKorektaWz;
@@ -219,28 +213,19 @@ void frmKorektaWz::Form_Load() {
 
 std::vector<frmKorektaWz::PoleTekstu> frmKorektaWz::polaTekstowe() {
     WzNaEkranie& wz = k_.wz;
-    return {{txtNumerKolejnyWZ, &wz.txtNumerKolejnyFakturySprzedazy},
-            {txtDataSprzedazy, &wz.txtDataSprzedazy},
-            {txtTerminPlatnosci, &wz.txtTerminPlatnosci},
-            {txtNazwisko, &wz.txtNazwisko},
-            {txtImie, &wz.txtImie},
-            {txtKod, &wz.txtKodK},
-            {txtPoczta, &wz.txtPoczta},
-            {txtMiejscowosc, &wz.txtMiejscowosc},
-            {txtUlica, &wz.txtUlica},
-            {txtNrDomu, &wz.txtNrDomu},
-            {txtNrLokalu, &wz.txtNrLokalu},
-            {txtSkrotK, &wz.txtSkrotK},
-            {txtNip, &wz.txtNip},
-            {txtRegon, &k_.txtRegon},
-            {txtTelefon, &wz.txtTelefon},
-            {txtZaliczkaKl, &wz.txtZaliczkaKL},
-            {txtOdbiorca, &wz.txtOdbiorca},
-            {TxtNrSamochodu, &wz.TxtNrSamochodu},
-            {txtUwaga, &k_.txtUwaga},
-            {txtTyp, &k_.txtTyp},
-            {txtRabatS, &wz.txtRabaTS},
-            {txtSzukaj, &k_.txtSzukaj}};
+    std::vector<PoleTekstu> pola = polaNabywcy(wz, wz.txtKodK);
+    pola.insert(pola.end(), {{txtNumerKolejnyWZ, &wz.txtNumerKolejnyFakturySprzedazy},
+                             {txtDataSprzedazy, &wz.txtDataSprzedazy},
+                             {txtTerminPlatnosci, &wz.txtTerminPlatnosci},
+                             {txtRegon, &k_.txtRegon},
+                             {txtZaliczkaKl, &wz.txtZaliczkaKL},
+                             {txtOdbiorca, &wz.txtOdbiorca},
+                             {TxtNrSamochodu, &wz.TxtNrSamochodu},
+                             {txtUwaga, &k_.txtUwaga},
+                             {txtTyp, &k_.txtTyp},
+                             {txtRabatS, &wz.txtRabaTS},
+                             {txtSzukaj, &k_.txtSzukaj}});
+    return pola;
 }
 
 void frmKorektaWz::pokaz() {

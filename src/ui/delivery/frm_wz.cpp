@@ -54,13 +54,10 @@ frmWZ::frmWZ(AppState& stan, Uslugi& uslugi, OknaWz okna, QWidget* rodzic)
                     OperacjeDokumentu(stan, uslugi.dialogs, wz_, wz_, &PobierzDoLiniiWz, &PoprawPozycjeWz, &UsunPozycjeWz),
                     rodzic),
       okna_(std::move(okna)) {
-    zbuduj();
-    polacz();
-    Form_Load();
+    otworz();
 }
 
-void frmWZ::zbuduj() {
-    auto* uklad = new QVBoxLayout(this);
+void frmWZ::zbuduj(QVBoxLayout* uklad) {
 
     // ---- the customer
     auto* gora = new QHBoxLayout;

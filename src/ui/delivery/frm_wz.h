@@ -40,9 +40,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void zbuduj();
-    void polacz();
-    void Form_Load();
+    void zbuduj(QVBoxLayout* uklad) override;
+    void polacz() override;
+    void Form_Load() override;
     // The boxes into the note, before an operation reads it; the note into the boxes and labels after.
     void zbierz() override;
     void pokazGlowe();

@@ -33,11 +33,8 @@ namespace {
 QVariant KomorkaDziennika(const ModelDziennikaFK& model, const QModelIndex& i, int rola) {
     // A message in the middle of a rewrite may paint the grid before its reset: rows gone are shown empty.
     if (i.row() < 0 || i.row() >= static_cast<int>(model.wiersze.size())) return {};
-    const WierszDziennikaFK& w = model.wiersze[static_cast<std::size_t>(i.row())];
     // The number cell of a pulled row is marked bold and red until the month is filled again.
-    const bool pobrany = w.pobrany && i.column() == KolumnaDziennikaFK::NrFaktury;
-    if (rola == Qt::DisplayRole) return w.komorka(i.column());
-    return WygladKomorki(rola, pobrany, false, false);
+    return KomorkaMiesiaca(model.wiersze[static_cast<std::size_t>(i.row())], i, rola, KolumnaDziennikaFK::NrFaktury);
 }
 }  // namespace
 
@@ -45,8 +42,7 @@ frmFK::frmFK(AppState& stan, Uslugi& uslugi, OknaKsiag okna, QWidget* rodzic)
     : OknoMiesiaca("frmFK", stan, uslugi, std::move(okna),
                    {&::CmdDodajPozycje_Click, &::CmdSortuj_Click, &::CmdZapiszZmiany_Click, &::cmdUsunPozycje_Click},
                    {&DrukujDziennikFK, &DrukujSprzedazFK, &DrukujZakupyFK, true}, rodzic) {
-    zbuduj();
-    Form_Load();
+    otworz();
 }
 
 void frmFK::zbuduj() {
@@ -55,24 +51,15 @@ void frmFK::zbuduj() {
     QVBoxLayout* glowny = zbudujMiesiac(
         3, "menuFK",
         {{QStringLiteral("&Operacje"), "mnuOperacje",
-          {{"mnuZamkniecie", QStringLiteral("&Zamkniecie miesiąca"), {}, [this] { mnuZamkniecie_Click(); }},
-           {"mnuDrukZakupow", QStringLiteral("Druk &zakupów VAT"), {}, [this] { mnuDrukZakupow_Click(); }},
-           {"mnuDrukSprzedazy", QStringLiteral("Druk &sprzedaży VAT"), {}, [this] { mnuDrukSprzedazy_Click(); }},
-           {"mnuDrukKsiazki", QStringLiteral("Druk &ksiażki przychodów-rozchodów"), {}, [this] { mnuDrukKsiazki_Click(); }},
-           {"mnuRozliczenieMiesieczne", QStringLiteral("Druk &rozliczenia miesięcznego"), {},
-            [this] { mnuRozliczenieMiesieczne_Click(); }},
-           {"mnuDrukStornoRU", QStringLiteral("Druk &storno RU"), QStringLiteral("frmPodgladStorno")}}},
+          wpisyMenu({"mnuZamkniecie", "mnuDrukZakupow", "mnuDrukSprzedazy", "mnuDrukKsiazki", "mnuRozliczenieMiesieczne",
+                     "mnuDrukStornoRU"})},
          {QStringLiteral("&Plan kont"), "mnuPlanKont",
           {{"mnuPrzegladPlanuKont", QStringLiteral("&Aktualny plan kont - podląd"), QStringLiteral("frmPrzegladPlanuKont")},
            {"mnuWyborPlanuKont", QStringLiteral("&Wybór planu kont"), QStringLiteral("frmWyborPlanuKont")}}},
          {{}, nullptr,
-          {{"mnuAnaliza", QStringLiteral("&Analiza przychodów i rozchodów"), QStringLiteral("frmAnaliza")},
-           {"mnuNumerator", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK")}}},
-         {QStringLiteral("&Koszty wspólne "), "mnuKosztyWspolne",
-          {{"mnuWykazKosztowWspolnych", QStringLiteral("&Wykaz kosztów wspólnych"),
-            QStringLiteral("frmPodgladKosztowWspolnych")},
-           {"mnuZestawienieKosztowWspolnych", QStringLiteral("&Zestawienie roczne kosztów wspólnych"),
-            QStringLiteral("frmZestawienieKosztowWspolnych")}}},
+          wpisyMenu({"mnuAnaliza", "mnuNumerator"},
+                    {{"mnuNumerator", QStringLiteral("&Numerator pozycji"), QStringLiteral("frmNumeracjaK")}})},
+         menuKosztowWspolnych("mnuKosztyWspolne"),
          {QStringLiteral("&Pomoc"), "mnuPomoc", {}}},
         200, nullptr, 200, QStringLiteral("Dziennik miesiąca"));
 

@@ -47,9 +47,9 @@ private:
     void pokazDokument(const WierszDziennikaFK& wiersz, int kolumna) override;
     // The grid and the month summary after a rewrite of the month.
     void pokazMiesiac() override;
-    void zbuduj();
+    void zbuduj() override;
     QGroupBox* zbudujRamke();
-    void Form_Load();
+    void Form_Load() override;
     // A handler of the entry frame: the controls gathered into the frame's struct, the handler run, the struct shown.
     void zbierz() override;
     void pokaz() override;

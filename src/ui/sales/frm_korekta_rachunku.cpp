@@ -256,7 +256,6 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     OknoFaktury::KoniecSum(this, uklad, sumy, Label26, Label20);
 
     // The goods grid and its controls.
-    auto* szukanie = new QHBoxLayout;
     Frame3 = OknoFaktury::RamkaOpcji(this, "Frame3", QStringLiteral("Magazyn Towarów  i Pozostałe"),
                                      {&Option7, "Option7", QStringLiteral("Towary")},
                                      {&Option8, "Option8", QStringLiteral("Pozostałe")});
@@ -270,14 +269,9 @@ frmKorektaRachunku::frmKorektaRachunku(AppState& stan, Uslugi& uslugi, QWidget* 
     CmbTylkoGrupa->setEditText(QStringLiteral("OGÓLNA"));
     cmdTylkoFaktura1 = Kontrolka<QPushButton>(this, "cmdTylkoFaktura1", QStringLiteral("Tylko &Faktura"));
     cmdSortuj = Kontrolka<QPushButton>(this, "cmdSortuj", QStringLiteral("&Sortuj"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame3, CmdSzukajT, txtSzukaj, cmdSzukajWgKOdu, txtKodT, CmdTylkoGrupa,
-                                                      CmbTylkoGrupa, cmdTylkoFaktura1, cmdSortuj})
-        szukanie->addWidget(w);
-    szukanie->addStretch(1);
-    uklad->addLayout(szukanie);
-    MSFlexGrid11 = OknoFaktury::SiatkaEdytora(this, "MSFlexGrid11", towary_, QAbstractItemView::ContiguousSelection,
-                                              QStringLiteral("Towary"), T::Liczba, SzerokoscKolumnyTowaruEdytora);
-    uklad->addWidget(MSFlexGrid11, 3);
+    dodajTowary(uklad,
+                {Frame3, CmdSzukajT, txtSzukaj, cmdSzukajWgKOdu, txtKodT, CmdTylkoGrupa, CmbTylkoGrupa, cmdTylkoFaktura1, cmdSortuj},
+                towary_, T::Liczba, SzerokoscKolumnyTowaruEdytora);
 
     // The buttons.
     using E = frmKorektaRachunku;
@@ -351,14 +345,10 @@ void frmKorektaRachunku::Form_Load() {
 
 // The text boxes and the editor's texts they show.
 std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() {
-    return {
+    std::vector<PoleTekstu> pola = polaNabywcy(e_, e_.txtKod);
+    pola.insert(pola.end(), {
         {txtNumerKolejnyFakturySprzedazy, &e_.txtNumerKolejnyFakturySprzedazy},
         {txtDataSprzedazy, &e_.txtDataSprzedazy}, {txtDataF, &e_.txtDataF},
-        {txtNazwisko, &e_.txtNazwisko}, {txtImie, &e_.txtImie}, {txtNip, &e_.txtNip},
-        {txtKod, &e_.txtKod}, {txtPoczta, &e_.txtPoczta},
-        {txtMiejscowosc, &e_.txtMiejscowosc}, {txtUlica, &e_.txtUlica},
-        {txtNrDomu, &e_.txtNrDomu}, {txtNrLokalu, &e_.txtNrLokalu},
-        {txtSkrotK, &e_.txtSkrotK}, {txtTelefon, &e_.txtTelefon},
         {txtNrKontaKlienta, &e_.txtNrKontaKlienta}, {txtPeselKL, &e_.txtPeselKL},
         {txtNIPSEU, &e_.txtNIPSEU},
         {txtOdbiorca, &e_.txtOdbiorca}, {txtKODOdb, &e_.txtKODOdb},
@@ -369,7 +359,8 @@ std::vector<frmKorektaRachunku::PoleTekstu> frmKorektaRachunku::polaTekstowe() {
         {txtTerminPlatnosci, &e_.txtTerminPlatnosci}, {txtZadatek, &e_.txtZadatek},
         {txtKursNBP, &e_.txtKursNBP}, {txtDataKURSU, &e_.txtDataKURSU},
         {txtRabaTS, &e_.txtRabaTS},
-    };
+    });
+    return pola;
 }
 
 void frmKorektaRachunku::pokaz() {

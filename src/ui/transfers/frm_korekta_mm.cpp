@@ -3,7 +3,6 @@
 #include "core/common/app_state.h"
 #include "core/documents/plik_faktury.h"
 #include "core/transfers/wydruk_mm.h"
-#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/sales/kontrolki_faktury.h"
 #include "ui/sales/modele_faktury.h"
@@ -37,12 +36,14 @@ EdytorTowarow::Uklad UkladKorektyMM() {
 }  // namespace
 
 frmKorektaMM::frmKorektaMM(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
-    : EdytorTowarow(stan, uslugi, k_.mm.pozycje, UkladKorektyMM(),
+    : EdytorMM(stan, uslugi, k_.mm.pozycje, UkladKorektyMM(),
                     OperacjeDokumentu(stan, uslugi.dialogs, k_, k_.mm, &PobierzTowarDoKorektyMM, &PoprawPozycjeKorektyMM,
                                       &UsunPozycjeKorektyMM),
                     rodzic) {
-    zbuduj();
-    polacz();
+    otworz();
+}
+
+void frmKorektaMM::Form_Load() {
     k_ = OtworzKorekteMM(stan_, uslugi_.dialogs);
     setWindowTitle(k_.tytul);
     ListaTowarow lista;
@@ -55,8 +56,7 @@ frmKorektaMM::frmKorektaMM(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     pokazSumy();
 }
 
-void frmKorektaMM::zbuduj() {
-    auto* uklad = new QVBoxLayout(this);
+void frmKorektaMM::zbuduj(QVBoxLayout* uklad) {
     auto* glowa = new QGridLayout;
     txtNumerKolejnyMM = Pole(this, "txtNumerKolejnyMM", 7);
     txtNumerKolejnyMM->setReadOnly(true);
@@ -70,22 +70,8 @@ void frmKorektaMM::zbuduj() {
     MonthView1 = Kontrolka<QCalendarWidget>(this, "MonthView1");
 
     zbudujTowary(uklad)->addWidget(new QLabel(QStringLiteral("    M a g a z y n  "), this));
-    zbudujSumy(uklad)->addStretch(1);
-
-    using K = frmKorektaMM;
-    zbudujPrzyciski(uklad, ZbudujPrzyciski<K>(
-                               this, {{&cmdUsunPozycje, "cmdUsunPozycje", QStringLiteral("&Usuń pozycje")},
-                                      {&CmdDrukFs, "CmdDrukFs", QStringLiteral("&Drukuj"), &K::CmdDrukFs_Click},
-                                      {&CmdZapiszMM, "CmdZapiszMM", QStringLiteral("&Zapisz MM"), &K::CmdZapiszMM_Click},
-                                      {&cmdDoPrzeniesienia, "cmdDoPrzeniesienia", QStringLiteral("Do &Internetu MM"),
-                                       &K::cmdDoPrzeniesienia_Click},
-                                      {&cmdKoniec, "cmdKoniec", QStringLiteral("&Koniec"), &K::cmdKoniec_Click}}));
-    cmdDoPrzeniesienia->hide();
-}
-
-void frmKorektaMM::polacz() {
-    new KalendarzPola(txtDataMM, MonthView1, MSFlexGrid11);
-    polaczTowary();
+    cmdKoniec = zbudujSumyIPrzyciski(uklad, QStringLiteral("&Usuń pozycje"), QStringLiteral("&Drukuj"), "cmdKoniec",
+                                     [this] { cmdKoniec_Click(); });
 }
 
 void frmKorektaMM::zbierz() {

@@ -4,33 +4,32 @@
 // wait for the save; closing with changes waiting asks whether to save them.
 #include "core/transfers/korekta_mm.h"
 #include "core/ports/uslugi.h"
-#include "ui/app/edytor_towarow.h"
 #include "ui/common/klasy_kontrolek.h"
+#include "ui/transfers/edytor_mm.h"
 
-class frmKorektaMM : public EdytorTowarow {
+class frmKorektaMM : public EdytorMM {
     Q_OBJECT
 public:
     frmKorektaMM(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
 
     const KorektaMM& korekta() const { return k_; }
 
-    void CmdDrukFs_Click();
-    void CmdZapiszMM_Click();
-    void cmdDoPrzeniesienia_Click();
+    void CmdDrukFs_Click() override;
+    void CmdZapiszMM_Click() override;
+    void cmdDoPrzeniesienia_Click() override;
     void cmdKoniec_Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void zbuduj();
-    void polacz();
+    void zbuduj(QVBoxLayout* uklad) override;
+    void Form_Load() override;
     void zbierz() override;
 
     KorektaMM k_;
     bool zamykanie_ = false;
 
-    QLineEdit *txtNumerKolejnyMM, *txtDataMM, *txtOdbiorca;
-    QCalendarWidget* MonthView1;
-    QPushButton *CmdDrukFs, *CmdZapiszMM, *cmdDoPrzeniesienia, *cmdKoniec;
+    QLineEdit* txtOdbiorca;
+    QPushButton* cmdKoniec;
 };

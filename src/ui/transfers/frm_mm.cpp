@@ -7,7 +7,6 @@
 #include "core/transfers/wydruk_mm.h"
 #include "core/orders/zamowienie.h"
 #include "core/transfers/zapis_mm.h"
-#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/goods/model_towarow.h"
 #include "ui/sales/kontrolki_faktury.h"
@@ -44,17 +43,14 @@ EdytorTowarow::Uklad UkladEdytoraMM() {
 }
 
 frmMM::frmMM(AppState& stan, Uslugi& uslugi, OknaMM okna, QWidget* rodzic)
-    : EdytorTowarow(stan, uslugi, mm_.pozycje, UkladEdytoraMM(),
+    : EdytorMM(stan, uslugi, mm_.pozycje, UkladEdytoraMM(),
                     OperacjeDokumentu(stan, uslugi.dialogs, mm_, mm_, &PobierzDoLiniiMM, &PoprawPozycjeMM, &UsunPozycjeMM),
                     rodzic),
       okna_(std::move(okna)) {
-    zbuduj();
-    polacz();
-    Form_Load();
+    otworz();
 }
 
-void frmMM::zbuduj() {
-    auto* uklad = new QVBoxLayout(this);
+void frmMM::zbuduj(QVBoxLayout* uklad) {
 
     // ---- target, number, date
     auto* glowa = new QGridLayout;
@@ -71,22 +67,13 @@ void frmMM::zbuduj() {
 
     // ---- the goods list and its panel, the lines, the totals and the buttons
     zbudujTowary(uklad);
-    zbudujSumy(uklad)->addStretch(1);
-
-    zbudujPrzyciski(uklad, ZbudujPrzyciski<frmMM>(
-                               this, {{&cmdUsunPozycje, "cmdUsunPozycje", QStringLiteral("&Usuń pozycję z MM")},
-                                      {&CmdDrukFs, "CmdDrukFs", QStringLiteral("&Drukuj MM"), &frmMM::CmdDrukFs_Click},
-                                      {&CmdZapiszMM, "CmdZapiszMM", QStringLiteral("&Zapisz MM"), &frmMM::CmdZapiszMM_Click},
-                                      {&cmdDoPrzeniesienia, "cmdDoPrzeniesienia", QStringLiteral("Do &Internetu MM"),
-                                       &frmMM::cmdDoPrzeniesienia_Click},
-                                      {&CmdKoniec, "CmdKoniec", QStringLiteral("&Koniec"), &frmMM::CmdKoniec_Click}}));
-    cmdDoPrzeniesienia->hide();
+    CmdKoniec = zbudujSumyIPrzyciski(uklad, QStringLiteral("&Usuń pozycję z MM"), QStringLiteral("&Drukuj MM"), "CmdKoniec",
+                                     [this] { CmdKoniec_Click(); });
 }
 
 void frmMM::polacz() {
-    new KalendarzPola(txtDataMM, MonthView1, MSFlexGrid11);
+    EdytorMM::polacz();
     connect(cmbMagazyny, &QComboBox::currentTextChanged, this, [this] { cmbMagazyny_Change(); });
-    polaczTowary();
 }
 
 void frmMM::Form_Load() {

@@ -7,6 +7,7 @@
 #include "core/transfers/mm.h"
 #include "ui/app/edytor_towarow.h"
 #include "ui/common/klasy_kontrolek.h"
+#include "ui/transfers/edytor_mm.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ struct OknaMM {
     std::function<void()> zamknijListeKlientow;  // "&Koniec" closes the customer list when it is open
 };
 
-class frmMM : public EdytorTowarow {
+class frmMM : public EdytorMM {
     Q_OBJECT
 public:
     frmMM(AppState& stan, Uslugi& uslugi, OknaMM okna = {}, QWidget* rodzic = nullptr);
@@ -29,9 +30,9 @@ public:
     const QString& SciezkaZapisanegoMM() const { return sciezkaZapisanegoMM_; }
 
     void cmbMagazyny_Change();
-    void CmdDrukFs_Click();
-    void CmdZapiszMM_Click();
-    void cmdDoPrzeniesienia_Click();
+    void CmdDrukFs_Click() override;
+    void CmdZapiszMM_Click() override;
+    void cmdDoPrzeniesienia_Click() override;
     void CmdKoniec_Click();
     // The user came to the window from another window of the program.
     void Form_Activate();
@@ -40,9 +41,9 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void zbuduj();
-    void polacz();
-    void Form_Load();
+    void zbuduj(QVBoxLayout* uklad) override;
+    void polacz() override;
+    void Form_Load() override;
     void zbierz() override;
 
     OknaMM okna_;
@@ -53,7 +54,5 @@ private:
     bool zInnegoOkna_ = true;
 
     QComboBox* cmbMagazyny;
-    QLineEdit *txtNumerKolejnyMM, *txtDataMM;
-    QCalendarWidget* MonthView1;
-    QPushButton *CmdDrukFs, *CmdZapiszMM, *cmdDoPrzeniesienia, *CmdKoniec;
+    QPushButton* CmdKoniec;
 };

@@ -9,6 +9,8 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -160,6 +162,33 @@ QAction* WpisWMenu(const QWidget& pasek, const QString& nazwa) {
     for (QAction* a : pasek.findChildren<QAction*>())
         if (a->objectName() == nazwa) return a;
     return nullptr;
+}
+
+void KliknijWMenu(QMenuBar* pasek, const QString& nazwa) {
+    ASSERT_NE(pasek, nullptr);
+    const std::string opis = nazwa.toStdString();
+    QAction* wpis = WpisWMenu(*pasek, nazwa);
+    ASSERT_NE(wpis, nullptr) << opis << " is in no menu of the bar";
+    ASSERT_TRUE(pasek->isVisible()) << "the menu bar is not shown for " << opis;
+    // The menu of the bar that holds the entry; none when the entry stands in the bar itself.
+    QMenu* menu = nullptr;
+    for (QAction* t : pasek->actions())
+        if (t->menu() && t->menu()->actions().contains(wpis)) menu = t->menu();
+    QAction* tytul = menu ? menu->menuAction() : wpis;
+    ASSERT_TRUE(pasek->actions().contains(tytul)) << opis << " stands in a menu the bar does not hold";
+    ASSERT_TRUE(tytul->isVisible() && tytul->isEnabled()) << "the bar's title over " << opis << " is hidden or disabled";
+    const QRect naPasku = pasek->actionGeometry(tytul);
+    ASSERT_TRUE(pasek->rect().contains(naPasku)) << "the bar, " << pasek->width() << " wide, shows no whole title over "
+                                                 << opis << " (at " << naPasku.x() << ", " << naPasku.width() << " wide)";
+    QTest::mouseClick(pasek, Qt::LeftButton, Qt::NoModifier, naPasku.center());
+    if (!menu) return;
+    ASSERT_TRUE(menu->isVisible()) << "the menu over " << opis << " did not open";
+    if (!wpis->isVisible() || !wpis->isEnabled()) {
+        menu->close();
+        FAIL() << opis << " is hidden or disabled";
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(wpis).center());
+    EXPECT_FALSE(menu->isVisible()) << "the menu stayed open after " << opis;
 }
 
 SrodowiskoOkien::SrodowiskoOkien(const OpcjeSrodowiska& opcje, OknaSrodowiska okna) : SrodowiskoTestowe(opcje) {

@@ -14,7 +14,6 @@ class QCalendarWidget;
 class QComboBox;
 class QDate;
 class QAction;
-class QComboBox;
 
 // The control of `okno` with that objectName; a missing one fails the test.
 template <class T>
@@ -68,6 +67,11 @@ void WybierzZListy(QComboBox* lista, const QString& tekst);
 void ZrzutEkranu(const QString& nazwa);
 // The menu entry (action) with that objectName under `pasek`; nothing when there is none.
 QAction* WpisWMenu(const QWidget& pasek, const QString& nazwa);
+// The menu entry with that objectName chosen as a person chooses it: the title of its menu clicked in the
+// window's menu bar `pasek`, then the entry clicked in the menu that opens (an entry that stands in the bar
+// itself is clicked there). The bar must be shown with its window, the entry there, shown and enabled: a
+// missing, hidden or disabled entry fails the test and is not chosen. The entry's work runs before this returns.
+void KliknijWMenu(QMenuBar* pasek, const QString& nazwa);
 
 // Which windows the registry holds from the start.
 enum class OknaSrodowiska {

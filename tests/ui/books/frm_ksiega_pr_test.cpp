@@ -82,12 +82,10 @@ TEST(frmKsiegaPR, OtwarcieNaMiesiacuDatyPracy) {
     QStringList otwarte;
     auto z = k.otworz({[](const QString& n) { return n == u"frmPodgladStorno" || n == u"frmPodgladKsiegi"; },
                        [&](const QString& n) { otwarte << n; }});
-    auto* storno = WpisWMenu(*z->findChild<QMenuBar*>(), QStringLiteral("mnuDrukStornoRU"));
-    ASSERT_TRUE(storno->isEnabled());
-    storno->trigger();
+    z->show();
+    KliknijWMenu(z->findChild<QMenuBar*>(), QStringLiteral("mnuDrukStornoRU"));
     Znajdz<QLineEdit>(*z, "txtNIP")->setText(QStringLiteral("7251002030"));
     Znajdz<QComboBox>(*z, "cmbFirma")->setEditText(QStringLiteral("Kowalski"));
-    z->show();
     KliknijPrzycisk(*z, "cmdPodgladKsiegi");
     EXPECT_EQ(otwarte, (QStringList{QStringLiteral("frmPodgladStorno"), QStringLiteral("frmPodgladKsiegi")}));
     EXPECT_EQ(k.stan.klient.NipKlienta, QStringLiteral("7251002030"));
@@ -227,13 +225,22 @@ TEST(frmKsiegaPR, ZamkniecieMiesiacaZMenu) {
                     QStringLiteral("1,\"Towar\",\"NNNN\",\"2,50\",\"23\",\"3,00\",\"1\",\"szt\",\"01-01-2021\",\"Ogolna       00\","
                                    "\"1\",\"\",\"\",\"\",\"brak\",\"wpis ręczny\",\"\",\"\",\"\"\n"));
     auto okno = k.otworz();
-    auto* zamkniecie = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuZamkniecie"));
-    ASSERT_TRUE(zamkniecie->isEnabled());
+    okno->show();
+    // No keeps the year file as it was; Yes closes the month into it.
+    const QByteArray rok = k.folder.czytajBajty(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta"));
+    k.dialogi.odpowiedz(Odpowiedz::Nie);
+    KliknijWMenu(okno->findChild<QMenuBar*>(), QStringLiteral("mnuZamkniecie"));
+    EXPECT_EQ(k.folder.czytajBajty(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta")), rok);
+    k.dialogi.wyczysc();
     k.dialogi.odpowiedz(Odpowiedz::Tak);
-    zamkniecie->trigger();
+    KliknijWMenu(okno->findChild<QMenuBar*>(), QStringLiteral("mnuZamkniecie"));
     EXPECT_EQ(k.dialogi.komunikaty().back(), QStringLiteral("Miesiąc zamkniety  "));
     EXPECT_EQ(k.folder.czytaj(QStringLiteral("FIRMA\\ksiega\\ksia2021.dta")).split(QStringLiteral("\r\n")).value(3),
               QStringLiteral("3,0,0.00,0.00,8,1234567.89,1234567.89,0,0,\"0,5\",1"));
+    // The window stays on the month it closed, its row in the grid.
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(Tekst(*okno, "txtMM"), QStringLiteral("03"));
+    EXPECT_EQ(Znajdz<QTableView>(*okno, "MSFlexGrid12")->model()->rowCount(), 1);
 }
 
 TEST(frmKsiegaPR, RamkaJpk) {
@@ -332,32 +339,31 @@ TEST(frmKsiegaPR, WydrukiZMenuOperacje) {
         {"mnuDrukZakupow", [](DialogiSkryptowe& d) { d.odpowiedz(Odpowiedz::Tak).wpisz("W"); }, " EWIDENCJA ZAKUPOW VAT  za miesiąc Marzec 2021r."},
         {"mnuRozliczenieMiesieczne", [](DialogiSkryptowe& d) { d.wpisz("N"); }, " Rozliczenie miesieczne przychodow i rozchodow  za miesiąc Marzec 2021r."},
     };
+    okno->show();
     for (const auto& p : przypadki) {
-        QAction* a = WpisWMenu(*pasek, QString::fromLatin1(p.wpis));
-        ASSERT_TRUE(a->isEnabled()) << p.wpis;
         k.wydruk.linie.clear();
         k.dialogi.wyczysc();
         p.skrypt(k.dialogi);
-        a->trigger();
+        KliknijWMenu(pasek, QString::fromLatin1(p.wpis));
         EXPECT_TRUE(k.wydruk.linie.contains(p.tytul)) << p.wpis << ' ' << k.dialogi.komunikaty().join(u'|').toStdString();
         EXPECT_EQ(k.wydruk.linie.filter(QStringLiteral("Sporządził :Kowalska")).size(), 1) << p.wpis;
         EXPECT_EQ(Tekst(*okno, "txtWskaznikProporcji"), QStringLiteral("0,77")) << p.wpis;
     }
     // The month in the boxes is the one printed; the page the register's header printed stays with the window.
-    Znajdz<QLineEdit>(*okno, "txtMM")->setText(QStringLiteral("02"));
+    WpiszWPole(Znajdz<QLineEdit>(*okno, "txtMM"), QStringLiteral("02"));
     k.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2102.dta"),
                          BajtyKsiegi({WpisTestowy(1, {{2, "05"}, {7, "10"}}), WpisTestowy(2, {{2, "06"}, {7, "20"}})}, 44));
     k.wydruk.linie.clear();
     k.dialogi.wpisz("1");
-    WpisWMenu(*pasek, QStringLiteral("mnuDrukSprzedazy"))->trigger();
+    KliknijWMenu(pasek, QStringLiteral("mnuDrukSprzedazy"));
     EXPECT_TRUE(k.wydruk.linie.contains(QStringLiteral("  EWIDENCJA Sprzedaży VAT  za miesiąc Luty 2021r.")));
     EXPECT_EQ(k.wydruk.linie.filter(QStringLiteral("!05.02!")).size(), 1);
     EXPECT_EQ(okno->NumerStronyRejestru(), 1);
     // A month box that names no month: its message, nothing printed.
-    Znajdz<QLineEdit>(*okno, "txtMM")->setText(QStringLiteral("14"));
+    WpiszWPole(Znajdz<QLineEdit>(*okno, "txtMM"), QStringLiteral("14"));
     k.wydruk.linie.clear();
     k.dialogi.wyczysc();
-    WpisWMenu(*pasek, QStringLiteral("mnuDrukSprzedazy"))->trigger();
+    KliknijWMenu(pasek, QStringLiteral("mnuDrukSprzedazy"));
     EXPECT_TRUE(k.wydruk.linie.isEmpty());
     EXPECT_EQ(k.dialogi.komunikaty(), QStringList{QStringLiteral(" Nieprawidłowy miesiąc księgi: \"14\" (1 do 12)")});
 }

@@ -101,7 +101,8 @@ TEST(frmFK, MenuOtwieraOkna) {
     // The ledger's boxes of the same names are never read by the shared-cost list.
     Znajdz<QLineEdit>(okno, "txtMM")->setText(QStringLiteral("07"));
     Znajdz<QLineEdit>(okno, "txtWskaznikProporcji")->setText(QStringLiteral("0,1"));
-    const QMenuBar& pasek = *okno->findChild<QMenuBar*>();
+    okno->show();
+    auto* pasek = okno->findChild<QMenuBar*>();
     const std::pair<const char*, const char*> wpisy[] = {{"mnuPrzegladPlanuKont", "frmPrzegladPlanuKont"},
                                                          {"mnuWyborPlanuKont", "frmWyborPlanuKont"},
                                                          {"mnuAnaliza", "frmAnaliza"},
@@ -110,12 +111,10 @@ TEST(frmFK, MenuOtwieraOkna) {
                                                          {"mnuDrukStornoRU", "frmPodgladStorno"},
                                                          {"mnuWykazKosztowWspolnych", "frmPodgladKosztowWspolnych"}};
     for (const auto& [wpis, nazwa] : wpisy) {
-        QAction* a = WpisWMenu(pasek, QString::fromLatin1(wpis));
-        ASSERT_TRUE(a && a->isEnabled()) << wpis;
-        a->trigger();
+        KliknijWMenu(pasek, QString::fromLatin1(wpis));
         QWidget* pierwsze = t.okna.otwarte(QString::fromLatin1(nazwa));
         ASSERT_NE(pierwsze, nullptr) << nazwa;
-        a->trigger();
+        KliknijWMenu(pasek, QString::fromLatin1(wpis));
         EXPECT_EQ(t.okna.otwarte(QString::fromLatin1(nazwa)), pierwsze) << nazwa;
         EXPECT_EQ(okno->findChildren<QWidget*>(QString::fromLatin1(nazwa)).size(), 0) << nazwa;
     }
@@ -295,11 +294,10 @@ TEST(frmFK, PobranieSprzedazyIPokazFakture) {
     EXPECT_NE(t.okna.otwarte(QStringLiteral("frmKorektaRachunku")), nullptr);
 
     // The closing asks first; No leaves everything.
-    QAction* zamkniecie = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuZamkniecie"));
-    ASSERT_TRUE(zamkniecie && zamkniecie->isEnabled());
     const auto pliki = t.folder.pliki();
     t.dialogi.odpowiedz(Odpowiedz::Nie);
-    zamkniecie->trigger();
+    okno->show();
+    KliknijWMenu(okno->findChild<QMenuBar*>(), QStringLiteral("mnuZamkniecie"));
     EXPECT_EQ(t.folder.pliki(), pliki);
     EXPECT_TRUE(t.dialogi.komunikaty().join(u'|').contains("Czy chcesz zamknąć miesiąc"));
 }
@@ -310,40 +308,34 @@ TEST(frmFK, DrukKsiazki) {
     ASSERT_NE(okno, nullptr);
     auto* proporcja = Znajdz<QLineEdit>(okno, "txtWskaznikProporcji");
     proporcja->setText(QStringLiteral("0,1"));
-    QAction* druk = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukKsiazki"));
-    ASSERT_TRUE(druk && druk->isEnabled());
+    okno->show();
+    auto* pasek = okno->findChild<QMenuBar*>();
     t.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
-    druk->trigger();
+    KliknijWMenu(pasek, QStringLiteral("mnuDrukKsiazki"));
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("Zapisy strona  1")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
     EXPECT_EQ(proporcja->text(), QStringLiteral("0,1"));
 
     // The sales register lists the entry with revenue alone, without the printer question.
-    QAction* sprzedaz = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukSprzedazy"));
-    ASSERT_TRUE(sprzedaz && sprzedaz->isEnabled());
     t.wydruk.linie.clear();
     t.dialogi.wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
-    sprzedaz->trigger();
+    KliknijWMenu(pasek, QStringLiteral("mnuDrukSprzedazy"));
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA Sprzedaży VAT")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).size(), 1);
     EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).isEmpty());
 
-    QAction* zakupy = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuDrukZakupow"));
-    ASSERT_TRUE(zakupy && zakupy->isEnabled());
     t.wydruk.linie.clear();
     t.dialogi.odpowiedz(Odpowiedz::Tak).wpisz(QStringLiteral("W")).odpowiedz(Odpowiedz::Nie);
-    zakupy->trigger();
+    KliknijWMenu(pasek, QStringLiteral("mnuDrukZakupow"));
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("EWIDENCJA ZAKUPOW VAT")).size(), 1);
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("!Energia SA")).size(), 1);
     EXPECT_TRUE(t.wydruk.linie.filter(QStringLiteral("!Hurtownia ABC")).isEmpty());
 
     // The settlement names the year file's firm.
-    QAction* rozliczenie = WpisWMenu(*okno->findChild<QMenuBar*>(), QStringLiteral("mnuRozliczenieMiesieczne"));
-    ASSERT_TRUE(rozliczenie && rozliczenie->isEnabled());
     t.wydruk.linie.clear();
     t.dialogi.wpisz(QStringLiteral("N"));
-    rozliczenie->trigger();
+    KliknijWMenu(pasek, QStringLiteral("mnuRozliczenieMiesieczne"));
     EXPECT_EQ(t.wydruk.linie.filter(QStringLiteral("  Firma Nowak Anna Nip ")).size(), 1);
     EXPECT_EQ(t.dialogi.komunikaty().back(), QStringLiteral(" Rozliczenie wykonane"));
 }
