@@ -94,6 +94,9 @@ TEST(NaWatkach, DzieckoProcesuPoForku) {
     // the same, without any of this code.
     GTEST_SKIP() << "the sanitizer's allocator is not safe to fork from a threaded process";
 #endif
+    // The helpers started before the first fork: a child forked while another thread is still starting them would
+    // wait for ever on the guard of that start, which no thread of the child ever lets go.
+    ASSERT_TRUE(KazdyRaz(5000, 1));
     std::atomic<bool> dosc{false};
     std::thread tlo([&] {
         while (!dosc.load()) EXPECT_TRUE(KazdyRaz(5000, 1));
