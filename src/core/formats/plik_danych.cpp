@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -329,6 +330,25 @@ qint64 BlokadaZapisu::dlugoscDoCzytania() const {
 }
 
 QByteArray BlokadaZapisu::czytaj() const { return CzytajOd(fd_, 0, dlugoscDoCzytania(), plik_); }
+
+bool BlokadaZapisu::trzyma(QByteArrayView bajty) const {
+    const qint64 n = dlugoscDoCzytania();
+    if (n != bajty.size()) return false;
+    // Pieces well inside the cache of one core, as the reading a piece at a time takes them.
+    std::vector<char> kawalek(static_cast<std::size_t>(std::min<qint64>(n, CzytaniePoKawalku::KawalekCzytania)));
+    for (qint64 od = 0; od < n;) {
+        const ssize_t r = ::pread(fd_, kawalek.data(), static_cast<size_t>(std::min<qint64>(n - od, static_cast<qint64>(kawalek.size()))),
+                                  static_cast<off_t>(od));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            BladSystemu(errno, plik_);
+        }
+        if (r == 0) return false;  // cut meanwhile by a writer that does not hold the file
+        if (std::memcmp(kawalek.data(), bajty.data() + od, static_cast<std::size_t>(r)) != 0) return false;
+        od += r;
+    }
+    return true;
+}
 
 void BlokadaZapisu::skanuj(const CzytaniePoKawalku::Skan& skan) const {
     CzytaniePoKawalku(plik_, fd_, dlugoscDoCzytania()).skanuj(skan);

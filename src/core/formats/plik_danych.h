@@ -155,6 +155,9 @@ public:
     // The same bytes scanned while they are read, as CzytaniePoKawalku::skanuj scans them (fails as czytaj()
     // does; CzytaniePoKawalku::Krotszy when the file turns out shorter than it was at the start).
     void skanuj(const CzytaniePoKawalku::Skan& skan) const;
+    // True when the file holds exactly `bajty`, compared a piece at a time as it is read into one small buffer,
+    // without a copy of the whole file (fails as czytaj() does).
+    bool trzyma(QByteArrayView bajty) const;
 
     // Rewrites the held file with `tresc` through its temporary file `nazwaTymczasowa` (a plain file name
     // in the same folder). Throws error 53 naming the temporary file when it is not there to take the

@@ -4,6 +4,7 @@
 // and the filters of the list. Nothing here shows a window; the grid model shows these rows.
 #include "core/common/bledy.h"
 #include "core/common/iterator_indeksu.h"
+#include "core/formats/wiersze_na_zadanie.h"
 #include "core/records/remanent.h"
 #include "core/records/towar.h"
 
@@ -109,106 +110,36 @@ struct SzkicWierszaTowaru {
     bool zakupPowyzejSprzedazy = false, zamowiony = false;
 };
 
-// The rows of a goods list. It reads like a vector of rows; the rows a listing of a file gives are kept as
-// sketches over the file's bytes, and a row is made (its record split) the first time it is asked for, and
-// kept, so that a list of a hundred thousand goods costs little more than its file until its rows are shown.
-// Rows put in, taken out or put in another order stay so too. Passed where a vector of rows is taken, it
-// makes every row first and is that vector from then on.
-class WierszeTowarow {
+// Where the rows of a goods list not yet made stand: the sketches of a listing, or the record starts of a load
+// whose rows are worked out when made, over the bytes the reader holds.
+struct ZrodloWierszyTowarow {
+    using Wyliczenie = void (*)(WierszTowaru&);
+    std::shared_ptr<const CzytnikPozycji> czytnik;
+    std::vector<SzkicWierszaTowaru> szkice;  // the sketches; none where the rows stand on record starts
+    std::vector<std::uint32_t> starty;
+    RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
+    Wyliczenie wylicz = nullptr;
+
+    std::size_t liczba() const { return szkice.empty() ? starty.size() : szkice.size(); }
+    void zrob(WierszTowaru& w, std::uint32_t miejsce, std::size_t wiersz) const;
+};
+
+// The rows of a goods list: the rows a listing of a file gives are kept as sketches over the file's bytes, each
+// made (its record split) the first time it is asked for. Passed where a vector of rows is taken, it makes every
+// row first and is that vector from then on.
+class WierszeTowarow : public WierszeNaZadanie<WierszTowaru, ZrodloWierszyTowarow> {
 public:
-    WierszeTowarow() = default;
-    WierszeTowarow(std::vector<WierszTowaru> wiersze) : wektor_(std::move(wiersze)) {}  // NOLINT: stands in for it
-    WierszeTowarow(std::initializer_list<WierszTowaru> wiersze) : wektor_(wiersze) {}
-    WierszeTowarow(const WierszeTowarow& inne);
-    WierszeTowarow(WierszeTowarow&&) noexcept = default;
-    WierszeTowarow& operator=(const WierszeTowarow& inne);
-    WierszeTowarow& operator=(WierszeTowarow&&) noexcept = default;
+    using WierszeNaZadanie::WierszeNaZadanie;
 
     // The rows of the sketches, in their order, over the bytes the reader holds.
     static WierszeTowarow ZeSzkicow(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<SzkicWierszaTowaru> szkice);
     // A row of each record starting at `starty`, in file order, of the listing `rodzaj`: its position its place
     // in the file, its values worked out by `wylicz` when the row is made.
-    using Wyliczenie = void (*)(WierszTowaru&);
+    using Wyliczenie = ZrodloWierszyTowarow::Wyliczenie;
     static WierszeTowarow ZeStartow(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<std::uint32_t> starty,
                                     RodzajWiersza rodzaj, Wyliczenie wylicz);
-
-    std::size_t size() const { return zrodlo_ ? (wPorzadku_ ? zrodlo_->liczba : miejsca_.size()) : wektor_.size(); }
-    bool empty() const { return size() == 0; }
-    WierszTowaru& operator[](std::size_t i) { return zrodlo_ ? zrob(i) : wektor_[i]; }
-    const WierszTowaru& operator[](std::size_t i) const { return zrodlo_ ? zrob(i) : wektor_[i]; }
-    WierszTowaru& at(std::size_t i) {
-        if (i >= size()) throw std::out_of_range("row");
-        return (*this)[i];
-    }
-    const WierszTowaru& at(std::size_t i) const {
-        if (i >= size()) throw std::out_of_range("row");
-        return (*this)[i];
-    }
-    WierszTowaru& front() { return (*this)[0]; }
-    const WierszTowaru& front() const { return (*this)[0]; }
-    WierszTowaru& back() { return (*this)[size() - 1]; }
-    const WierszTowaru& back() const { return (*this)[size() - 1]; }
-
-    using iterator = IteratorIndeksu<WierszeTowarow, WierszTowaru>;
-    using const_iterator = IteratorIndeksu<const WierszeTowarow, const WierszTowaru>;
-    using value_type = WierszTowaru;
-    using size_type = std::size_t;
-    iterator begin() { return {this, 0}; }
-    iterator end() { return {this, size()}; }
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, size()}; }
-    const_iterator cbegin() const { return begin(); }
-    const_iterator cend() const { return end(); }
-
-    void push_back(WierszTowaru w);
-    WierszTowaru& emplace_back() {
-        push_back(WierszTowaru{});
-        return back();
-    }
-    void pop_back() { erase(begin() + static_cast<std::ptrdiff_t>(size() - 1)); }
-    iterator erase(const_iterator gdzie);
-    iterator insert(const_iterator gdzie, WierszTowaru w);
-    void clear() { *this = WierszeTowarow(); }
-    void reserve(std::size_t n) {
-        if (!zrodlo_) wektor_.reserve(n);
-    }
-
-    // The sketch of row i while the row has not been made, else null: its values without a split record.
-    const SzkicWierszaTowaru* szkic(std::size_t i) const;
-    // The value bytes of row i's name, as its Nazwa gives them, made or not.
-    QByteArrayView nazwaBajty(std::size_t i) const;
-    // Puts the rows in an order of places (position i takes row kolejnosc[i]) without making them.
-    void uporzadkuj(const std::vector<std::uint32_t>& kolejnosc);
-
-    // Every row made, as a vector of rows; the list is that vector from then on.
-    std::vector<WierszTowaru>& wektor();
-    const std::vector<WierszTowaru>& wektor() const;
-    operator std::vector<WierszTowaru>&() & { return wektor(); }                     // NOLINT: reads like one
-    operator const std::vector<WierszTowaru>&() const& { return wektor(); }         // NOLINT
-
-private:
-    struct Zrodlo {
-        std::shared_ptr<const CzytnikPozycji> czytnik;
-        std::vector<SzkicWierszaTowaru> szkice;  // the sketches; none where the rows stand on record starts
-        std::vector<std::uint32_t> starty;
-        RodzajWiersza rodzaj = RodzajWiersza::Wczytanie;
-        Wyliczenie wylicz = nullptr;
-        std::size_t liczba = 0;  // of the sketches or the starts
-    };
-    static constexpr std::uint32_t kBezSzkicu = UINT32_MAX;  // a row put in, made from the start
-    WierszTowaru& zrob(std::size_t i) const;
-    void zrobZeZrodla(WierszTowaru& w, std::uint32_t miejsce) const;
-    std::uint32_t miejsce(std::size_t i) const { return wPorzadku_ ? static_cast<std::uint32_t>(i) : miejsca_[i]; }
-    WierszTowaru* gotowy(std::size_t i) const { return gotowe_.empty() ? nullptr : gotowe_[i].get(); }
-    // The places and the made rows written out, for a change of the rows themselves.
-    void rozpisz();
-
-    mutable std::vector<WierszTowaru> wektor_;  // the rows, once they are all made (or given so)
-    mutable std::shared_ptr<const Zrodlo> zrodlo_;
-    // Row i is the source's row miejsca_[i]; while wPorzadku_, row i is the source's row i and miejsca_ is empty.
-    mutable std::vector<std::uint32_t> miejsca_;
-    mutable bool wPorzadku_ = true;
-    mutable std::vector<std::unique_ptr<WierszTowaru>> gotowe_;  // row i once made; empty while none is
+    // szkic(i), the sketch of row i while the row has not been made (its values without a split record), and
+    // nazwaBajty(i), as every list of sketches has them.
 };
 
 // Marks of the searches: the name cell bold, the number cell bold on (255, 255, 128) for the first hit,

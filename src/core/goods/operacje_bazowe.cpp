@@ -4,11 +4,14 @@
 #include "core/common/formaty.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/kolejnosc_tekstow.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/records/grupa_towarowa.h"
+#include "core/formats/item_zapis.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
@@ -78,23 +81,30 @@ Towar RekordWiersza(const WierszBazowy& w, long long nr) {
 }
 
 // The grid may be written into the file it shows: not the price-reduced view, read whole, and the file
-// still holds what the grid was read from. The file is then held in `zapis` until the write ends.
-bool MoznaPisac(const SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs) {
+// still holds what the grid was read from. The file is then held in `zapis` until the write ends. The first two
+// are told by PrzygotujZapis, which takes the hold (null when the grid is not to be written); ZmienionyZbior
+// refuses a file that changed.
+BlokadaZapisu* PrzygotujZapis(const SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs) {
     if (s.widok() == WidokBazowy::Przecenione) {
         Odmowa(dialogs, QStringLiteral("Widok Przecenione nie jest zapisywany do bazy towarowej - zmiany nie "
                                        "zrealizowane !"));
-        return false;
+        return nullptr;
     }
     if (!s.calosc() || s.plik().pusta()) {
         Odmowa(dialogs, QStringLiteral("Zbiór nie został wczytany w całości - zmiany nie zrealizowane !"));
-        return false;
+        return nullptr;
     }
-    BlokadaZapisu& b = zapis.wez(s.plik(), 1);
-    if (!b.istnieje() || !s.aktualna(b.czytaj())) {
-        Odmowa(dialogs, QStringLiteral("Zbiór towarów zmienił się od wczytania do siatki - otwórz widok ponownie. "
-                                       "Zmiany nie zrealizowane !"));
-        return false;
-    }
+    return &zapis.wez(s.plik(), 1);
+}
+bool ZmienionyZbior(Dialogs& dialogs) {
+    Odmowa(dialogs, QStringLiteral("Zbiór towarów zmienił się od wczytania do siatki - otwórz widok ponownie. "
+                                   "Zmiany nie zrealizowane !"));
+    return false;
+}
+bool MoznaPisac(const SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs) {
+    BlokadaZapisu* b = PrzygotujZapis(s, zapis, dialogs);
+    if (!b) return false;
+    if (!b->istnieje() || !s.aktualna(*b)) return ZmienionyZbior(dialogs);
     return true;
 }
 
@@ -116,56 +126,177 @@ bool Zatwierdz(ZapisWieluPlikow& zapis, const Sciezka& plik, const QString& tymc
 }
 
 // Quantity x net purchase price over the rows, as their cells read (the written texts read the same).
-double SumaNettoWierszy(const std::vector<WierszBazowy>& wiersze) {
+double SumaNettoWierszy(const WierszeBazowe& wiersze) {
     double suma = 0;
-    for (const WierszBazowy& w : wiersze) suma += w.ilosc * w.nettoZakupu;
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        if (const SzkicWierszaBazowego* s = wiersze.szkic(i)) suma += s->ilosc * s->nettoZakupu;
+        else suma += wiersze[i].ilosc * wiersze[i].nettoZakupu;
+    }
     return suma;
 }
 
-// One record: Nr bare, then fields 2 to 19 as given, on a line of its own.
-void DopiszRekord(QByteArray& wyjscie, long long nr, const Item* const* pola) {
+// The number of a record, bare, and the comma after it.
+void DopiszNumer(QByteArray& wyjscie, long long nr) {
     char cyfry[24];
     const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, nr).ptr;
     wyjscie.append(cyfry, koniec - cyfry);
     wyjscie.append(',');
-    ZapiszPozycje(wyjscie, pola, LiczbaPol<Towar>() - 1, Ksztalt::WierszNaRekord);
 }
 
-// ZapiszSiatkeTowarow under a hold the caller took with MoznaPisac. The records are written straight from the
-// rows: a field that goes out as it was read is copied, only the changed ones are made anew.
-bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs,
-                     const PunktZapisuBazowego& punkt) {
-    const QString vatD = stan.parametry.StawkiVat[VatD];
-    QByteArray tresc;
-    tresc.reserve(static_cast<qsizetype>(s.wiersze().size()) * 200);
-    long long r = 0;
-    auto& wiersze = s.wiersze();
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        // After a sort the records lie anywhere in the file's bytes: those of a row a few on are brought in now.
-        if (i + 4 < wiersze.size()) {
-            const QByteArrayView dalej = wiersze[i + 4].rekord.Nr.surowe();
-            for (qsizetype k = 0; k < 256 && !dalej.isEmpty(); k += 64) __builtin_prefetch(dalej.data() + k);
+// The record of a row as ZapiszSiatkeTowarow writes it: Nr bare, then fields 2 to 19 as the row holds them, each a
+// quoted text, the prices and the quantity with a decimal comma, an empty rate the default one and the gross price
+// in the pattern of the stored prices. A field that goes out as it was read is copied, only the changed ones are
+// made anew.
+void DopiszWiersz(QByteArray& wyjscie, const WierszBazowy& w, long long nr, const QString& vatD) {
+    const Towar& t = w.rekord;
+    std::array<const Item*, LiczbaPol<Towar>() - 1> pola{};  // fields 2 to 19
+    std::array<Item, LiczbaPol<Towar>() - 1> nowe;
+    std::size_t k = 0;
+    std::apply([&](const auto&, const auto&... pole) { ((pola[k++] = &pole), ...); }, t.pola());
+    const auto zamien = [&](int pole, Item nowy) {
+        nowe[static_cast<std::size_t>(pole - 2)] = std::move(nowy);
+        pola[static_cast<std::size_t>(pole - 2)] = &nowe[static_cast<std::size_t>(pole - 2)];
+    };
+    for (std::size_t i = 0; i < pola.size(); ++i)
+        if (!pola[i]->jestTekstem()) zamien(static_cast<int>(i) + 2, Item::Tekst(pola[i]->tekst()));
+    if (t.CenaNettoZakupu.wartoscBajty().contains('.')) zamien(4, TekstZPrzecinkiem(t.CenaNettoZakupu));
+    if (t.StawkaVat.pusty()) zamien(5, Item::Tekst(vatD));
+    if (t.Ilosc.wartoscBajty().contains('.')) zamien(6, TekstZPrzecinkiem(t.Ilosc));
+    if (!t.CenaBruttoSprzedazy.jestTekstem() || !WeWzorzeCeny(t.CenaBruttoSprzedazy.wartoscBajty()))
+        zamien(7, BruttoWiersza(w));
+    DopiszNumer(wyjscie, nr);
+    ZapiszPozycje(wyjscie, pola.data(), pola.size(), Ksztalt::WierszNaRekord);
+}
+
+// Fields 2 to 19 of each record of a load's bytes (by its place in the file), as DopiszWiersz would write them
+// when it writes them as they stand: each a quoted text already in the form DopiszWiersz gives it, on one line of
+// the file with the writer's separators; empty for a record that does not stand so (its row is then made and
+// written as above). A row not made was never edited: its cells are its record's fields, and its gross price is
+// the stored one wherever that stands in the pattern. The records are looked at in runs on the shared threads,
+// each run with a reader of its own over the bytes of its records.
+std::vector<QByteArrayView> PolaRekordowWMiejscu(const ZrodloWierszyBazowych& zrodlo) {
+    constexpr int kPol = LiczbaPol<Towar>();
+    const std::vector<SzkicWierszaBazowego>& szkice = zrodlo.szkice;
+    const QByteArrayView bajty = zrodlo.czytnik->bajty();
+    const std::size_t n = szkice.size();
+    std::vector<QByteArrayView> wynik(n);
+    std::array<int, kPol - 1> pozycje{};
+    for (int k = 0; k < kPol - 1; ++k) pozycje[static_cast<std::size_t>(k)] = k + 2;
+    NaWatkach(n, 8192, [&](std::size_t od, std::size_t do_) {
+        // The records of a load follow one another item after item, each starting where the one before ended.
+        const qsizetype poczatek = szkice[od].start;
+        const qsizetype koniec = do_ < n ? static_cast<qsizetype>(szkice[do_].start) : bajty.size();
+        CzytnikPozycji czytnik(QByteArray::fromRawData(bajty.data() + poczatek, koniec - poczatek));
+        std::size_t i = od;
+        PrzejdzWybranePola(czytnik, pozycje, kPol, RekordUrwany::Odrzuc, [&](qsizetype, const WidokPozycji* v) {
+            if (i == do_) return;
+            // v[k] is field k + 2
+            bool tak = !v[2].wartoscBajty().contains('.') && !v[3].pusty() && !v[4].wartoscBajty().contains('.') &&
+                       WeWzorzeCeny(v[5].wartoscBajty());
+            for (int k = 0; tak && k < kPol - 1; ++k) tak = v[k].forma() == Item::Forma::Tekst;
+            wynik[i++] = tak ? RekordWFormiePisarza(v[0].surowe().data(), v[kPol - 2].surowe(), kPol - 1,
+                                                    Ksztalt::WierszNaRekord)
+                             : QByteArrayView();
+        });
+        if (i != do_) std::fill(wynik.begin() + static_cast<std::ptrdiff_t>(od), wynik.begin() + static_cast<std::ptrdiff_t>(do_), QByteArrayView());
+    });
+    return wynik;
+}
+
+// The records of the grid's rows as ZapiszSiatkeTowarow writes them, row after row, numbered by their places. The
+// rows not made whose fields go out as they stand are put in on the shared threads, a block of rows to a run, each
+// straight into its place in the content; every other row is made and written on this thread first (its items
+// count the bytes every run reads), and its bytes copied into its place by its block's run.
+// `wMiejscu` is what PolaRekordowWMiejscu gives for the rows' source.
+QByteArray TrescSiatki(const WierszeBazowe& wiersze, const std::vector<QByteArrayView>& wMiejscu, const QString& vatD) {
+    const std::size_t n = wiersze.size();
+    // The part of a row not made that goes out as it stands; empty when none does.
+    const auto pola = [&](std::size_t i) {
+        return wiersze.szkic(i) ? wMiejscu[wiersze.miejsce(i)] : QByteArrayView();
+    };
+    const auto numer = [](char* w, std::size_t i) {
+        w = std::to_chars(w, w + 24, i + 1).ptr;
+        *w++ = ',';
+        return w;
+    };
+    constexpr std::size_t kBlok = 4096;
+    const std::size_t blokow = (n + kBlok - 1) / kBlok;
+    struct Blok {
+        qsizetype bajtow = 0;
+        std::vector<std::uint32_t> inne;  // the rows made here
+    };
+    std::vector<Blok> bloki(blokow);
+    NaWatkach(blokow, 1, [&](std::size_t od, std::size_t do_) {
+        char cyfry[32];
+        for (std::size_t b = od; b < do_; ++b)
+            for (std::size_t i = b * kBlok; i < std::min(n, (b + 1) * kBlok); ++i) {
+                if (const QByteArrayView p = pola(i); !p.isEmpty()) bloki[b].bajtow += (numer(cyfry, i) - cyfry) + p.size();
+                else bloki[b].inne.push_back(static_cast<std::uint32_t>(i));
+            }
+    });
+    QByteArray inne;  // the records of the rows made here, one after another
+    std::vector<qsizetype> konce{0};
+    std::vector<qsizetype> startBloku(blokow + 1, 0);
+    std::vector<std::size_t> pierwszyInny(blokow + 1, 0);
+    for (std::size_t b = 0; b < blokow; ++b) {
+        const qsizetype przed = inne.size();
+        for (const std::uint32_t i : bloki[b].inne) {
+            if (wiersze.szkic(i)) {
+                WierszBazowy w;  // made for the write alone, not kept
+                wiersze.zrobObok(i, w);
+                DopiszWiersz(inne, w, static_cast<long long>(i) + 1, vatD);
+            } else {
+                DopiszWiersz(inne, wiersze[i], static_cast<long long>(i) + 1, vatD);
+            }
+            konce.push_back(inne.size());
         }
-        WierszBazowy& w = wiersze[i];
-        w.nrKol = static_cast<int>(++r);
-        const Towar& t = w.rekord;
-        std::array<const Item*, LiczbaPol<Towar>() - 1> pola{};  // fields 2 to 19
-        std::array<Item, LiczbaPol<Towar>() - 1> nowe;
-        std::size_t k = 0;
-        std::apply([&](const auto&, const auto&... pole) { ((pola[k++] = &pole), ...); }, t.pola());
-        const auto zamien = [&](int pole, Item nowy) {
-            nowe[static_cast<std::size_t>(pole - 2)] = std::move(nowy);
-            pola[static_cast<std::size_t>(pole - 2)] = &nowe[static_cast<std::size_t>(pole - 2)];
-        };
-        for (std::size_t i = 0; i < pola.size(); ++i)
-            if (!pola[i]->jestTekstem()) zamien(static_cast<int>(i) + 2, Item::Tekst(pola[i]->tekst()));
-        if (t.CenaNettoZakupu.wartoscBajty().contains('.')) zamien(4, TekstZPrzecinkiem(t.CenaNettoZakupu));
-        if (t.StawkaVat.pusty()) zamien(5, Item::Tekst(vatD));
-        if (t.Ilosc.wartoscBajty().contains('.')) zamien(6, TekstZPrzecinkiem(t.Ilosc));
-        if (!t.CenaBruttoSprzedazy.jestTekstem() || !WeWzorzeCeny(t.CenaBruttoSprzedazy.wartoscBajty()))
-            zamien(7, BruttoWiersza(w));
-        DopiszRekord(tresc, r, pola.data());
+        startBloku[b + 1] = startBloku[b] + bloki[b].bajtow + (inne.size() - przed);
+        pierwszyInny[b + 1] = pierwszyInny[b] + bloki[b].inne.size();
     }
+    QByteArray tresc(startBloku[blokow], Qt::Uninitialized);
+    char* const cel = tresc.data();
+    const char* const zInnych = inne.constData();
+    NaWatkach(blokow, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t b = od; b < do_; ++b) {
+            char* w = cel + startBloku[b];
+            std::size_t k = pierwszyInny[b];
+            const std::size_t koniec = std::min(n, (b + 1) * kBlok);
+            for (std::size_t i = b * kBlok; i < koniec; ++i) {
+                // After a sort the records lie anywhere in the file's bytes: those of a row a few on are brought
+                // in now, and the sketch of one further on.
+                if (i + 16 < koniec) __builtin_prefetch(wiersze.szkic(i + 16));
+                if (i + 8 < koniec)
+                    if (const QByteArrayView dalej = pola(i + 8); !dalej.isEmpty())
+                        for (qsizetype j = 0; j < dalej.size(); j += 64) __builtin_prefetch(dalej.data() + j);
+                if (const QByteArrayView p = pola(i); !p.isEmpty()) {
+                    w = numer(w, i);
+                    std::memcpy(w, p.data(), static_cast<std::size_t>(p.size()));
+                    w += p.size();
+                } else {
+                    const qsizetype dl = konce[k + 1] - konce[k];
+                    std::memcpy(w, zInnych + konce[k], static_cast<std::size_t>(dl));
+                    w += dl;
+                    ++k;
+                }
+            }
+        }
+    });
+    return tresc;
+}
+
+std::vector<QByteArrayView> PolaWierszyWMiejscu(const WierszeBazowe& wiersze) {
+    return wiersze.zrodlo() ? PolaRekordowWMiejscu(*wiersze.zrodlo()) : std::vector<QByteArrayView>();
+}
+
+// ZapiszSiatkeTowarow under a hold the caller took with MoznaPisac. The rows are numbered by their places first.
+// `wMiejscu`, when given, is what PolaWierszyWMiejscu gives for the rows.
+bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, Dialogs& dialogs,
+                     const PunktZapisuBazowego& punkt, std::optional<std::vector<QByteArrayView>> wMiejscu = {}) {
+    WierszeBazowe& wiersze = s.wiersze();
+    for (std::size_t i = 0; i < wiersze.size(); ++i)
+        if (WierszBazowy* w = wiersze.gotowy(i)) w->nrKol = static_cast<int>(i) + 1;
+    if (!wMiejscu) wMiejscu = PolaWierszyWMiejscu(wiersze);
+    const QByteArray tresc = TrescSiatki(wiersze, *wMiejscu, stan.parametry.StawkiVat[VatD]);
     const QString tymczasowa = NazwaTymczasowaWidoku(s);
     zapis.zapisz(s.plik(), tymczasowa, tresc, punkt);
     const bool zapisano = Zatwierdz(zapis, s.plik(), tymczasowa, QStringLiteral("Sprzedaż nie zrealizowana !"),
@@ -173,40 +304,6 @@ bool PrzepiszZSiatki(AppState& stan, SiatkaBazowa& s, ZapisWieluPlikow& zapis, D
     if (zapisano) s.ustawBajty(tresc);
     s.tekstSumyNetto = FormatujLiczbe(SumaNettoWierszy(s.wiersze()), u"#######0.00");
     return zapisano;
-}
-
-// Asks for the cache lines of a row before it is read.
-void Przynies(const WierszBazowy& w) {
-    const char* p = reinterpret_cast<const char*>(&w);
-    for (std::size_t k = 0; k < sizeof(WierszBazowy); k += 64) __builtin_prefetch(p + k);
-}
-
-// The rows put where an order of their indexes puts them, cycle by cycle, without a second table of rows.
-void UstawWKolejnosci(std::vector<WierszBazowy>& w, std::vector<std::uint32_t> kolejnosc) {
-    for (std::size_t start = 0; start < w.size(); ++start) {
-        if (kolejnosc[start] == start) continue;
-        WierszBazowy pierwszy = std::move(w[start]);
-        std::size_t i = start;
-        // The rows of the cycle are brought in a few moves before they move: each lies anywhere in the table.
-        constexpr int kNaprzod = 8;
-        std::size_t przod = kolejnosc[start];
-        for (int k = 0; k < kNaprzod && przod != start; ++k) {
-            Przynies(w[przod]);
-            przod = kolejnosc[przod];
-        }
-        while (kolejnosc[i] != start) {
-            const std::size_t z = kolejnosc[i];
-            if (przod != start) {
-                Przynies(w[przod]);
-                przod = kolejnosc[przod];
-            }
-            w[i] = std::move(w[z]);
-            kolejnosc[i] = static_cast<std::uint32_t>(i);
-            i = z;
-        }
-        w[i] = std::move(pierwszy);
-        kolejnosc[i] = static_cast<std::uint32_t>(i);
-    }
 }
 
 template <class Dzialanie>
@@ -280,30 +377,52 @@ bool SortujSiatke(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
                                            Ikona::Pytanie, QStringLiteral("Sortowanie")) == Odpowiedz::Tak;
     return Operacja(3, dialogs, [&] {
         ZapisWieluPlikow zapis;
-        if (!MoznaPisac(s, zapis, dialogs)) return false;
+        BlokadaZapisu* plik = PrzygotujZapis(s, zapis, dialogs);
+        if (!plik) return false;
         auto& w = s.wiersze();
-        // Each key is taken once; rows of equal keys keep their order.
-        std::vector<std::uint32_t> kolejnosc;
-        if (wgNazwy) {
-            // Names compare by their characters' codes, read off the stored bytes through the code page.
-            std::vector<QByteArrayView> nazwy;
-            nazwy.reserve(w.size());
-            for (const WierszBazowy& r : w) nazwy.push_back(r.rekord.Nazwa.wartoscBajty());
-            kolejnosc = UporzadkujTeksty(nazwy).kolejnosc;
-        } else {
-            kolejnosc.resize(w.size());
-            for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
-            std::vector<double> ceny;
+        std::vector<double> ceny;
+        if (!wgNazwy) {
             ceny.reserve(w.size());
-            for (const WierszBazowy& r : w)
-                ceny.push_back(r.bruttoWzorem ? r.brutto : LiczbaNaPoczatku(r.rekord.CenaBruttoSprzedazy, Przecinek::JakKropka));
-            std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                             [&](std::uint32_t a, std::uint32_t b) { return ceny[a] < ceny[b]; });
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                const SzkicWierszaBazowego* z = w.szkic(i);
+                if (z && z->bruttoWzorem) ceny.push_back(z->brutto);
+                else ceny.push_back(w[i].bruttoWzorem ? w[i].brutto
+                                                      : LiczbaNaPoczatku(w[i].rekord.CenaBruttoSprzedazy, Przecinek::JakKropka));
+            }
         }
-        UstawWKolejnosci(w, kolejnosc);
+        // The file is read and compared with the grid's bytes while the new order and the records that go out as
+        // they stand are worked out of the bytes the grid was read from: neither run touches an item. Nothing of
+        // the grid changes before the file is found as it was.
+        bool aktualny = false;
+        std::vector<std::uint32_t> kolejnosc;
+        std::vector<QByteArrayView> wMiejscu;
+        NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
+            for (std::size_t bieg = od; bieg < do_; ++bieg) {
+                if (bieg == 0) {
+                    aktualny = plik->istnieje() && s.aktualna(*plik);
+                    continue;
+                }
+                // Each key is taken once; rows of equal keys keep their order.
+                if (wgNazwy) {
+                    // Names compare by their characters' codes, read off the stored bytes through the code page.
+                    std::vector<QByteArrayView> nazwy;
+                    nazwy.reserve(w.size());
+                    for (std::size_t i = 0; i < w.size(); ++i) nazwy.push_back(w.nazwaBajty(i));
+                    kolejnosc = UporzadkujTeksty(nazwy).kolejnosc;
+                } else {
+                    kolejnosc.resize(w.size());
+                    for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = static_cast<std::uint32_t>(i);
+                    std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                                     [&](std::uint32_t a, std::uint32_t b) { return ceny[a] < ceny[b]; });
+                }
+                wMiejscu = PolaWierszyWMiejscu(w);
+            }
+        });
+        if (!aktualny) return ZmienionyZbior(dialogs);
+        w.uporzadkuj(kolejnosc);
         s.wybranyWiersz = 0;
         stan.klient.WybranyWiersz = 0;
-        return PrzepiszZSiatki(stan, s, zapis, dialogs, {});
+        return PrzepiszZSiatki(stan, s, zapis, dialogs, {}, std::move(wMiejscu));
     });
 }
 
@@ -343,7 +462,7 @@ bool UsunZeroweStany(AppState& stan, SiatkaBazowa& s, Dialogs& dialogs) {
             usun[i] = ilosc <= 0 || LiczbaNaPoczatku(w.komorka(K::NettoSpr), Przecinek::JakKropka) <= 0;
         }
         std::size_t i = 0;
-        std::erase_if(s.wiersze(), [&](const WierszBazowy&) { return usun[i++] != 0; });
+        std::erase_if(s.wiersze().wektor(), [&](const WierszBazowy&) { return usun[i++] != 0; });
         s.wybranyWiersz = 0;
         stan.klient.WybranyWiersz = 0;
         return PrzepiszZSiatki(stan, s, zapis, dialogs, {});

@@ -8,6 +8,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
@@ -41,9 +42,6 @@ double DoGroszyWzorem(double x) {
     return ZaokraglijFormatem(x);
 }
 
-// VAT 0 for "", "0", "np", "zw" (any case, blanks around) and for a text without a leading number.
-double WartoscVat(const Item& vat) { return LiczbaNaPoczatku(vat, Przecinek::KonczyLiczbe); }
-
 void Komunikat(Dialogs& d, const QString& tekst, Ikona ikona = Ikona::Brak, const QString& tytul = {}) {
     d.Komunikat(tekst, Przyciski::OK, ikona, tytul);
 }
@@ -58,24 +56,27 @@ public:
     std::optional<OpisCzcionki> WybierzCzcionke(const OpisCzcionki&) override { return {}; }
 };
 
-// The derived cells of one record in a load variant.
-void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& dialogs) {
-    const Towar& t = w.rekord;
-    const double v = WartoscVat(t.StawkaVat);
-    const double g = LiczbaRegionalna(t.CenaBruttoSprzedazy, Niepoprawny::LiczbaNaPoczatku);
-    const double p = LiczbaRegionalna(t.CenaNettoZakupu, Niepoprawny::LiczbaNaPoczatku);
-    const double q = LiczbaRegionalna(t.Ilosc, Niepoprawny::LiczbaNaPoczatku);
+// The derived cells of one record in a load variant, from its fields (Items, or views of a pass over the file).
+template <class Pole>
+void Wylicz(KomorkiWyliczone& w, const Pole& nr, const Pole& vat, const Pole& brutto, const Pole& netto,
+            const Pole& iloscPole, WariantWczytania wariant, double& suma, Dialogs& dialogs) {
+    const double v = LiczbaNaPoczatku(vat, Przecinek::KonczyLiczbe);  // 0 for "", "0", "np", "zw"
+    const double g = LiczbaRegionalna(brutto, Niepoprawny::LiczbaNaPoczatku);
+    const double p = LiczbaRegionalna(netto, Niepoprawny::LiczbaNaPoczatku);
+    const double q = LiczbaRegionalna(iloscPole, Niepoprawny::LiczbaNaPoczatku);
     const double s = g * 100 / (100 + v);
     w.wariant = wariant;
     w.ilosc = q;
     w.nettoZakupu = p;
+    w.brutto = 0;
+    w.bruttoWzorem = w.ponizejKosztu = false;
     switch (wariant) {
     case WariantWczytania::Pierwsze: {
-        if (t.CenaBruttoSprzedazy.pusty() || t.CenaBruttoSprzedazy.wartoscBajty() == "0")
-            Komunikat(dialogs, QStringLiteral("Nie ustalono ceny sprzedaży brutto dla poz. ") + t.Nr.tekst(),
+        if (brutto.pusty() || brutto.wartoscBajty() == "0")
+            Komunikat(dialogs, QStringLiteral("Nie ustalono ceny sprzedaży brutto dla poz. ") + nr.tekst(),
                       Ikona::Krytyczna, QStringLiteral("Błąd"));
         if (p == 0)
-            Komunikat(dialogs, QStringLiteral("Nie ustalono ceny netto zakupu dla poz. ") + t.Nr.tekst(),
+            Komunikat(dialogs, QStringLiteral("Nie ustalono ceny netto zakupu dla poz. ") + nr.tekst(),
                       Ikona::Krytyczna, QStringLiteral("Błąd"));
         // The margin comes from the net price as the grid shows it.
         w.nettoSpr = s;
@@ -95,7 +96,7 @@ void Wylicz(WierszBazowy& w, WariantWczytania wariant, double& suma, Dialogs& di
     }
     case WariantWczytania::PoZapisie: {
         if (g == 0)
-            Komunikat(dialogs, QStringLiteral("Brak ustalonej ceny sprzedazy dla poz.") + t.Nr.tekst());
+            Komunikat(dialogs, QStringLiteral("Brak ustalonej ceny sprzedazy dla poz.") + nr.tekst());
         const float sz = ZaokraglijKwote(s);
         w.nettoSpr = sz;
         w.marza = p > 0 ? ZaokraglijKwote(sz / p * 100 - 100) : 0;
@@ -179,9 +180,19 @@ void WierszBazowy::ustaw(int kolumna, const QString& tekst) {
     if (kolumna == K::NettoZak) nettoZakupu = LiczbaRegionalna(rekord.CenaNettoZakupu, Niepoprawny::LiczbaNaPoczatku);
 }
 
+void ZrodloWierszyBazowych::zrob(WierszBazowy& w, std::uint32_t miejsce, std::size_t wiersz) const {
+    const SzkicWierszaBazowego& s = szkice[miejsce];
+    CzytnikPozycji c = czytnik->odPozycji(static_cast<qsizetype>(s.start));
+    CzytajRekord(c, w.rekord);
+    static_cast<KomorkiWyliczone&>(w) = s;
+    w.nrKol = static_cast<int>(wiersz) + 1;
+}
+
 bool SiatkaBazowa::aktualna(const QByteArray& bajtyPliku) const {
     return znane_ && bajty_.size() == bajtyPliku.size() && bajty_ == bajtyPliku;
 }
+
+bool SiatkaBazowa::aktualna(const BlokadaZapisu& plik) const { return znane_ && plik.trzyma(bajty_); }
 
 void SiatkaBazowa::ustawBajty(const QByteArray& bajty) {
     bajty_ = bajty;
@@ -202,7 +213,8 @@ bool SiatkaBazowa::dopisanoDoPliku(const QByteArray& bajtyPliku) {
     w.nrKol = liczbaWierszy() + 1;
     double suma = 0;
     NieMaDialogow brak;
-    Wylicz(w, WariantWczytania::Widok, suma, brak);
+    const Towar& t = w.rekord;
+    Wylicz(w, t.Nr, t.StawkaVat, t.CenaBruttoSprzedazy, t.CenaNettoZakupu, t.Ilosc, WariantWczytania::Widok, suma, brak);
     sumaNetto += suma;
     wiersze_.push_back(std::move(w));
     ustawBajty(bajtyPliku);
@@ -227,21 +239,32 @@ void SiatkaBazowa::wczytaj(WidokBazowy widok, const QString& kod, const Sciezka&
     brakPliku_ = znane_;
     if (!bajty) return;
     ustawBajty(*bajty);
-    wiersze_.reserve(MiejsceNaRekordy<Towar>(*bajty));
-    CzytnikPozycji czytnik(*bajty);
+    // One pass over the bytes reads each record's fields as views of the bytes: the derived cells are worked out
+    // of them, and each row keeps them as a sketch and is made whole when it is asked for.
+    auto zrodlo = std::make_shared<ZrodloWierszyBazowych>();
+    zrodlo->szkice.reserve(MiejsceNaRekordy<Towar>(*bajty));
+    zrodlo->czytnik = std::make_shared<const CzytnikPozycji>(*bajty);
+    CzytnikPozycji czytnik = zrodlo->czytnik->odPozycji(0);
+    const char* poczatek = czytnik.bajty().data();
+    static constexpr int kPola[] = {1, 2, 4, 5, 6, 7};  // Nr names the record in a message
     int n = 0;
-    while (!czytnik.koniec()) {
-        WierszBazowy& w = wiersze_.emplace_back();
-        if (!RekordCaly<Towar>(CzytajRekord(czytnik, w.rekord), czytnik)) {
-            wiersze_.pop_back();
-            calosc_ = false;
-            Komunikat(dialogs, QStringLiteral("Błąd wpisu pozycji ") + QString::number(n + 1), Ikona::Krytyczna,
-                      QStringLiteral("Wykonaj Sortowanie!!"));
-            break;
-        }
-        w.nrKol = ++n;
-        Wylicz(w, wariant, sumaNetto, dialogs);
+    const bool urwany = PrzejdzWybranePola(czytnik, kPola, LiczbaPol<Towar>(), RekordUrwany::Odrzuc,
+                                           [&](qsizetype start, const WidokPozycji* v) {
+        // v: the number, the name, the net purchase price, the rate, the quantity, the gross sale price
+        ++n;
+        SzkicWierszaBazowego& s = zrodlo->szkice.emplace_back();
+        Wylicz(s, v[0], v[3], v[5], v[2], v[4], wariant, sumaNetto, dialogs);
+        s.start = static_cast<std::uint32_t>(start);
+        const QByteArrayView nazwa = v[1].wartoscBajty();
+        s.nazwaOd = nazwa.isEmpty() ? 0u : static_cast<std::uint32_t>(nazwa.data() - poczatek);
+        s.nazwaDlugosc = static_cast<std::uint32_t>(nazwa.size());
         if (postep && (n & 1023) == 0) postep(n);
+    });
+    wiersze_ = WierszeBazowe(std::shared_ptr<const ZrodloWierszyBazowych>(std::move(zrodlo)));
+    if (urwany) {
+        calosc_ = false;
+        Komunikat(dialogs, QStringLiteral("Błąd wpisu pozycji ") + QString::number(n + 1), Ikona::Krytyczna,
+                  QStringLiteral("Wykonaj Sortowanie!!"));
     }
     if (postep) postep(n);
     switch (wariant) {

@@ -6,6 +6,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/formats/sciezka.h"
+#include "core/formats/wiersze_na_zadanie.h"
 #include "core/records/towar.h"
 #include "core/ports/dialogs.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 struct AppState;
+class BlokadaZapisu;
 
 // The three files the window shows, chosen by its option buttons.
 enum class WidokBazowy {
@@ -48,15 +50,21 @@ QString KodPrzeceny(int rokOdciecia, const QString& dataListy, int procent);
 // How a grid was filled: the window's opening, a view switch, or the reload after a write.
 enum class WariantWczytania : std::uint8_t { Pierwsze, Widok, PoZapisie };
 
-// One row of the grid: the goods record with the cells the grid shows in its fields, and the derived cells,
-// kept as numbers and put into their patterns when a cell is shown.
-// The fields stand largest first, so that a grid of a hundred thousand rows wastes no room between them.
-struct WierszBazowy {
-    Towar rekord;          // columns 1, 2, 4, 5, 7 to 20 as the grid shows them
+// The derived cells of a row as its load works them out, kept as numbers and put into their patterns when a cell
+// is shown.
+struct KomorkiWyliczone {
     double nettoSpr = 0;   // column 3, "######0.00"
     double marza = 0;      // column 6, in the pattern of the load
     double brutto = 0;     // column 5 in "######0.00" where the load formats it
     double ilosc = 0, nettoZakupu = 0;  // columns 2 and 7 as numbers (a decimal comma, else a point)
+    WariantWczytania wariant = WariantWczytania::Widok;
+    bool bruttoWzorem = false;      // column 5 shows `brutto` in its pattern, not the record's text
+    bool ponizejKosztu = false;     // cells 6 and 7 light cyan on red
+};
+
+// One row of the grid: the goods record with the cells the grid shows in its fields, and the derived cells.
+struct WierszBazowy : KomorkiWyliczone {
+    Towar rekord;          // columns 1, 2, 4, 5, 7 to 20 as the grid shows them
     // Columns 3 and 6 as a grid edit wrote them; most rows are never edited and keep no room for them.
     struct TekstyEdycji {
         std::optional<QString> netto, marza;
@@ -65,13 +73,28 @@ struct WierszBazowy {
     int nrKol = 0;                  // column 0
     std::uint32_t pogrubione = 0;   // bold cells, a bit a column
     std::uint32_t zolte = 0;        // light yellow cells, a bit a column
-    WariantWczytania wariant = WariantWczytania::Widok;
-    bool bruttoWzorem = false;      // column 5 shows `brutto` in its pattern, not the record's text
-    bool ponizejKosztu = false;     // cells 6 and 7 light cyan on red
 
     QString komorka(int kolumna) const;
     void ustaw(int kolumna, const QString& tekst);
 };
+
+// What the grid keeps of a row its load gave until the row is asked for: the derived cells the load worked out,
+// and where its record and its name stand in the file's bytes.
+struct SzkicWierszaBazowego : KomorkiWyliczone {
+    std::uint32_t start = 0;                      // where the record starts in the bytes
+    std::uint32_t nazwaOd = 0, nazwaDlugosc = 0;  // the name's value bytes (Item::wartoscBajty)
+};
+
+// The rows of a load not yet made: their sketches over the bytes the reader holds. A row made stands in column 0 at
+// its place in the grid (the load numbers the rows so, and every write of the grid numbers them anew).
+struct ZrodloWierszyBazowych {
+    std::shared_ptr<const CzytnikPozycji> czytnik;
+    std::vector<SzkicWierszaBazowego> szkice;
+
+    std::size_t liczba() const { return szkice.size(); }
+    void zrob(WierszBazowy& w, std::uint32_t miejsce, std::size_t wiersz) const;
+};
+using WierszeBazowe = WierszeNaZadanie<WierszBazowy, ZrodloWierszyBazowych>;
 
 class SiatkaBazowa {
 public:
@@ -83,11 +106,15 @@ public:
     bool calosc() const { return calosc_; }
     // The file still holds the bytes this copy was read from (or last wrote).
     bool aktualna(const QByteArray& bajtyPliku) const;
+    // The same of the file a hold holds, compared while it is read.
+    bool aktualna(const BlokadaZapisu& plik) const;
     void ustawBajty(const QByteArray& bajty);
 
     // ---- rows
-    std::vector<WierszBazowy>& wiersze() { return wiersze_; }
-    const std::vector<WierszBazowy>& wiersze() const { return wiersze_; }
+    // Rows are made when first asked for; a pass over every row reads those not made off their sketches
+    // (wiersze().szkic(i), wiersze().nazwaBajty(i)).
+    WierszeBazowe& wiersze() { return wiersze_; }
+    const WierszeBazowe& wiersze() const { return wiersze_; }
     // Grid row r (1 for the first goods row).
     WierszBazowy& wiersz(int r) { return wiersze_[static_cast<std::size_t>(r - 1)]; }
     const WierszBazowy& wiersz(int r) const { return wiersze_[static_cast<std::size_t>(r - 1)]; }
@@ -123,7 +150,7 @@ private:
     QByteArray bajty_;
     bool znane_ = false;
     bool brakPliku_ = false;  // the file was missing when read
-    std::vector<WierszBazowy> wiersze_;
+    WierszeBazowe wiersze_;
 };
 
 // The window's caption, Label4 and TrybWyboru of a view.

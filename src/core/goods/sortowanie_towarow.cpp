@@ -103,22 +103,7 @@ std::vector<const WierszTowaru*> Wskazniki(const std::vector<WierszTowaru>& wier
 
 // Each cycle of the order is followed once, so every row moves once and no second list of rows is made.
 void UstawKolejnoscWierszy(std::vector<WierszTowaru>& wiersze, const std::vector<std::uint32_t>& kolejnosc) {
-    std::vector<bool> naMiejscu(wiersze.size(), false);
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        if (naMiejscu[i] || kolejnosc[i] == i) continue;
-        WierszTowaru wolny = std::move(wiersze[i]);
-        std::size_t j = i;
-        while (true) {
-            naMiejscu[j] = true;
-            const std::size_t k = kolejnosc[j];
-            if (k == i) {
-                wiersze[j] = std::move(wolny);
-                break;
-            }
-            wiersze[j] = std::move(wiersze[k]);
-            j = k;
-        }
-    }
+    UstawWKolejnosci(wiersze, kolejnosc);
 }
 
 std::vector<std::uint32_t> KolejnoscWierszy(const std::vector<const WierszTowaru*>& wiersze, bool wgNazwy) {

@@ -89,6 +89,7 @@ TEST(LiczbaNaPoczatkuPola, PrzecinekKonczyLiczbe) {
     int i = 0;
     for (Item p : c.wszystkie()) {
         EXPECT_EQ(LiczbaNaPoczatku(p, Przecinek::KonczyLiczbe), LiczbaNaPoczatku(p.tekst(), Przecinek::KonczyLiczbe)) << p.tekst().toStdString();
+        EXPECT_EQ(LiczbaNaPoczatku(p.widok(), Przecinek::KonczyLiczbe), oczekiwane[i]) << p.tekst().toStdString();
         EXPECT_EQ(LiczbaNaPoczatku(p, Przecinek::KonczyLiczbe), oczekiwane[i++]) << p.tekst().toStdString();
     }
     EXPECT_EQ(i, 16);
@@ -113,7 +114,10 @@ TEST(LiczbaRegionalnaPola, NiepoprawnyJakoLiczbaNaPoczatku) {
                      {"\"1.234,5\"", 1.234}, {"\"abc\"", 0}, {"", 0}, {"\"7,5 zł\"", 7}};
     for (const auto& p : przypadki) {
         CzytnikPozycji c(QByteArray(p.pole) + "\r\n");
-        EXPECT_DOUBLE_EQ(LiczbaRegionalna(c.nastepny(), Niepoprawny::LiczbaNaPoczatku), p.wynik) << p.pole;
+        const Item pole = c.nastepny();
+        EXPECT_DOUBLE_EQ(LiczbaRegionalna(pole, Niepoprawny::LiczbaNaPoczatku), p.wynik) << p.pole;
+        // The same on the item as a pass over the file hands it on.
+        EXPECT_DOUBLE_EQ(LiczbaRegionalna(pole.widok(), Niepoprawny::LiczbaNaPoczatku), p.wynik) << p.pole;
     }
 }
 

@@ -112,6 +112,29 @@ TEST(BlokadaZapisu, ZajetyCzekaOgraniczenieIZglaszaBlad55) {
     EXPECT_EQ(f.czytajBajty(QStringLiteral("bazy\\Towary.dta")), QByteArray("3\r\n"));
 }
 
+TEST(BlokadaZapisu, TrzymaTeSameBajty) {
+    // The held file compared with bytes piece after piece: equal only when every byte and the length agree, a
+    // difference past the first piece of the read as well.
+    FolderTestowy f;
+    QByteArray duzy(CzytaniePoKawalku::KawalekCzytania * 2 + 17, 'x');
+    const Sciezka plik = f.zapiszBajty(QStringLiteral("bazy\\Towary.dta"), duzy);
+    BlokadaZapisu b(plik);
+    const auto zmieniony = [&](qsizetype gdzie) {
+        QByteArray inny = duzy;
+        inny[gdzie] = 'y';
+        return inny;
+    };
+    EXPECT_TRUE(b.trzyma(duzy));
+    EXPECT_FALSE(b.trzyma(zmieniony(0)));
+    EXPECT_FALSE(b.trzyma(zmieniony(CzytaniePoKawalku::KawalekCzytania + 1)));
+    EXPECT_FALSE(b.trzyma(zmieniony(duzy.size() - 1)));
+    EXPECT_FALSE(b.trzyma(duzy.left(duzy.size() - 1)));
+    EXPECT_FALSE(b.trzyma(duzy + 'x'));
+    const Sciezka pusty = f.zapiszBajty(QStringLiteral("bazy\\Pusty.dta"), QByteArray());
+    EXPECT_TRUE(BlokadaZapisu(pusty).trzyma(QByteArray()));
+    EXPECT_FALSE(BlokadaZapisu(pusty).trzyma("1"));
+}
+
 TEST(BlokadaZapisu, BrakDostepuToBlad75ABrakFolderu76) {
     FolderTestowy f;
     const Sciezka plik = f.zapisz(QStringLiteral("tylko\\Dane.dta"), QStringLiteral("1\n"));

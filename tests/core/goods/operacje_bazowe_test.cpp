@@ -321,6 +321,61 @@ TEST(OperacjeBazowe, ZapisyISortowanie) {
     }
 }
 
+TEST(OperacjeBazowe, SortowanieZapisujeRekordyJakZrobioneWiersze) {
+    // A record the rewrite copies as it stands (a line of quoted texts in the stored forms, ending with CR LF) next
+    // to every record it has to write anew: the file a sort (and then a removal) writes is the one it writes when
+    // every row of the grid has been made from its record first, with a row changed in the grid among them.
+    const QByteArray wForm = "7,\"DZEM\",\"HURTPOL\",\"8,00\",\"23\",\"3,00\",\"12,30\",\"szt\",\"01-02-2020\","
+                             "\"OGOLNA       00\",\"\",\"\",\"\",\"\",\"1\",\"FV 1\",\"KT\",\"\",\"\"\r\n";
+    const auto linia = [&](const char* nazwa, const QByteArray& z = {}, const QByteArray& na = {}) {
+        QByteArray l = wForm;
+        l.replace("DZEM", nazwa);
+        return z.isEmpty() ? l : l.replace(z, na);
+    };
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } pliki[] = {
+        {"every record as it stands", linia("C") + linia("A") + linia("B")},
+        {"records written anew among them",
+         linia("E") + linia("D", "\"12,30\"", "\"12,3\"") + linia("C", "\"8,00\"", "\"8.5\"") +
+             linia("B", "\"23\"", "\"\"") + linia("A", "\"3,00\"", "3.5") + linia("F", "\"szt\"", " \"szt\"") +
+             linia("G", "\r\n", "\n") + linia("H", ",\"KT\"", ",\"K\"x") + linia("AA")},
+        {"a name of Polish letters", linia("\xaf" "UBR") + linia("ZEBRA") + linia("\xa5" "A")},
+    };
+    for (const auto& p : pliki) {
+        SCOPED_TRACE(p.opis);
+        QByteArray zapisane[2], poUsunieciu[2];
+        for (const bool zrobione : {false, true}) {
+            Bazowe b(std::vector<Pola>{});
+            b.stan.parametry.StawkiVat[VatD] = QStringLiteral("ZW");
+            b.folder.zapiszBajty(kTowary, p.bajty);
+            b.otworz();
+            b.siatka.wiersz(2).ustaw(K::Nazwa, QStringLiteral("ZMIENIONA"));
+            if (zrobione) b.siatka.wiersze().wektor();
+            b.dialogi.odpowiedz(Odpowiedz::Tak);
+            ASSERT_TRUE(SortujSiatke(b.stan, b.siatka, b.dialogi));
+            zapisane[zrobione] = b.folder.czytajBajty(kTowary);
+            // The grid stands as the file now reads, numbered 1, 2, 3 ...
+            for (int r = 1; r <= b.siatka.liczbaWierszy(); ++r) EXPECT_EQ(b.siatka.wiersz(r).nrKol, r);
+            EXPECT_TRUE(b.siatka.aktualna(zapisane[zrobione]));
+            // A row taken out of the sorted grid: the rest written anew.
+            b.siatka.wybranyWiersz = 2;
+            ASSERT_TRUE(UsunPozycjeSiatki(b.stan, b.siatka, b.dialogi));
+            poUsunieciu[zrobione] = b.folder.czytajBajty(kTowary);
+        }
+        EXPECT_EQ(zapisane[0], zapisane[1]);
+        EXPECT_EQ(poUsunieciu[0], poUsunieciu[1]);
+    }
+    // The records that stand as the rewrite writes them go out with their new numbers only.
+    Bazowe b(std::vector<Pola>{});
+    b.folder.zapiszBajty(kTowary, pliki[0].bajty);
+    b.otworz();
+    b.dialogi.odpowiedz(Odpowiedz::Tak);
+    ASSERT_TRUE(SortujSiatke(b.stan, b.siatka, b.dialogi));
+    EXPECT_EQ(b.folder.czytajBajty(kTowary), "1" + linia("A").mid(1) + "2" + linia("B").mid(1) + "3" + linia("C").mid(1));
+}
+
 TEST(OperacjeBazowe, UsuwanieIZeroweStany) {
     Bazowe b({Pola{.nazwa = "ZERO", .ilosc = "0"}, Pola{.nazwa = "MINUS", .ilosc = "-1"},
               Pola{.nazwa = "ZOSTAJE", .ilosc = "0", .zapas = "N"}, Pola{.nazwa = "JEST"},
