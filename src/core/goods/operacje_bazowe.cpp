@@ -37,10 +37,10 @@ Item TekstZPrzecinkiem(const Item& i) {
 }
 // True when the bytes are the whole number n in its plain digits.
 bool TaSamaLiczba(QByteArrayView b, long long n) {
-    if (n < 0 || b.isEmpty()) return false;
-    for (qsizetype i = b.size() - 1; i >= 0; --i, n /= 10)
-        if (b[i] != '0' + n % 10 || (n == 0 && i > 0)) return false;
-    return n == 0;
+    if (n < 0) return false;
+    char tekst[24];
+    const std::to_chars_result r = std::to_chars(tekst, tekst + sizeof tekst, n);
+    return b == QByteArrayView(tekst, r.ptr - tekst);
 }
 Item Numer(const Item& nr, long long n) {
     if (nr.jestLiczba() && TaSamaLiczba(nr.wartoscBajty(), n)) return nr;
