@@ -152,6 +152,9 @@ public:
     // The same bytes scanned while they are read, as CzytaniePoKawalku::skanuj scans them (fails as czytaj()
     // does; CzytaniePoKawalku::Krotszy when the file turns out shorter than it was at the start).
     void skanuj(const CzytaniePoKawalku::Skan& skan) const;
+    // A reader of the same bytes a piece at a time, for a pass whose runs read them on its threads
+    // (PrzejdzWybranePolaCzytanychWBiegach); it reads through the hold, which must outlive it. Fails as czytaj() does.
+    CzytaniePoKawalku czytanie() const;
 
     // Rewrites the held file with `tresc` through its temporary file `nazwaTymczasowa` (a plain file name
     // in the same folder). Throws error 53 naming the temporary file when it is not there to take the
