@@ -6,6 +6,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
@@ -296,6 +297,7 @@ int SzerokoscKolumnyRat(int kolumna) {
 }
 
 ListaRejestruDlugow OtworzRejestrRat(AppState& stan, Dialogs& dialogs) {
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the register is looked at, for the pass over it
     stan.klient.LicznikRekordow = 0;
     const Sciezka plik = SciezkaDlugow(KatalogFirmy(stan), kRaty);
     if (!plik.istniejePlik()) {
