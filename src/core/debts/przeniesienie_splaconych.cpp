@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -25,13 +26,24 @@ const std::vector<int>& PolaSald() {
 // its sums (by the working date of key `kluczDnia`) and its items 1 and 38 (views of the bytes). Gives the bytes
 // (none for a missing file, which has no records); nothing, after the message, when the file does not read whole
 // (a record cut short, or one whose amounts are no number).
-template <class Kazdy>
+// With `rekordami`, the records of a file that reads whole are given to it instead, all at once with their sums and
+// bytes, from the pass on threads.
+template <class Kazdy, class Rekordami = std::nullptr_t>
 std::optional<std::shared_ptr<const CzytnikPozycji>> PrzejdzSalda(ZapisWieluPlikow& zapis, const QString& katalog,
                                                                    PlikDlugow plik, const QString& kluczDnia,
-                                                                   Dialogs& dialogs, int krok, Kazdy kazdy) {
+                                                                   Dialogs& dialogs, int krok, Kazdy kazdy,
+                                                                   Rekordami rekordami = nullptr) {
     BlokadaZapisu& b = zapis.wez(SciezkaDlugow(katalog, plik), krok);
     if (!b.istnieje()) return std::shared_ptr<const CzytnikPozycji>{};
-    const auto czytnik = std::make_shared<CzytnikPozycji>(b.czytaj());
+    std::shared_ptr<CzytnikPozycji> czytnik;
+    if constexpr (!std::is_same_v<Rekordami, std::nullptr_t>) {
+        if (const auto biegi = RekordyDoPrzepisania(b, czytnik, plik, kluczDnia, false)) {
+            rekordami(*czytnik, *biegi);
+            return czytnik;
+        }
+    } else {
+        czytnik = std::make_shared<CzytnikPozycji>(b.czytaj());
+    }
     const MiejscaSumDlugu miejsca(PolaSald());
     const std::size_t numer = miejsca.miejsce(1), ostatnia = miejsca.miejsce(LiczbaPozycjiDlugu);
     int zly = 0;  // the first record whose amounts are no number
@@ -72,23 +84,52 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
             // changes, and are listed with their sums where they then start; those that move are taken once the
             // paid file is counted.
             std::optional<PrzepisanieDlugow> zostaja;
+            std::optional<QByteArray> gotowe;  // the content of those that stay, when all of them went in as their bytes
             std::vector<qsizetype> przenoszone;
             int rekordow = 0;
+            // A debt taken to move or to stay, one that stays written as its bytes by `wBajtach`: false when it is not, to
+            // be written anew.
+            const auto rozdziel = [&](const CzytnikPozycji& czytnik, const SumyDlugu& s, const auto& wBajtach) {
+                ++rekordow;
+                if (s.saldo > -100 && s.saldo < 100) {
+                    przenoszone.push_back(s.start);
+                    return true;
+                }
+                ++zostaje;
+                if (!zostaja) zostaja.emplace(czytnik);
+                wiersze.push_back({zostaja->dlugosc(), s.splata, s.saldo, s.przeterminowany});
+                return wBajtach();
+            };
+            const auto zNowa = [&](const CzytnikPozycji& czytnik, qsizetype start, Item numer) {
+                Dlug d = RekordOd<Dlug>(czytnik, start);
+                d.NrKolejny = std::move(numer);
+                zostaja->rekord(d);
+            };
             const std::optional<std::shared_ptr<const CzytnikPozycji>> bajty = PrzejdzSalda(
                 zapis, katalog, PlikDlugow::Dlugi, kluczDnia, dialogs, krok,
                 [&](const CzytnikPozycji& czytnik, const SumyDlugu& s, QByteArrayView pierwsza, QByteArrayView ostatnia) {
-                    ++rekordow;
-                    if (s.saldo > -100 && s.saldo < 100) {
-                        przenoszone.push_back(s.start);
+                    std::optional<Item> numer;
+                    if (!rozdziel(czytnik, s, [&] {
+                            numer = Item::Liczba(zostaje);
+                            return zostaja->wBajtach(pierwsza, ostatnia, s.start, &*numer);
+                        }))
+                        zNowa(czytnik, s.start, std::move(*numer));
+                },
+                [&](const CzytnikPozycji& czytnik, const std::vector<std::vector<RekordDoPrzepisania>>& biegi) {
+                    const auto zostajacy = [](const SumyDlugu& s) { return s.saldo <= -100 || s.saldo >= 100; };
+                    if ((gotowe = PrzenumerowaneWBajtach(czytnik, biegi, zostajacy, wiersze))) {
+                        zostaje = static_cast<int>(wiersze.size());
+                        for (const std::vector<RekordDoPrzepisania>& bieg : biegi) {
+                            rekordow += static_cast<int>(bieg.size());
+                            for (const RekordDoPrzepisania& r : bieg)
+                                if (!zostajacy(r.sumy)) przenoszone.push_back(r.sumy.start);
+                        }
                         return;
                     }
-                    const Item numer = Item::Liczba(++zostaje);
-                    if (!zostaja) zostaja.emplace(czytnik);
-                    wiersze.push_back({zostaja->dlugosc(), s.splata, s.saldo, s.przeterminowany});
-                    if (zostaja->wBajtach(pierwsza, ostatnia, s.start, &numer)) return;
-                    Dlug d = RekordOd<Dlug>(czytnik, s.start);
-                    d.NrKolejny = numer;
-                    zostaja->rekord(d);
+                    for (const std::vector<RekordDoPrzepisania>& bieg : biegi)
+                        for (const RekordDoPrzepisania& r : bieg)
+                            if (!rozdziel(czytnik, r.sumy, [&] { return zostaja->wBajtach(r, zostaje); }))
+                                zNowa(czytnik, r.sumy.start, Item::Liczba(zostaje));
                 });
             if (!bajty) return wynik;
             krok = 111;
@@ -107,7 +148,7 @@ WynikZmianyDlugow PrzeniesSplaconeDlugi(AppState& stan, Dialogs& dialogs, const 
                 }
                 pisarzSplat.zakoncz();
                 krok = 10;
-                nowe = zostaja ? zostaja->zakoncz() : QByteArray();
+                nowe = gotowe ? std::move(*gotowe) : zostaja ? zostaja->zakoncz() : QByteArray();
                 zapis.zapisz(dlugi, NazwaTymczasowaDlugow(PlikDlugow::Dlugi), *nowe);
                 if (!przenoszone.empty())
                     zapis.dopisz(splaty, std::move(przeniesione), NazwaTymczasowaDlugow(PlikDlugow::Splaty));

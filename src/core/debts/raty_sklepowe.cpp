@@ -6,6 +6,7 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
@@ -158,8 +159,17 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
         zapis.ustawPunktKroku(punkt);
         if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
         BlokadaZapisu& blokada = zapis.wez(sciezka, krok);
-        const QByteArray przeczytane = blokada.istnieje() ? blokada.czytaj() : QByteArray();
-        const auto czytnik = std::make_shared<CzytnikPozycji>(przeczytane);
+        // The settled out of a register that reads whole: its records with their sums from a pass on threads that
+        // reads it; otherwise, and for the other changes, one record after another.
+        std::shared_ptr<CzytnikPozycji> czytnik;
+        QByteArray przeczytane;  // (the bytes the pieces of a save lie in)
+        const auto biegi = zmiana == ZmianaRat::StanyZerowe && blokada.istnieje()
+                               ? RekordyDoPrzepisania(blokada, czytnik, kRaty, KluczTerminu(stan.data.DataListy), true)
+                               : std::nullopt;
+        if (!czytnik) {
+            przeczytane = blokada.istnieje() ? blokada.czytaj() : QByteArray();
+            czytnik = std::make_shared<CzytnikPozycji>(przeczytane);
+        }
         const bool numerowane = zmiana != ZmianaRat::Zapis;
         // A save renumbers nothing: the records around the one written anew go out as pieces of the bytes read.
         PrzepisanieDlugow nowe(*czytnik, !numerowane);
@@ -168,9 +178,40 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
         wiersze.reserve(static_cast<std::size_t>(czytnik->bajty().size() / 200) + 1);
         bool znaleziona = false;
         int zostaje = 0, zly = 0;
+        // A record that stays, written as its bytes by `wBajtach` where it can be, or anew.
+        const auto zostaw = [&](qsizetype start, std::int64_t splata, std::int64_t saldo, const auto& wBajtach) {
+            ++zostaje;
+            // The grid of a removal of the settled shows the records as written, that of the others as read.
+            const qsizetype wNowych = nowe.dlugosc();
+            if (!wBajtach()) {
+                Dlug d = RekordOd<Dlug>(*czytnik, start);
+                if (numerowane) d.NrKolejny = Item::Liczba(zostaje);
+                if (zmiana == ZmianaRat::StanyZerowe) {
+                    wiersze.push_back({-1, splata, saldo, dane.size()});
+                    dane.push_back(d);
+                }
+                KwotySplatJakoTeksty(d);
+                nowe.rekord(d);
+                if (zmiana == ZmianaRat::StanyZerowe) return;
+            }
+            wiersze.push_back({zmiana == ZmianaRat::StanyZerowe ? wNowych : start, splata, saldo});
+        };
+        // Where each record that stays stands as written, the content is put together on those threads too.
+        const auto zostajaca = [](const SumyDlugu& s) { return s.saldo <= -100 || s.saldo >= 100; };
+        std::optional<QByteArray> gotowe;
+        if (biegi) {
+            std::vector<SumyDlugu> zostajace;
+            if ((gotowe = PrzenumerowaneWBajtach(*czytnik, *biegi, zostajaca, zostajace)))
+                for (const SumyDlugu& z : zostajace) wiersze.push_back({z.start, z.splata, z.saldo});
+            else
+                for (const std::vector<RekordDoPrzepisania>& bieg : *biegi)
+                    for (const RekordDoPrzepisania& r : bieg)
+                        if (zostajaca(r.sumy))
+                            zostaw(r.sumy.start, r.sumy.splata, r.sumy.saldo, [&] { return nowe.wBajtach(r, zostaje); });
+        }
         // (the items of PolaZmianyRat: the number, the names, the amount, the nine repayments, the last)
         constexpr std::size_t kNumer = 0, kNazwisko = 1, kImie = 2, kKwota = 3, kSplaty = 4, kOstatnia = 13;
-        const int urwany = PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaZmianyRat(), [&](int numer, qsizetype start,
+        const int urwany = biegi ? 0 : PrzejdzWybranePolaZbioru<Dlug>(*czytnik, PolaZmianyRat(), [&](int numer, qsizetype start,
                                                                                          const WidokPozycji* w) {
             if (zly) return;  // a record cut short further on is named first
             std::array<const WidokPozycji*, LiczbaSplatDlugu> kwoty{};
@@ -199,26 +240,17 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
                 return;
             }
             if (zmiana == ZmianaRat::StanyZerowe && saldo > -100 && saldo < 100) return;
-            ++zostaje;
-            const Item nowyNumer = numerowane ? Item::Liczba(zostaje) : Item();
-            // The grid of a removal of the settled shows the records as written, that of the others as read.
-            const qsizetype wNowych = nowe.dlugosc();
-            const bool cytowane = std::all_of(kwoty.begin(), kwoty.end(),
-                                              [](const WidokPozycji* k) { return k->forma() == Item::Forma::Tekst; });
-            if (!cytowane || !nowe.wBajtach(w[kNumer].surowe(), w[kOstatnia].surowe(), start, numerowane ? &nowyNumer : nullptr)) {
-                Dlug d = RekordOd<Dlug>(*czytnik, start);
-                if (numerowane) d.NrKolejny = nowyNumer;
-                if (zmiana == ZmianaRat::StanyZerowe) {
-                    wiersze.push_back({-1, splata, saldo, dane.size()});
-                    dane.push_back(d);
-                }
-                KwotySplatJakoTeksty(d);
-                nowe.rekord(d);
-                if (zmiana == ZmianaRat::StanyZerowe) return;
-            }
-            wiersze.push_back({zmiana == ZmianaRat::StanyZerowe ? wNowych : start, splata, saldo});
+            zostaw(start, splata, saldo, [&] {
+                const bool cytowane = std::all_of(kwoty.begin(), kwoty.end(),
+                                                  [](const WidokPozycji* k) { return k->forma() == Item::Forma::Tekst; });
+                const Item nowyNumer = numerowane ? Item::Liczba(zostaje) : Item();
+                return cytowane &&
+                       nowe.wBajtach(w[kNumer].surowe(), w[kOstatnia].surowe(), start, numerowane ? &nowyNumer : nullptr);
+            });
         });
-        TrescZapisu tresc = numerowane ? TrescZapisu(nowe.zakoncz()) : nowe.zakonczWKawalkach(przeczytane);
+        TrescZapisu tresc = gotowe      ? TrescZapisu(std::move(*gotowe))
+                            : numerowane ? TrescZapisu(nowe.zakoncz())
+                                         : nowe.zakonczWKawalkach(przeczytane);
         const int rekord = urwany ? urwany : zly;
         if (rekord) {
             PokazNiepelnyZbiorDlugow(dialogs, kRaty, rekord);
@@ -265,6 +297,7 @@ int SzerokoscKolumnyRat(int kolumna) {
 }
 
 ListaRejestruDlugow OtworzRejestrRat(AppState& stan, Dialogs& dialogs) {
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the register is looked at, for the pass over it
     stan.klient.LicznikRekordow = 0;
     const Sciezka plik = SciezkaDlugow(KatalogFirmy(stan), kRaty);
     if (!plik.istniejePlik()) {

@@ -46,18 +46,29 @@ ListaRejestruDlugow Listuj(AppState& stan, Dialogs& dialogs, PlikDlugow plik, co
         if (!brak.isEmpty()) dialogs.Komunikat(brak, Przyciski::OK, Ikona::Krytyczna, {});
         return lista;
     }
-    // (read on the threads that go on to read its records' sums)
-    const auto czytnik = std::make_shared<CzytnikPozycji>(CzytajPlikNaWatkach(sciezka));
+    const QString kluczDnia = KluczTerminu(stan.data.DataListy);
+    std::shared_ptr<CzytnikPozycji> czytnik;
+    // The sums of each record and the choice are made a run of records at a time on a few threads, each run reading
+    // its bytes of the file there (the whole file read again, and gone through, where a read of them failed).
+    std::optional<SumyRekordowDlugow> sumyWBiegach;
+    if (wybor || pola.empty()) {
+        CzytaniePoKawalku czytanie(sciezka);
+        czytnik = std::make_shared<CzytnikPozycji>(czytanie.bufor());
+        sumyWBiegach = SumyRekordow(czytanie, *czytnik, plik, kluczDnia, pola, wybor);
+    }
+    if (!czytnik || !sumyWBiegach) {
+        // (read on the threads that go on to read its records' sums)
+        czytnik = std::make_shared<CzytnikPozycji>(CzytajPlikNaWatkach(sciezka));
+        if (wybor || pola.empty()) sumyWBiegach = SumyRekordow(*czytnik, plik, kluczDnia, pola, wybor);
+    }
     lista.wiersze.zBajtow(czytnik);
     stan.klient.LicznikRekordow = 0;
     SumaKwot razem;
-    const QString kluczDnia = KluczTerminu(stan.data.DataListy);
     qsizetype ostatniStart = -1;
     KoniecSum koniec;
-    if (wybor || pola.empty()) {
-        // The sums of each record and the choice are made a run of records at a time on a few threads.
+    if (sumyWBiegach) {
         // The rows are the runs' sums as they are; a `warunek` without `wybor` leaves out here those it does not take.
-        SumyRekordowDlugow sumy = SumyRekordow(*czytnik, plik, kluczDnia, pola, wybor);
+        SumyRekordowDlugow& sumy = *sumyWBiegach;
         const Dlug pusty;
         for (std::vector<SumyDlugu>& bieg : sumy.wBiegach) {
             if (!wybor && warunek)

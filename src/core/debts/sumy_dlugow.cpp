@@ -66,15 +66,19 @@ struct BezOstatniej {
 };
 }  // namespace
 
-SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
-                                std::span<const int> pola, const WyborSumDlugu& wybor) {
+namespace {
+constexpr qsizetype BajtowBiegu = qsizetype{1} << 18;
+
+// The sums of the records of `czytnik`'s bytes from the pass `przejdz(pozycje, praca, zbierz)` over them in runs.
+template <class Przejdz>
+SumyRekordowDlugow SumyWBiegach(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
+                                std::span<const int> pola, const WyborSumDlugu& wybor, Przejdz&& przejdz) {
     const std::vector<int> pozycje = PozycjeSumDlugu(pola);
     const MiejscaSumDlugu miejsca(pozycje);
     const std::size_t ostatnia = pozycje.size() - 1;
     std::vector<std::size_t> miejscaPol;
     for (const int p : pola) miejscaPol.push_back(miejsca.miejsce(p));
 
-    constexpr qsizetype BajtowBiegu = qsizetype{1} << 18;
     // One record: its sums, and whether the choice keeps it.
     const auto rekord = [&](BiegSum& bieg, const SumyDlugu& s, const WidokPozycji* w) {
         ++bieg.rekordow;
@@ -97,11 +101,8 @@ SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, 
     // The bytes are cut into runs read on a few threads, each by a reader of its own bytes (the items of a run
     // are made and counted there alone); the runs are taken up in order, up to the first record that cannot be
     // read.
-    CzytnikPozycji calosc = czytnik.odPozycji(0);
     try {
-        PrzejdzWybranePolaWBiegach<BiegSum>(
-            calosc, pozycje, LiczbaPozycjiDlugu, RekordUrwany::Zostaw, BajtowBiegu, BajtyBiegow::Widok,
-            [&](BiegSum& bieg, qsizetype start, const WidokPozycji* w) {
+        przejdz(pozycje, [&](BiegSum& bieg, qsizetype start, const WidokPozycji* w) {
                 if (!w[ostatnia].surowe().data()) throw BezOstatniej{start};
                 SumyDlugu s;
                 try {
@@ -126,4 +127,29 @@ SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, 
         if (k.urwany) wynik.koniec.urwany = przed + k.urwany;
     }
     return wynik;
+}
+}  // namespace
+
+SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
+                                std::span<const int> pola, const WyborSumDlugu& wybor) {
+    CzytnikPozycji calosc = czytnik.odPozycji(0);
+    return SumyWBiegach(czytnik, plik, kluczDnia, pola, wybor, [&](const std::vector<int>& pozycje, auto&& praca, auto&& zbierz) {
+        PrzejdzWybranePolaWBiegach<BiegSum>(calosc, pozycje, LiczbaPozycjiDlugu, RekordUrwany::Zostaw, BajtowBiegu,
+                                            BajtyBiegow::Widok, praca, zbierz);
+    });
+}
+
+std::optional<SumyRekordowDlugow> SumyRekordow(const CzytaniePoKawalku& czytanie, const CzytnikPozycji& czytnik,
+                                               PlikDlugow plik, const QString& kluczDnia, std::span<const int> pola,
+                                               const WyborSumDlugu& wybor) {
+    CzytnikPozycji calosc = czytnik.odPozycji(0);
+    try {
+        return SumyWBiegach(czytnik, plik, kluczDnia, pola, wybor, [&](const std::vector<int>& pozycje, auto&& praca, auto&& zbierz) {
+            PrzejdzWybranePolaCzytanychWBiegach<BiegSum>(czytanie, calosc, pozycje, LiczbaPozycjiDlugu,
+                                                         RekordUrwany::Zostaw, BajtowBiegu, BajtyBiegow::Widok, praca,
+                                                         zbierz);
+        });
+    } catch (const BiegNieprzeczytany&) {
+        return std::nullopt;
+    }
 }

@@ -4,6 +4,7 @@
 // threads.
 #include "core/common/bledy.h"
 #include "core/records/dlug.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_wybranych_pol.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -98,3 +100,9 @@ struct SumyRekordowDlugow {
 // Every record is kept when there is no `wybor`.
 SumyRekordowDlugow SumyRekordow(const CzytnikPozycji& czytnik, PlikDlugow plik, const QString& kluczDnia,
                                 std::span<const int> pola = {}, const WyborSumDlugu& wybor = {});
+// The same over the bytes of a file while it is read (`czytanie`, into the buffer `czytnik` reads), each run
+// reading its own bytes on its thread. Nothing when the bytes could not be read (the file cut shorter meanwhile, a
+// read that failed): they are for the caller to read again.
+std::optional<SumyRekordowDlugow> SumyRekordow(const CzytaniePoKawalku& czytanie, const CzytnikPozycji& czytnik,
+                                               PlikDlugow plik, const QString& kluczDnia, std::span<const int> pola = {},
+                                               const WyborSumDlugu& wybor = {});

@@ -354,6 +354,8 @@ void BlokadaZapisu::skanuj(const CzytaniePoKawalku::Skan& skan) const {
     CzytaniePoKawalku(plik_, fd_, dlugoscDoCzytania()).skanuj(skan);
 }
 
+CzytaniePoKawalku BlokadaZapisu::czytanie() const { return CzytaniePoKawalku(plik_, fd_, dlugoscDoCzytania()); }
+
 void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const QByteArray& tresc) {
     przygotuj(nazwaTymczasowa, std::vector<QByteArrayView>{QByteArrayView(tresc)});
 }

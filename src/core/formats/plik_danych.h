@@ -158,6 +158,9 @@ public:
     // True when the file holds exactly `bajty`, compared a piece at a time as it is read into one small buffer,
     // without a copy of the whole file (fails as czytaj() does).
     bool trzyma(QByteArrayView bajty) const;
+    // A reader of the same bytes a piece at a time, for a pass whose runs read them on its threads
+    // (PrzejdzWybranePolaCzytanychWBiegach); it reads through the hold, which must outlive it. Fails as czytaj() does.
+    CzytaniePoKawalku czytanie() const;
 
     // Rewrites the held file with `tresc` through its temporary file `nazwaTymczasowa` (a plain file name
     // in the same folder). Throws error 53 naming the temporary file when it is not there to take the

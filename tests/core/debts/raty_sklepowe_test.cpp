@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/debts/wydruki_dlugow.h"
+#include "support/dlugi_testowe.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
@@ -414,6 +415,42 @@ TEST(UsunStanyZeroweRat, SaldaMiedzyMinusJedenAJeden) {
     EXPECT_FALSE(UsunStanyZeroweRat(bez.stan, bez.dialogi, {}).zapisano);
     EXPECT_TRUE(bez.dialogi.pokazano("Błąd 53 w lini 2")) << bez.dialogi.komunikaty().join('|').toStdString();
     EXPECT_FALSE(bez.folder.plik(kRaty).istniejePlik());
+}
+
+// A register of some megabyte, which the removal reads a run of its bytes at a time: the entries that stay are
+// written renumbered, each repayment amount a quoted text, as the records read give them, and the grid lists them as
+// a fresh listing of the new register does, whatever form an entry stands in and wherever; a register cut short is
+// named and left as it was.
+TEST(UsunStanyZeroweRat, DuzyRejestrJakRekordPoRekordzie) {
+    const auto rata = [](int i) {
+        // every third settled, some a grosz past it
+        const QString kwota = QStringLiteral("%1").arg(i % 700 + 20);
+        return Rekord({.nazwisko = QStringLiteral("K%1").arg(i), .kwota = kwota,
+                       .splaty = {{"01-03-2024", i % 3 == 0 ? kwota : i % 7 == 0 ? kwota + QStringLiteral(",99") : "5"}}},
+                      i);
+    };
+    const auto gola = [](QByteArray& r) { r.replace(",\"5\",", ",5,"); };
+    for (const ZbiorWBiegach& p : ZbioryWBiegach(4000, rata, "a bare repayment amount", gola)) {
+        Raty s;
+        s.folder.zapiszBajty(kRaty, p.bajty);
+        const WynikZmianyRat w = UsunStanyZeroweRat(s.stan, s.dialogi, {});
+        ASSERT_EQ(w.zapisano, p.caly) << p.opis;
+        if (!p.caly) {
+            EXPECT_EQ(s.folder.czytajBajty(kRaty), p.bajty) << p.opis;
+            EXPECT_TRUE(s.dialogi.pokazano("uszkodzony")) << p.opis;
+            continue;
+        }
+        std::vector<Dlug> zostaja;
+        for (Dlug& d : CzytajDlugi(p.bajty).rekordy)
+            if (const std::int64_t saldo = GroszeSaldaRaty(d); saldo <= -100 || saldo >= 100) zostaja.push_back(std::move(d));
+        ASSERT_LT(zostaja.size(), 4000u) << p.opis;
+        Przenumeruj(zostaja);
+        for (Dlug& d : zostaja)
+            for (SplataDlugu& sp : d.Splaty)
+                if (!sp.KwotaSplaty.jestTekstem()) sp.KwotaSplaty = Item::Tekst(sp.KwotaSplaty.tekst());
+        EXPECT_EQ(s.folder.czytajBajty(kRaty), ZapiszDlugi(zostaja)) << p.opis;
+        EXPECT_EQ(RoznicaOdSwiezejListy(s.stan, s.dialogi, w.lista, PlikDlugow::Raty, {0, 1, 6, 7}), "") << p.opis;
+    }
 }
 
 TEST(WplacDoUtargu, SplataRatyZParyDniaListy) {

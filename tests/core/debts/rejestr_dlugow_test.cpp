@@ -465,6 +465,42 @@ TEST(PrzeniesSplaconeDlugi, PonizejZlotegoWObieStrony) {
     EXPECT_EQ(z.lista.wiersze.size(), 2u);
 }
 
+// A debts file of some megabyte, which the move reads a run of its bytes at a time: the debts that stay are
+// written renumbered as the records read give them, the grid lists them as a fresh listing of the new file does,
+// whatever form a debt stands in and wherever; a file cut short is named and left as it was.
+TEST(PrzeniesSplaconeDlugi, DuzyZbiorJakRekordPoRekordzie) {
+    const auto dlug = [](int i) {
+        // every fourth repaid, a negative balance among those that stay
+        const QString kwota = QStringLiteral("%1,25").arg(i % 900 + 10);
+        return Rekord({.nazwisko = QStringLiteral("K%1").arg(i), .kwota = kwota,
+                       .splaty = {i % 4 == 0 ? kwota : i % 5 == 0 ? QStringLiteral("%1").arg(i % 900 + 20) : QStringLiteral("1")}},
+                      i);
+    };
+    for (const ZbiorWBiegach& p : ZbioryWBiegach(4000, dlug, "item 1 after a blank", [](QByteArray& r) { r.prepend(' '); })) {
+        Rejestr s;
+        s.folder.zapiszBajty(kDlugi, p.bajty);
+        const WynikZmianyDlugow z = PrzeniesSplaconeDlugi(s.stan, s.dialogi);
+        ASSERT_EQ(z.zapisano, p.caly) << p.opis;
+        if (!p.caly) {
+            EXPECT_EQ(s.folder.czytajBajty(kDlugi), p.bajty) << p.opis;
+            EXPECT_TRUE(s.dialogi.pokazano("uszkodzony")) << p.opis;
+            continue;
+        }
+        std::vector<Dlug> zostaja, przeniesione;
+        for (Dlug& d : CzytajDlugi(p.bajty).rekordy) {
+            const std::int64_t saldo = GroszeSalda(d);
+            (saldo > -100 && saldo < 100 ? przeniesione : zostaja).push_back(std::move(d));
+        }
+        Przenumeruj(zostaja);
+        EXPECT_EQ(s.folder.czytajBajty(kDlugi), ZapiszDlugi(zostaja)) << p.opis;
+        const std::vector<Dlug> splaty = s.czytaj(kSplaty);
+        ASSERT_EQ(splaty.size(), przeniesione.size()) << p.opis;
+        EXPECT_EQ(splaty.back().Nazwisko.tekst(), przeniesione.back().Nazwisko.tekst()) << p.opis;
+        EXPECT_EQ(RoznicaOdSwiezejListy(s.stan, s.dialogi, z.lista, PlikDlugow::Dlugi, {0, 1, 7}), "") << p.opis;
+        EXPECT_EQ(s.stan.klient.LicznikRekordow, static_cast<int>(zostaja.size())) << p.opis;
+    }
+}
+
 TEST(PrzeniesSplaconeDlugi, BladMiedzyPlikamiZostawiaDlugWJednym) {
     for (int krok : {0, 1, 2}) {
         Rejestr s;
