@@ -11,8 +11,8 @@
 #include "core/office/okno_opakowan.h"
 #include "core/records/opakowania.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -44,7 +44,7 @@ inline long long IloscPozycji(const WidokPozycji& i) {
 }
 inline std::int64_t KaucjaPozycji(const WidokPozycji& i) {
     const QByteArrayView v = i.wartoscBajty();
-    if (std::memchr(v.data(), ',', static_cast<std::size_t>(v.size())) == nullptr)
+    if (std::find(v.begin(), v.end(), ',') == v.end())
         if (const std::optional<std::int64_t> grosze = GroszeProsteZBajtow(v, true)) return *grosze;
     return Grosze(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe));
 }
