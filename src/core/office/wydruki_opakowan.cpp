@@ -65,17 +65,25 @@ public:
         if (t.isNull()) t = QString::number(n);
         return t;
     }
-    // TekstOpakowan of an amount.
+    // TekstOpakowan of an amount: the amounts met last kept by their last bits.
     QString grosze(std::int64_t g) {
-        auto i = grosze_.find(g);
-        if (i == grosze_.end()) i = grosze_.insert(g, TekstOpakowan(g));
-        return *i;
+        Kwota& k = kwoty_[static_cast<std::size_t>(g) % kKwot];
+        if (k.tekst.isNull() || k.grosze != g) {
+            k.grosze = g;
+            k.tekst = TekstOpakowan(g);
+        }
+        return k.tekst;
     }
 
 private:
     static constexpr long long kIlosci = 256;
+    static constexpr std::size_t kKwot = 1024;
+    struct Kwota {
+        std::int64_t grosze = 0;
+        QString tekst;
+    };
     QString ilosci_[kIlosci];
-    QHash<std::int64_t, QString> grosze_;
+    std::vector<Kwota> kwoty_ = std::vector<Kwota>(kKwot);
 };
 
 const QString kLiniaA = QStringLiteral("|===|============================|=======|======|======|======|=======|======|========|=======|");
