@@ -186,22 +186,23 @@ TEST(OtwarcieOpakowan, LedgerUcietyPokazujeRaportyPrzedUcieciem) {
 TEST(OtwarcieOpakowan, LiczbyLiniiWKazdejPostaci) {
     // a line's quantities and deposit as the leading number with a decimal point reads them, at a price of 2,50
     struct Przypadek {
-        const char *opis, *przyjete, *wydane, *kaucja, *komorki;  // the row's figures from the quantity received on
+        const char *opis, *pozycje, *komorki;  // the line's items from the quantity received to the deposit; the
+                                               // row's figures from the quantity received on
     };
     const Przypadek przypadki[] = {
-        {"plain", "12", "5", "3.5", "12;30;5;12,5;17,5;3,5"},
-        {"quoted", "\"12\"", "\"5\"", "\"3.5\"", "12;30;5;12,5;17,5;3,5"},
-        {"halves away from zero", "2.5", "-2.5", "-2.5", "3;7,5;-3;-7,5;15;-2,5"},
-        {"a comma ends the number", "\"12,5\"", "5", "\"3,5\"", "12;30;5;12,5;17,5;3"},
-        {"blanks around", " 7 ", "0", " 1.25 ", "7;17,5;0;0;17,5;1,25"},
-        {"a deposit of three decimals", "1", "0", "0.125", "1;2,5;0;0;2,5;0,13"},
-        {"quantities past the usual", "70", "-3", "12.", "70;175;-3;-7,5;182,5;12"},
-        {"ten digits, an empty deposit", "1234567890", "0", "", "1234567890;3086419725;0;0;3086419725;0"},
-        {"no numbers", "abc", "-0", "x", "0;0;0;0;0;0"},
+        {"plain", "12,5,3.5", "12;30;5;12,5;17,5;3,5"},
+        {"quoted", "\"12\",\"5\",\"3.5\"", "12;30;5;12,5;17,5;3,5"},
+        {"halves away from zero", "2.5,-2.5,-2.5", "3;7,5;-3;-7,5;15;-2,5"},
+        {"a comma ends the number", "\"12,5\",5,\"3,5\"", "12;30;5;12,5;17,5;3"},
+        {"blanks around", " 7 ,0, 1.25 ", "7;17,5;0;0;17,5;1,25"},
+        {"a deposit of three decimals", "1,0,0.125", "1;2,5;0;0;2,5;0,13"},
+        {"quantities past the usual", "70,-3,12.", "70;175;-3;-7,5;182,5;12"},
+        {"ten digits, an empty deposit", "1234567890,0,", "1234567890;3086419725;0;0;3086419725;0"},
+        {"no numbers", "abc,-0,x", "0;0;0;0;0;0"},
     };
     for (const Przypadek& p : przypadki) {
-        const QString linia = QStringLiteral("1,\"Skrzynka\",\"SK\",\"2,50\",%1,%2,%3,\"szt\",\"02-03-2024\",\"NieRozliczono\",\"\"\n")
-                                  .arg(QString::fromUtf8(p.przyjete), QString::fromUtf8(p.wydane), QString::fromUtf8(p.kaucja));
+        const QString linia = QStringLiteral("1,\"Skrzynka\",\"SK\",\"2,50\",%1,\"szt\",\"02-03-2024\",\"NieRozliczono\",\"\"\n")
+                                  .arg(QString::fromUtf8(p.pozycje));
         Opakowania o(kGlowa + QStringLiteral("1,\"02-03-2024\",1,\"NieRozlicz\"\n") + linia);
         const StanOpakowan s = o.otworz();
         ASSERT_EQ(s.zestawienie.size(), 1u) << p.opis;
