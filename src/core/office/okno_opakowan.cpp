@@ -172,6 +172,9 @@ ZestawienieOpakowan CaleZestawienie(const BlokadaZapisu& blokada) {
     return std::move(odczyt.zestawienie);
 }
 
+Sciezka PlikZestawienia(const QString& katalogFirmy, const StanOpakowan& s) {
+    return SciezkaZestawieniaOpakowan(katalogFirmy, s.partner.strona, s.partner.skrot);
+}
 QString Tymczasowy(const StanOpakowan& s) {
     return NazwaTymczasowaZestawieniaOpakowan(s.partner.strona, s.partner.skrot);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the packaging window's work and its printouts share: the figures of a stored line read off its items, the
-// price of the lines gone through, the pass over a ledger's reports in runs, the dictionary and the ledger's file.
+// price of the lines gone through, the pass over a ledger's reports in runs and the dictionary.
 // Only the packaging files of this folder include it.
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
@@ -8,7 +8,6 @@
 #include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/office/okno_opakowan.h"
 #include "core/records/opakowania.h"
 
 #include <algorithm>
@@ -78,8 +77,9 @@ public:
         }
         return wartosci_[static_cast<std::size_t>(ilosc)];
     }
-    // A line's figures added to `sumy`, as SumyOpakowan::dodaj adds them.
-    void dodaj(SumyOpakowan& sumy, long long p, long long w, std::int64_t kaucja) {
+    // A line's figures added to `sumy` (SumyOpakowan), as SumyOpakowan::dodaj adds them.
+    template <class Sumy>
+    void dodaj(Sumy& sumy, long long p, long long w, std::int64_t kaucja) {
         sumy.iloscP += p;
         sumy.iloscW += w;
         sumy.wartoscP += wartoscIlosci(p);
@@ -129,11 +129,6 @@ inline std::vector<WpisSlownikaOpakowan> CzytajSlownik(const QString& katalogFir
     return CzytajRekordy<WpisSlownikaOpakowan>(CzytajPlikJesliJest(SciezkaSlownikaOpakowan(katalogFirmy)),
                                                RekordUrwany::Odrzuc)
         .rekordy;
-}
-
-// The ledger of the window's partner.
-inline Sciezka PlikZestawienia(const QString& katalogFirmy, const StanOpakowan& s) {
-    return SciezkaZestawieniaOpakowan(katalogFirmy, s.partner.strona, s.partner.skrot);
 }
 
 }  // namespace opakowania

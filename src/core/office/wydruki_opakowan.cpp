@@ -1,4 +1,6 @@
 // The packaging window's two printouts: the day report of the grid and the statement of what is not settled.
+#include "core/office/okno_opakowan.h"
+
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
 #include "core/common/rownolegle.h"
@@ -240,7 +242,7 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
     try {
         const CzuwanieWatkow czuwanie;
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
-        const Sciezka plik = PlikZestawienia(katalog, s);
+        const Sciezka plik = SciezkaZestawieniaOpakowan(katalog, s.partner.strona, s.partner.skrot);
         NaglowekZestawieniaOpakowan naglowek;
         const bool urwany = PrzejdzRaportyWBiegach<LinieWydruku>(
             CzytajPlik(plik), PierwszePolaLinii(), naglowek,
