@@ -10,7 +10,6 @@
 #include "core/formats/plik_danych.h"
 #include "core/records/opakowania.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -34,17 +33,16 @@ inline WzorBledu BladOpakowan() {
 }
 
 // The figures of a stored line: whole quantities and the deposit in grosze, read off their items as the leading
-// number with a decimal point reads them (a comma ends the number). The usual forms, a quantity of digits alone
-// and a deposit with no comma and at most two decimals, are taken straight off their digits.
+// number with a decimal point reads them (a comma ends the number). The usual forms are taken straight off their
+// digits: a bare item of digits alone, or of a deposit with at most two decimals after a point, is its own value
+// (a bare item holds no comma), and a quantity of digits alone within its quotes or blanks.
 inline long long IloscPozycji(const WidokPozycji& i) {
-    const QByteArrayView v = i.wartoscBajty();
-    if (const std::optional<int> cyfry = LiczbaZCyfr(v, 1, 9)) return *cyfry;
+    if (const std::optional<int> cyfry = LiczbaZCyfr(i.surowe(), 1, 9)) return *cyfry;
+    if (const std::optional<int> cyfry = LiczbaZCyfr(i.wartoscBajty(), 1, 9)) return *cyfry;
     return std::llround(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe));
 }
 inline std::int64_t KaucjaPozycji(const WidokPozycji& i) {
-    const QByteArrayView v = i.wartoscBajty();
-    if (std::find(v.begin(), v.end(), ',') == v.end())
-        if (const std::optional<std::int64_t> grosze = GroszeProsteZBajtow(v, true)) return *grosze;
+    if (const std::optional<std::int64_t> grosze = GroszeProsteZBajtow(i.surowe(), true)) return *grosze;
     return Grosze(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe));
 }
 
@@ -58,8 +56,11 @@ inline std::vector<int> PierwszePolaLinii() { return {Lp + 1, Nazwa + 1, Symbol 
 // quantities at it from line to line and report to report.
 class CenaPoprzednia {
 public:
-    // The price of a line's item.
+    // The price of a line's item (an item written as the one before is the same price).
     void ustaw(const WidokPozycji& cena) {
+        const QByteArrayView surowe = cena.surowe();
+        if (surowe == surowe_) return;
+        surowe_ = surowe;
         const QByteArrayView bajty = cena.wartoscBajty();
         if (bajty == bajty_) return;
         wartosc_ = Cena(cena.tekst());
@@ -89,7 +90,7 @@ public:
 
 private:
     static constexpr long long kZnanych = 64;
-    QByteArrayView bajty_;
+    QByteArrayView surowe_, bajty_;  // the item last set and its value's bytes
     double wartosc_ = 0;  // (an empty price is 0, as the value starts)
     std::uint64_t znane_ = ~std::uint64_t{0};  // the quantities whose values stand in wartosci_ (all 0 at 0)
     std::int64_t wartosci_[kZnanych] = {};
