@@ -1,5 +1,9 @@
 #include "core/common/kodowanie.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -80,7 +84,17 @@ const std::array<std::uint8_t, 256>& RangiZnakowWindows1250() {
 }
 
 void ZWindows1250Do(QByteArrayView bajty, QChar* w) {
-    for (qsizetype i = 0; i < bajty.size(); ++i) {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they are ASCII, each the character of its own code.
+    for (const __m128i zero = _mm_setzero_si128(); i + 16 <= bajty.size(); i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bajty.data() + i));
+        if (_mm_movemask_epi8(x) != 0) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + i), _mm_unpacklo_epi8(x, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w + i + 8), _mm_unpackhi_epi8(x, zero));
+    }
+#endif
+    for (; i < bajty.size(); ++i) {
         const auto b = static_cast<unsigned char>(bajty[i]);
         w[i] = b < 0x80 ? QChar(b) : QChar(kGorna[b - 0x80]);
     }

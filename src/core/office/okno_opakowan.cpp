@@ -2,35 +2,18 @@
 
 #include "core/common/app_state.h"
 #include "core/common/rownolegle.h"
-#include "core/common/bledy.h"
-#include "core/common/liczby.h"
-#include "core/common/slownie.h"
-#include "core/common/zaokraglenia.h"
-#include "core/formats/biegi_grup.h"
-#include "core/formats/odczyt_pola.h"
-#include "core/records/opakowania.h"
-#include "core/formats/plik_danych.h"
+#include "core/office/opakowania_wspolne.h"
 #include "core/ports/dialogs.h"
-#include "core/ports/printer.h"
-#include "core/ports/uslugi.h"
 
-#include <QHash>
 #include <cmath>
-#include <memory>
+
+using namespace opakowania;
 
 namespace {
 
 const QString kNaglowekRaportu = QStringLiteral("Raport przyjęcia i wydania opakowań z dnia :");
 const QString kBrakOperacji = QStringLiteral("Brak wpisu operacji opakowaniami");
 const QString kSeparator = QStringLiteral(" Seperatorem liczb jest przecinek !");
-
-// A number too large for the files is no amount of packaging.
-std::int64_t Grosze(double kwota) {
-    if (!std::isfinite(kwota) || std::fabs(kwota) > NajwiekszaKwota) return 0;
-    return GroszeKwoty(kwota);
-}
-
-double Cena(const QString& cena) { return LiczbaRegionalna(cena, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow).value_or(0); }
 
 // A quantity or deposit box: a number with the decimal comma, nothing for any other text.
 std::optional<double> LiczbaPola(const QString& tekst) {
@@ -47,25 +30,13 @@ std::optional<long long> Ilosc(const QString& tekst) {
     return static_cast<long long>(std::nearbyint(*v));
 }
 
-WzorBledu BladOpakowan() {
-    WzorBledu w;
-    w.dopisek = WzorBledu::Dopisek::OpisIPlik;
-    w.ikona = Ikona::Krytyczna;
-    return w;
-}
-
 void KomunikatSeparatora(Dialogs& dialogs) {
     dialogs.Komunikat(kSeparator, Przyciski::OK, Ikona::Krytyczna, QStringLiteral(" Sprawdź w Magazyn>pozycja>edytuj"));
 }
 
-// The figures of a stored line: whole quantities and the deposit in grosze, read off their items.
-long long IloscPozycji(const WidokPozycji& i) { return std::llround(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
-std::int64_t KaucjaPozycji(const WidokPozycji& i) { return Grosze(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe)); }
-
-// The items of a stored line (from Lp to Data) as a pass hands them on, by their place from 0.
-enum PoleLinii { Lp, Nazwa, Symbol, CenaLinii, IloscP, IloscW, Kaucja, Jednostka, DataLinii };
-// The items of a line the statement and the printout read: up to the day the line was entered.
-constexpr int kPolLiniiCzytanych = DataLinii + 1;
+// The items of a line the statement reads (1 for the first), and their places among them from 0.
+const std::vector<int> kPozycjeZestawienia = {CenaLinii + 1, IloscP + 1, IloscW + 1, Kaucja + 1, DataLinii + 1};
+enum PoleZestawienia { CenaZ, IloscPZ, IloscWZ, KaucjaZ, DataZ };
 
 LiniaRaportuOpakowan LiniaZPliku(const WidokPozycji* p) {
     LiniaRaportuOpakowan l;
@@ -102,26 +73,17 @@ PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, cons
     return p;
 }
 
-// The row of a report. A price stored as the line before stores it is not read again: a ledger holds few kinds of
-// packaging, and `cena` keeps the bytes read last and their value from report to report.
-struct CenaPoprzednia {
-    QByteArrayView bajty;
-    double wartosc = 0;  // (an empty price is 0, as the value starts)
-};
+// The row of a report handed on with the items kPozycjeZestawienia of its lines.
 WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena) {
     WierszZestawieniaOpakowan w;
     w.numer = Calkowita(r.naglowek[0], Zaokraglenie::OdZera);
-    w.data = r.linii == 0 ? r.naglowek[1].tekst() : r.linia(r.linii - 1)[DataLinii].tekst();
+    w.data = r.linii == 0 ? r.naglowek[1].tekst() : r.linia(r.linii - 1)[DataZ].tekst();
     w.pozycji = r.linii;
     // only the figures of the lines, read off their items
     for (int i = 0; i < r.linii; ++i) {
         const WidokPozycji* p = r.linia(i);
-        const QByteArrayView bajty = p[CenaLinii].wartoscBajty();
-        if (bajty != cena.bajty) {
-            cena.wartosc = Cena(p[CenaLinii].tekst());
-            cena.bajty = bajty;
-        }
-        w.sumy.dodaj(IloscPozycji(p[IloscP]), IloscPozycji(p[IloscW]), cena.wartosc, KaucjaPozycji(p[Kaucja]));
+        cena.ustaw(p[CenaZ]);
+        cena.dodaj(w.sumy, IloscPozycji(p[IloscPZ]), IloscPozycji(p[IloscWZ]), KaucjaPozycji(p[KaucjaZ]));
     }
     return w;
 }
@@ -158,36 +120,8 @@ void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& di
     if (!ZacznijZestawienie(s, z.naglowek, dialogs)) return;
     std::vector<WidokPozycji> widoki;
     CenaPoprzednia cena;
-    for (const auto& r : z.raporty) s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPolLiniiCzytanych, widoki), cena));
+    for (const auto& r : z.raporty) s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPozycjeZestawienia, widoki), cena));
     SumyZestawienia(s);
-}
-
-// Runs of about a quarter of a megabyte of a ledger: a large ledger is read on a few threads.
-constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
-
-// The reports of a ledger's bytes gone through as PrzejdzZestawienieOpakowan goes through them, in runs on a few
-// threads: the head into `naglowek`, then `raport(bieg, r)` for each whole report on its run's thread, as views of its
-// items up to the day each line was entered (they live only while the report is handed on), `zbierz(bieg)` for the
-// runs in file order here. True when the file is cut.
-template <class Bieg, class Raport, class Zbierz>
-bool PrzejdzRaportyWBiegach(QByteArray dane, NaglowekZestawieniaOpakowan& naglowek, Raport&& raport, Zbierz&& zbierz) {
-    CzytnikPozycji czytnik(std::move(dane));
-    if (czytnik.koniec()) return false;
-    if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, naglowek), czytnik)) return true;
-    struct BiegRaportow {
-        Bieg bieg;
-        std::unique_ptr<PrzegladRaportowOpakowan> przeglad;  // (the pass moves its runs' results)
-    };
-    return PrzejdzGrupyWBiegach<BiegRaportow>(
-               czytnik, kBajtowBiegu, PoczatekRaportuOpakowan,
-               [&](BiegRaportow& b, CzytnikPozycji& c) {
-                   if (!b.przeglad) b.przeglad = std::make_unique<PrzegladRaportowOpakowan>(kPolLiniiCzytanych);
-                   WidokRaportuOpakowan r;
-                   if (!b.przeglad->nastepny(c, r)) return false;
-                   raport(b.bieg, r);
-                   return true;
-               },
-               [&](BiegRaportow& b) { zbierz(b.bieg); }) != 0;
 }
 
 // The same straight from the ledger's bytes, each report gone through once and not kept; true when the file is
@@ -200,7 +134,7 @@ bool UstawZestawienie(StanOpakowan& s, QByteArray dane, Dialogs& dialogs) {
         CenaPoprzednia cena;
     };
     const bool urwany = PrzejdzRaportyWBiegach<Wiersze>(
-        std::move(dane), naglowek,
+        std::move(dane), kPozycjeZestawienia, naglowek,
         [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena)); },
         [&wiersze](Wiersze& bieg) {
             if (wiersze.empty()) wiersze = std::move(bieg.wiersze);
@@ -236,12 +170,6 @@ ZestawienieOpakowan CaleZestawienie(const BlokadaZapisu& blokada) {
     OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(blokada.czytaj());
     if (odczyt.urwany) BladUrwanegoPliku(blokada.plik());
     return std::move(odczyt.zestawienie);
-}
-
-std::vector<WpisSlownikaOpakowan> CzytajSlownik(const QString& katalogFirmy) {
-    return CzytajRekordy<WpisSlownikaOpakowan>(CzytajPlikJesliJest(SciezkaSlownikaOpakowan(katalogFirmy)),
-                                               RekordUrwany::Odrzuc)
-        .rekordy;
 }
 
 Sciezka PlikZestawienia(const QString& katalogFirmy, const StanOpakowan& s) {
@@ -601,271 +529,4 @@ bool UsunRaportOpakowan(StanOpakowan& s, const QString& katalogFirmy, Dialogs& d
         return false;
     }
     return true;
-}
-
-// ---- printouts
-
-namespace {
-
-QString Prawo(const QString& t, int szerokosc) { return (QString(szerokosc, u' ') + t).right(szerokosc); }
-QString Lewo(const QString& t, int szerokosc) { return (t + QString(szerokosc, u' ')).left(szerokosc); }
-
-// A cell of a table line: its text right- or left-aligned in its width, a longer text cut to its last or its
-// first characters.
-struct Komorka {
-    QStringView tekst;
-    int szerokosc;
-    bool prawo = true;
-};
-QString Wiersz(std::initializer_list<Komorka> komorki) {
-    QString w;
-    w.reserve(128);
-    for (const Komorka& k : komorki) {
-        w += u'|';
-        const qsizetype brak = k.szerokosc - k.tekst.size();
-        if (brak <= 0) w += k.prawo ? k.tekst.right(k.szerokosc) : k.tekst.left(k.szerokosc);
-        else if (k.prawo) w.resize(w.size() + brak, u' '), w += k.tekst;
-        else w += k.tekst, w.resize(w.size() + brak, u' ');
-    }
-    return w + u'|';
-}
-
-const QString kLiniaA = QStringLiteral("|===|============================|=======|======|======|======|=======|======|========|=======|");
-const QString kGlowkaRaportu = QStringLiteral("|lp.| Nazwa opakowania           |SymbolO|JedMia|cena  |IloscP|WartPrz|IloscW|WartoscW|Kaucja |");
-const QString kLiniaB = QStringLiteral("|---|----------------------------|-------|------|------|------|-------|------|--------|-------|");
-const QString kLiniaC =
-    QStringLiteral("|===|============================|=======|====|======|======|=======|======|========|=======|==========|");
-const QString kGlowkaZestawienia =
-    QStringLiteral("|lp.| Nazwa opakowania           |SymbolO|JedM| cena |IloscP|WartPrz|IloscW|WartoscW|Kaucja |DataOperac|");
-const QString kLiniaD =
-    QStringLiteral("|---|----------------------------|-------|----|------|------|-------|------|--------|-------|----------|");
-
-// The five figures of a total line: received, value received, issued, value issued, deposit.
-QString Sumy(const SumyOpakowan& s) {
-    return u'|' + Prawo(QString::number(s.iloscP), 6) + u'|' + Prawo(TekstOpakowan(s.wartoscP), 7) + u'|' +
-           Prawo(QString::number(s.iloscW), 6) + u'|' + Prawo(TekstOpakowan(s.wartoscW), 8) + u'|' +
-           Prawo(TekstOpakowan(s.kaucja), 7);
-}
-
-// The amount in words with its sign.
-QString Slownie(std::int64_t kaucja, AppState& stan) {
-    stan.wartosci.TekstKwotySlownie = FormatujLiczbe(std::fabs(static_cast<double>(kaucja) / 100.0), u"#########0.00");
-    return QStringLiteral(" słownie : ") + (kaucja < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) +
-           KwotaSlownie(stan.wartosci.TekstKwotySlownie, stan);
-}
-
-// One printout: the lines in order, the empty ones without the margin.
-class Wydruk {
-public:
-    Wydruk(Printer& p, QString margines) : p_(p), m_(std::move(margines)) {}
-    void linia(const QString& t) { p_.Linia(t.isEmpty() ? t : m_ + t); }
-    // A line that holds its margin already.
-    void gotowa(const QString& t) { p_.Linia(t); }
-    void czcionka(double rozmiar) { p_.Czcionka(QStringLiteral("Courier New"), rozmiar, false, false); }
-
-private:
-    Printer& p_;
-    QString m_;
-};
-
-void NaglowekWydruku(Wydruk& w, const StanOpakowan& s, const AppState& stan, const QString& tytul) {
-    w.linia(QString());
-    w.czcionka(12);
-    w.linia(stan.wlasna.NazwaFirmy + u' ' + stan.wlasna.NazwiskoWlasciciela + u' ' + stan.wlasna.ImieWlasciciela);
-    w.linia(QStringLiteral("NIP: ") + stan.wlasna.NipFirmy);
-    w.linia(QStringLiteral("               ") + tytul);
-    w.linia(QStringLiteral("  dla firmy ") + s.partner.nazwa + QStringLiteral(", ") + s.partner.nazwaCd +
-            QStringLiteral(", ") + s.partner.nip);
-    w.linia(QString());
-    w.czcionka(9);
-}
-
-// Ends the document; a printer that refuses it is named.
-void Zakoncz(Printer& p, Dialogs& dialogs) {
-    p.Koniec();
-    if (p.Przyjety()) return;
-    dialogs.Komunikat(QStringLiteral(" Błąd nr %1 ").arg(NumerBledu::BladDrukarki) + OpisBledu(NumerBledu::BladDrukarki) +
-                          QStringLiteral("\nWydruk nie został wykonany ! "),
-                      Przyciski::OK, Ikona::Krytyczna);
-}
-
-std::unique_ptr<Printer> NowyWydruk(Uslugi& uslugi) {
-    std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
-    if (!p)
-        uslugi.dialogs.Komunikat(QStringLiteral(" Błąd nr %1 ").arg(NumerBledu::BladDrukarkiNiedostepna) +
-                                     OpisBledu(NumerBledu::BladDrukarkiNiedostepna),
-                                 Przyciski::OK, Ikona::Krytyczna);
-    return p;
-}
-
-}  // namespace
-
-void DrukujRaportOpakowan(const StanOpakowan& s, AppState& stan, Uslugi& uslugi) {
-    const QString& data = stan.data.DataListy;
-    if (uslugi.dialogs.Komunikat(QStringLiteral("Wydruk rozliczenia opakowania z dnia :") + data, Przyciski::OKAnuluj,
-                                 Ikona::Brak, QStringLiteral("Wydruk rozliczenia opakowań")) == Odpowiedz::Anuluj)
-        return;
-    std::unique_ptr<Printer> p = NowyWydruk(uslugi);
-    if (!p) return;
-    stan.druk.MarginesWydruku = QStringLiteral("   ");
-    Wydruk w(*p, stan.druk.MarginesWydruku);
-    NaglowekWydruku(w, s, stan,
-                    QStringLiteral("Rozliczenie opakowań z dnia ") + (s.raport.empty() ? data : s.raport.front().data));
-    w.linia(kLiniaA);
-    w.linia(kGlowkaRaportu);
-    w.linia(kLiniaA);
-    SumyOpakowan razem;
-    int lp = 0;
-    for (const auto& l : s.raport) {
-        razem.dodaj(l);
-        const QStringList k = KomorkiRaportuOpakowan(l, ++lp);
-        const bool bezPrzyjecia = l.iloscP == 0;
-        w.linia(Wiersz({{k[0], 3}, {k[1], 28, false}, {k[2], 7}, {k[9], 6}, {k[3], 6},
-                        {bezPrzyjecia ? QStringView() : k[4], 6}, {l.wartoscP() == 0 ? QStringView() : k[5], 7},
-                        {k[6], 6}, {k[7], 8}, {k[8], 7}}));
-        w.linia(kLiniaB);
-    }
-    w.linia(kLiniaA);
-    w.linia(QStringLiteral("| X |") + Lewo(QStringLiteral(" Razem"), 28) + QStringLiteral("|   X   |   x  |   x  ") +
-            Sumy(razem) + u'|');
-    w.linia(kLiniaA);
-    w.linia(QString());
-    w.linia(QStringLiteral(" Różnica wartości opakowania (+/-) = ") + TekstOpakowan(razem.wartoscP - razem.wartoscW) +
-            QStringLiteral(" PLN"));
-    w.linia(QStringLiteral(" Kaucje za wydane opakowania przyjęto w kwocie : ") + TekstOpakowan(razem.kaucja) +
-            QStringLiteral(" PLN"));
-    w.linia(Slownie(razem.kaucja, stan));
-    w.linia(QString());
-    w.linia(QStringLiteral(" Sporządził : ") + stan.parametry.WystawiajacyImie + u' ' + stan.parametry.WystawiajacyNazwisko +
-            QStringLiteral(" ........................      Nabywca odebrał     ........................ "));
-    w.linia(QString());
-    w.linia(QStringLiteral(" Magazynier / podpisy / ........................ Kierowca ..................Nr samochodu................."));
-    w.linia(QStringLiteral(" Data : ") + data + QStringLiteral(" r."));
-    Zakoncz(*p, uslugi.dialogs);
-}
-
-void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, AppState& stan, Uslugi& uslugi) {
-    const QString& data = stan.data.DataListy;
-    if (uslugi.dialogs.Komunikat(QStringLiteral("Wydruk zestawienia rozliczenia opakowań opakowania na dzień :") + data,
-                                 Przyciski::OKAnuluj, Ikona::Brak,
-                                 QStringLiteral("Wydruk zestawienia rozliczenia opakowań")) == Odpowiedz::Anuluj)
-        return;
-    // the unsettled lines of the ledger, read once in runs on a few threads, each made into its table line there
-    // (with the printout's margin); by kind here: the dictionary's kinds first, in its order
-    const QString margines = QStringLiteral("  ");
-    struct LiniaWydruku {
-        QString linia;
-        SumyOpakowan sumy;
-    };
-    using Rodzaje = std::vector<std::pair<QString, std::vector<LiniaWydruku>>>;
-    // What a run prints, by kind in the order the kinds first come in it (taken up run after run, the kinds keep
-    // the order they first come in the ledger, and the lines of each the ledger's order).
-    struct LinieWydruku {
-        Rodzaje rodzaje;
-        QHash<QString, std::size_t> miejsce;
-        CenaPoprzednia cena;
-    };
-    Rodzaje rodzaje;
-    QHash<QString, std::size_t> miejsce;
-    const auto rodzajW = [](Rodzaje& rodzaje, QHash<QString, std::size_t>& miejsce,
-                            const QString& nazwa) -> std::vector<LiniaWydruku>& {
-        auto i = miejsce.find(nazwa);
-        if (i == miejsce.end()) {
-            i = miejsce.insert(nazwa, rodzaje.size());
-            rodzaje.emplace_back(nazwa, std::vector<LiniaWydruku>{});
-        }
-        return rodzaje[*i].second;
-    };
-    const auto rodzaj = [&](const QString& nazwa) -> std::vector<LiniaWydruku>& { return rodzajW(rodzaje, miejsce, nazwa); };
-    try {
-        const CzuwanieWatkow czuwanie;
-        for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
-        const Sciezka plik = PlikZestawienia(katalog, s);
-        NaglowekZestawieniaOpakowan naglowek;
-        const bool urwany = PrzejdzRaportyWBiegach<LinieWydruku>(
-            CzytajPlik(plik), naglowek,
-            [&margines, &rodzajW](LinieWydruku& bieg, const WidokRaportuOpakowan& r) {
-                for (int i = 0; i < r.linii; ++i) {
-                    const WidokPozycji* poz = r.linia(i);
-                    const long long p = IloscPozycji(poz[IloscP]), wydane = IloscPozycji(poz[IloscW]);
-                    if (p == wydane) continue;
-                    // (a price stored as the line before stores it is not read again)
-                    CenaPoprzednia& cena = bieg.cena;
-                    const QByteArrayView bajtyCeny = poz[CenaLinii].wartoscBajty();
-                    if (bajtyCeny != cena.bajty) {
-                        cena.wartosc = Cena(poz[CenaLinii].tekst());
-                        cena.bajty = bajtyCeny;
-                    }
-                    const QString nazwa = poz[Nazwa].tekst();
-                    LiniaWydruku& x = rodzajW(bieg.rodzaje, bieg.miejsce, nazwa).emplace_back();
-                    x.sumy.dodaj(p, wydane, cena.wartosc, KaucjaPozycji(poz[Kaucja]));
-                    const SumyOpakowan& l = x.sumy;
-                    x.linia = margines + Wiersz({{poz[Lp].tekst(), 3}, {nazwa, 28, false}, {poz[Symbol].tekst(), 7},
-                                                 {poz[Jednostka].tekst(), 4}, {poz[CenaLinii].tekst(), 6},
-                                                 {QString::number(p), 6}, {TekstOpakowan(l.wartoscP), 7},
-                                                 {QString::number(wydane), 6}, {TekstOpakowan(l.wartoscW), 8},
-                                                 {TekstOpakowan(l.kaucja), 7}, {poz[DataLinii].tekst(), 10}});
-                }
-            },
-            [&](LinieWydruku& bieg) {
-                for (auto& [nazwa, linie] : bieg.rodzaje) {
-                    std::vector<LiniaWydruku>& cel = rodzaj(nazwa);
-                    if (cel.empty()) cel = std::move(linie);
-                    else cel.insert(cel.end(), std::make_move_iterator(linie.begin()), std::make_move_iterator(linie.end()));
-                }
-            });
-        if (urwany) BladUrwanegoPliku(plik);
-    } catch (const Blad& b) {
-        PokazBlad(uslugi.dialogs, b, 6, BladOpakowan());
-        return;
-    }
-    std::unique_ptr<Printer> p = NowyWydruk(uslugi);
-    if (!p) return;
-    stan.druk.MarginesWydruku = margines;
-    Wydruk w(*p, stan.druk.MarginesWydruku);
-    NaglowekWydruku(w, s, stan, QStringLiteral("Rozliczenie opakowań na dzień ") + data);
-    w.linia(kLiniaC);
-    w.linia(kGlowkaZestawienia);
-    w.linia(kLiniaC);
-    SumyOpakowan ogolem;
-    const auto dodaj = [](SumyOpakowan& do_, const SumyOpakowan& z) {
-        do_.iloscP += z.iloscP;
-        do_.iloscW += z.iloscW;
-        do_.wartoscP += z.wartoscP;
-        do_.wartoscW += z.wartoscW;
-        do_.kaucja += z.kaucja;
-    };
-    const QString liniaD = margines + kLiniaD;
-    for (const auto& [nazwa, pozycje] : rodzaje) {
-        SumyOpakowan sumy;
-        for (const LiniaWydruku& x : pozycje) {
-            dodaj(sumy, x.sumy);
-            w.gotowa(x.linia);
-            w.gotowa(liniaD);
-        }
-        if (sumy.iloscP + sumy.iloscW > 0) {
-            w.linia(kLiniaC);
-            w.linia(QStringLiteral("| x |") + Lewo(nazwa, 28) + QStringLiteral("| Razem |  x |  x   ") + Sumy(sumy) +
-                    QStringLiteral("|    x     |"));
-            w.linia(kLiniaC);
-        }
-        dodaj(ogolem, sumy);
-    }
-    w.linia(kLiniaC);
-    w.linia(QStringLiteral("| x |") + Lewo(QStringLiteral(" Ogółem"), 28) + QStringLiteral("|   x   |  x |   x  ") +
-            Sumy(ogolem) + QStringLiteral("|    x     |"));
-    w.linia(kLiniaC);
-    w.linia(QString());
-    w.linia(QString());
-    w.linia(QStringLiteral(" Różnica wartości opakowania (+/-) = ") + TekstOpakowan(ogolem.wartoscP - ogolem.wartoscW) +
-            QStringLiteral(" PLN"));
-    w.linia(QStringLiteral(" Ogólem roznica kaucji = ") + TekstOpakowan(ogolem.kaucja) + QStringLiteral(" PLN"));
-    w.linia(Slownie(ogolem.kaucja, stan));
-    w.linia(QString());
-    w.linia(QString());
-    w.linia(QStringLiteral(" Sporządził : ") + stan.parametry.WystawiajacyImie + u' ' + stan.parametry.WystawiajacyNazwisko +
-            QStringLiteral(" ........................      odebrał     ........................ "));
-    w.linia(QStringLiteral(" Data : ") + data +
-            QStringLiteral("                                                 nr samochodu ......................."));
-    Zakoncz(*p, uslugi.dialogs);
 }

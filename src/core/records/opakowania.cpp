@@ -38,52 +38,68 @@ bool CzytajRaportOpakowan(CzytnikPozycji& czytnik, RaportOpakowan& r, int polLin
 
 int LiczbaLiniiRaportu(const WidokPozycji& liczba) { return Calkowita(liczba, Zaokraglenie::OdZera); }
 
-WidokRaportuOpakowan WidokRaportu(const RaportOpakowan& r, int polLinii, std::vector<WidokPozycji>& widoki) {
+namespace {
+// The items 1 to `polLinii` of a line, as many as a line has at most.
+std::vector<int> PierwszePola(int polLinii) {
+    std::vector<int> pozycje;
+    for (int k = 1; k <= std::clamp(polLinii, 1, LiczbaPol<PozycjaRaportuOpakowan>()); ++k) pozycje.push_back(k);
+    return pozycje;
+}
+}  // namespace
+
+WidokRaportuOpakowan WidokRaportu(const RaportOpakowan& r, std::span<const int> pozycjeLinii, std::vector<WidokPozycji>& widoki) {
     widoki.clear();
     std::apply([&](const auto&... pole) { (widoki.push_back(pole.widok()), ...); }, r.naglowek.pola());
     for (const PozycjaRaportuOpakowan& p : r.pozycje)
         std::apply(
             [&](const auto&... pole) {
                 const WidokPozycji linia[] = {pole.widok()...};
-                widoki.insert(widoki.end(), linia, linia + polLinii);
+                for (const int k : pozycjeLinii) widoki.push_back(linia[k - 1]);
             },
             p.pola());
     WidokRaportuOpakowan w;
     w.naglowek = widoki.data();
     w.linie = widoki.data() + LiczbaPol<NaglowekRaportuOpakowan>();
     w.linii = static_cast<int>(r.pozycje.size());
-    w.polLinii = polLinii;
+    w.polLinii = static_cast<int>(pozycjeLinii.size());
     return w;
 }
 
+WidokRaportuOpakowan WidokRaportu(const RaportOpakowan& r, int polLinii, std::vector<WidokPozycji>& widoki) {
+    return WidokRaportu(r, PierwszePola(polLinii), widoki);
+}
+
 namespace {
-// The reports' shape: every item of a header, the first `polLinii` of each line.
-UkladGrup UkladRaportow(int polLinii) {
+// The reports' shape: every item of a header, the items `pozycjeLinii` of each line.
+UkladGrup UkladRaportow(const std::vector<int>& pozycjeLinii) {
     UkladGrup u;
     u.polNaglowka = LiczbaPol<NaglowekRaportuOpakowan>();
     u.pozycjeNaglowka = {1, 2, 3, 4};
     u.poleLiczby = 3;
     u.liczba = [](const WidokPozycji& liczba) -> long long { return std::max(LiczbaLiniiRaportu(liczba), 0); };
     u.polRekordu = LiczbaPol<PozycjaRaportuOpakowan>();
-    for (int k = 1; k <= polLinii; ++k) u.pozycjeRekordu.push_back(k);
+    u.pozycjeRekordu = pozycjeLinii;
     return u;
 }
 }  // namespace
 
-PrzegladRaportowOpakowan::PrzegladRaportowOpakowan(int polLinii)
-    : polLinii_(std::clamp(polLinii, 1, LiczbaPol<PozycjaRaportuOpakowan>())), przeglad_(UkladRaportow(polLinii_)) {}
+PrzegladRaportowOpakowan::PrzegladRaportowOpakowan(int polLinii) : PrzegladRaportowOpakowan(PierwszePola(polLinii)) {}
+
+PrzegladRaportowOpakowan::PrzegladRaportowOpakowan(std::vector<int> pozycjeLinii)
+    : pozycje_(std::move(pozycjeLinii)), przeglad_(UkladRaportow(pozycje_)) {}
 
 bool PrzegladRaportowOpakowan::nastepny(CzytnikPozycji& czytnik, WidokRaportuOpakowan& raport) {
+    const int polLinii = static_cast<int>(pozycje_.size());
     if (przeglad_.nastepna(czytnik) == PrzegladGrup::Grupa) {
         raport.naglowek = &przeglad_.naglowek(0);
         raport.linii = przeglad_.rekordow();
         raport.linie = raport.linii ? przeglad_.rekord(0) : nullptr;
-        raport.polLinii = polLinii_;
+        raport.polLinii = polLinii;
         return true;
     }
-    // (the views are of the reader's bytes, which outlive the items read here)
-    if (!CzytajRaportOpakowan(czytnik, r_, polLinii_)) return false;
-    raport = WidokRaportu(r_, polLinii_, widoki_);
+    // (the views are of the reader's bytes, which outlive the items read here); the items up to the last taken read
+    if (!CzytajRaportOpakowan(czytnik, r_, pozycje_.back())) return false;
+    raport = WidokRaportu(r_, pozycje_, widoki_);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 class Dialogs;
@@ -84,7 +85,7 @@ bool PrzejdzZestawienieOpakowan(QByteArray dane, NaglowekZestawieniaOpakowan& na
 // held), the first `polLinii` items of each line read and the others stepped over (left empty). False when the
 // report does not read whole.
 bool CzytajRaportOpakowan(CzytnikPozycji& czytnik, RaportOpakowan& raport, int polLinii = 11);
-// A report as a pass over a ledger hands it on: views of its header's four items and of the first `polLinii` items of
+// A report as a pass over a ledger hands it on: views of its header's four items and of the `polLinii` items taken of
 // each of its lines, valid while the bytes they were read from live.
 struct WidokRaportuOpakowan {
     const WidokPozycji* naglowek = nullptr;
@@ -92,22 +93,28 @@ struct WidokRaportuOpakowan {
     int linii = 0, polLinii = 0;
     const WidokPozycji* linia(int i) const { return linie + static_cast<std::size_t>(i) * static_cast<std::size_t>(polLinii); }
 };
-// The views of a report read into records, kept in `widoki`.
+// The views of a report read into records, kept in `widoki`: of the items `pozycjeLinii` of each line (1 for the
+// first, ascending), or of its first `polLinii`.
+WidokRaportuOpakowan WidokRaportu(const RaportOpakowan& r, std::span<const int> pozycjeLinii, std::vector<WidokPozycji>& widoki);
 WidokRaportuOpakowan WidokRaportu(const RaportOpakowan& r, int polLinii, std::vector<WidokPozycji>& widoki);
 // The number of lines a report's header counts (item 3), as CzytajRaportOpakowan reads it.
 int LiczbaLiniiRaportu(const WidokPozycji& liczba);
-// The reports of a ledger read one after another from a reader's place as CzytajRaportOpakowan reads them (the first
-// `polLinii` items of each line), each handed on as views: in the window pass of PrzegladGrup, a report it leaves
-// item by item.
+// The reports of a ledger read one after another from a reader's place as CzytajRaportOpakowan reads them, each
+// handed on as views of its header and of the items taken of each line: in the window pass of PrzegladGrup, a report
+// it leaves item by item.
 class PrzegladRaportowOpakowan {
 public:
+    // The first `polLinii` items of each line taken.
     explicit PrzegladRaportowOpakowan(int polLinii);
+    // The items `pozycjeLinii` of each line (1 for the first, ascending) taken, in that order: a computation that
+    // needs a few of them has the others stepped over.
+    explicit PrzegladRaportowOpakowan(std::vector<int> pozycjeLinii);
     // The report from the reader's place on (not at the end of its bytes) into `raport`; false when it does not
     // read whole.
     bool nastepny(CzytnikPozycji& czytnik, WidokRaportuOpakowan& raport);
 
 private:
-    int polLinii_;
+    std::vector<int> pozycje_;
     PrzegladGrup przeglad_;
     RaportOpakowan r_;  // a report read item by item
     std::vector<WidokPozycji> widoki_;

@@ -66,3 +66,19 @@ TEST(Windows1250, KolejnoscWieluTekstow) {
     EXPECT_EQ(UporzadkujTeksty(widoki).kolejnosc, oczekiwana);
     EXPECT_TRUE(UporzadkujTeksty({}).kolejnosc.empty());
 }
+
+TEST(Windows1250, ZnakiKazdegoBajtuWKazdymMiejscu) {
+    // a text made in place: every byte gives the character of the code page wherever it stands, in runs of ASCII of
+    // every length before and after it
+    for (int bajt = 0; bajt < 256; ++bajt)
+        for (int przed : {0, 1, 7, 15, 16, 17, 31, 32, 40})
+            for (int po : {0, 5, 16, 23}) {
+                QByteArray b(przed, 'a');
+                b += static_cast<char>(bajt);
+                b += QByteArray(po, 'Z');
+                const QString t = ZWindows1250(b);
+                ASSERT_EQ(t.size(), b.size());
+                for (qsizetype i = 0; i < b.size(); ++i)
+                    ASSERT_EQ(t[i].unicode(), ZnakWindows1250(static_cast<unsigned char>(b[i]))) << bajt << ' ' << przed << ' ' << i;
+            }
+}

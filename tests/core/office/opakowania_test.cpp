@@ -183,6 +183,33 @@ TEST(OtwarcieOpakowan, LedgerUcietyPokazujeRaportyPrzedUcieciem) {
     }
 }
 
+TEST(OtwarcieOpakowan, LiczbyLiniiWKazdejPostaci) {
+    // a line's quantities and deposit as the leading number with a decimal point reads them, at a price of 2,50
+    struct Przypadek {
+        const char *opis, *pozycje, *komorki;  // the line's items from the quantity received to the deposit; the
+                                               // row's figures from the quantity received on
+    };
+    const Przypadek przypadki[] = {
+        {"plain", "12,5,3.5", "12;30;5;12,5;17,5;3,5"},
+        {"quoted", "\"12\",\"5\",\"3.5\"", "12;30;5;12,5;17,5;3,5"},
+        {"halves away from zero", "2.5,-2.5,-2.5", "3;7,5;-3;-7,5;15;-2,5"},
+        {"a comma ends the number", "\"12,5\",5,\"3,5\"", "12;30;5;12,5;17,5;3"},
+        {"blanks around", " 7 ,0, 1.25 ", "7;17,5;0;0;17,5;1,25"},
+        {"a deposit of three decimals", "1,0,0.125", "1;2,5;0;0;2,5;0,13"},
+        {"quantities past the usual", "70,-3,12.", "70;175;-3;-7,5;182,5;12"},
+        {"ten digits, an empty deposit", "1234567890,0,", "1234567890;3086419725;0;0;3086419725;0"},
+        {"no numbers", "abc,-0,x", "0;0;0;0;0;0"},
+    };
+    for (const Przypadek& p : przypadki) {
+        const QString linia = QStringLiteral("1,\"Skrzynka\",\"SK\",\"2,50\",%1,\"szt\",\"02-03-2024\",\"NieRozliczono\",\"\"\n")
+                                  .arg(QString::fromUtf8(p.pozycje));
+        Opakowania o(kGlowa + QStringLiteral("1,\"02-03-2024\",1,\"NieRozlicz\"\n") + linia);
+        const StanOpakowan s = o.otworz();
+        ASSERT_EQ(s.zestawienie.size(), 1u) << p.opis;
+        EXPECT_EQ(KomorkiZestawieniaOpakowan(s.zestawienie[0], 1).mid(3, 6).join(u';'), QString::fromUtf8(p.komorki)) << p.opis;
+    }
+}
+
 // ---- the statement and the report grid
 
 TEST(ZestawienieOpakowan, WierszeISumy) {
@@ -454,6 +481,19 @@ TEST(WydrukOpakowan, ZestawienieNaDzien) {
     DrukujZestawienieOpakowan(s, o.katalog(), o.stan, o.uslugi);
     PorownajWydruk(o.wydruk.linie, Wzor("opakowania_zestawienie.txt"));
     EXPECT_EQ(o.stan.druk.MarginesWydruku, "  ");
+}
+
+TEST(WydrukOpakowan, ZestawienieKomorkiPrzycietePoBajtach) {
+    // texts longer than their cells cut as the cells cut them: a number to its last signs, a name to its first ones,
+    // Polish letters kept
+    WydrukOpakowan o(kGlowa + QStringLiteral("1,\"02-03-2024\",1,\"NieRozlicz\"\n"
+                                            "12345,\"Skrzynka żółta z pokrywą i uchwytem\",\"SYMBOL-DLUGI\",\"123456,78\",3,1,"
+                                            "-15.5,\"sztuki\",\"02-03-2024\",\"NieRozliczono\",\"\"\n"));
+    StanOpakowan s = o.otworz();
+    DrukujZestawienieOpakowan(s, o.katalog(), o.stan, o.uslugi);
+    EXPECT_TRUE(o.wydruk.linie.contains(
+        QStringLiteral("  |345|Skrzynka żółta z pokrywą i u|L-DLUGI|tuki|456,78|     3|0370,34|     1|23456,78|  -15,5|02-03-2024|")))
+        << o.wydruk.linie.join(u'\n').toStdString();
 }
 
 TEST(WydrukOpakowan, AnulowanieNicNieDrukuje) {

@@ -1,0 +1,135 @@
+#pragma once
+// What the packaging window's work and its printouts share: the figures of a stored line read off its items, the
+// price of the lines gone through, the pass over a ledger's reports in runs and the dictionary.
+// Only the packaging files of this folder include it.
+#include "core/common/bledy.h"
+#include "core/common/liczby.h"
+#include "core/common/zaokraglenia.h"
+#include "core/formats/biegi_grup.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
+#include "core/records/opakowania.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace opakowania {
+
+// A number too large for the files is no amount of packaging.
+inline std::int64_t Grosze(double kwota) {
+    if (!std::isfinite(kwota) || std::fabs(kwota) > NajwiekszaKwota) return 0;
+    return GroszeKwoty(kwota);
+}
+
+inline double Cena(const QString& cena) { return LiczbaRegionalna(cena, Kropka::JakPrzecinek, Pusty::Zero, std::nothrow).value_or(0); }
+
+// The spelling of the packaging errors: the description and the file, a critical icon.
+inline WzorBledu BladOpakowan() {
+    WzorBledu w;
+    w.dopisek = WzorBledu::Dopisek::OpisIPlik;
+    w.ikona = Ikona::Krytyczna;
+    return w;
+}
+
+// The figures of a stored line: whole quantities and the deposit in grosze, read off their items as the leading
+// number with a decimal point reads them (a comma ends the number). The usual forms are taken straight off their
+// digits: a bare item of digits alone, or of a deposit with at most two decimals after a point, is its own value
+// (a bare item holds no comma), and a quantity of digits alone within its quotes or blanks.
+inline long long IloscPozycji(const WidokPozycji& i) {
+    if (const std::optional<int> cyfry = LiczbaZCyfr(i.surowe(), 1, 9)) return *cyfry;
+    if (const std::optional<int> cyfry = LiczbaZCyfr(i.wartoscBajty(), 1, 9)) return *cyfry;
+    return std::llround(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe));
+}
+inline std::int64_t KaucjaPozycji(const WidokPozycji& i) {
+    if (const std::optional<std::int64_t> grosze = GroszeProsteZBajtow(i.surowe(), true)) return *grosze;
+    return Grosze(LiczbaNaPoczatku(i, Przecinek::KonczyLiczbe));
+}
+
+// The items of a stored line (from Lp to Data) as a pass hands them on, by their place from 0.
+enum PoleLinii { Lp, Nazwa, Symbol, CenaLinii, IloscP, IloscW, Kaucja, Jednostka, DataLinii };
+// The items of a line the printout reads (1 for the first): up to the day the line was entered.
+inline std::vector<int> PierwszePolaLinii() { return {Lp + 1, Nazwa + 1, Symbol + 1, CenaLinii + 1, IloscP + 1, IloscW + 1, Kaucja + 1, Jednostka + 1, DataLinii + 1}; }
+
+// The price of the lines gone through. A price stored as the line before stores it is not read again: a ledger
+// holds few kinds of packaging, and this keeps the bytes read last, their value and the values of the usual
+// quantities at it from line to line and report to report.
+class CenaPoprzednia {
+public:
+    // The price of a line's item (an item written as the one before is the same price).
+    void ustaw(const WidokPozycji& cena) {
+        const QByteArrayView surowe = cena.surowe();
+        if (surowe == surowe_) return;
+        surowe_ = surowe;
+        const QByteArrayView bajty = cena.wartoscBajty();
+        if (bajty == bajty_) return;
+        wartosc_ = Cena(cena.tekst());
+        bajty_ = bajty;
+        znane_ = 0;
+    }
+    double wartosc() const { return wartosc_; }
+    // ZaokraglijKwote(quantity x price) in grosze, each of the quantities 0 to 63 worked out once a price.
+    std::int64_t wartoscIlosci(long long ilosc) {
+        if (ilosc < 0 || ilosc >= kZnanych) return Grosze(static_cast<double>(ilosc) * wartosc_);
+        const std::uint64_t bit = std::uint64_t{1} << ilosc;
+        if (!(znane_ & bit)) {
+            wartosci_[static_cast<std::size_t>(ilosc)] = Grosze(static_cast<double>(ilosc) * wartosc_);
+            znane_ |= bit;
+        }
+        return wartosci_[static_cast<std::size_t>(ilosc)];
+    }
+    // A line's figures added to `sumy` (SumyOpakowan), as SumyOpakowan::dodaj adds them.
+    template <class Sumy>
+    void dodaj(Sumy& sumy, long long p, long long w, std::int64_t kaucja) {
+        sumy.iloscP += p;
+        sumy.iloscW += w;
+        sumy.wartoscP += wartoscIlosci(p);
+        sumy.wartoscW += wartoscIlosci(w);
+        sumy.kaucja += kaucja;
+    }
+
+private:
+    static constexpr long long kZnanych = 64;
+    QByteArrayView surowe_, bajty_;  // the item last set and its value's bytes
+    double wartosc_ = 0;  // (an empty price is 0, as the value starts)
+    std::uint64_t znane_ = ~std::uint64_t{0};  // the quantities whose values stand in wartosci_ (all 0 at 0)
+    std::int64_t wartosci_[kZnanych] = {};
+};
+
+// Runs of about a quarter of a megabyte of a ledger: a large ledger is read on a few threads.
+constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
+
+// The reports of a ledger's bytes gone through as PrzejdzZestawienieOpakowan goes through them, in runs on a few
+// threads: the head into `naglowek`, then `raport(bieg, r)` for each whole report on its run's thread, as views of the
+// items `pozycjeLinii` of its lines (they live only while the report is handed on), `zbierz(bieg)` for the runs in
+// file order here. True when the file is cut.
+template <class Bieg, class Raport, class Zbierz>
+bool PrzejdzRaportyWBiegach(QByteArray dane, const std::vector<int>& pozycjeLinii, NaglowekZestawieniaOpakowan& naglowek,
+                            Raport&& raport, Zbierz&& zbierz) {
+    CzytnikPozycji czytnik(std::move(dane));
+    if (czytnik.koniec()) return false;
+    if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, naglowek), czytnik)) return true;
+    struct BiegRaportow {
+        Bieg bieg;
+        std::unique_ptr<PrzegladRaportowOpakowan> przeglad;  // (the pass moves its runs' results)
+    };
+    return PrzejdzGrupyWBiegach<BiegRaportow>(
+               czytnik, kBajtowBiegu, PoczatekRaportuOpakowan,
+               [&](BiegRaportow& b, CzytnikPozycji& c) {
+                   if (!b.przeglad) b.przeglad = std::make_unique<PrzegladRaportowOpakowan>(pozycjeLinii);
+                   WidokRaportuOpakowan r;
+                   if (!b.przeglad->nastepny(c, r)) return false;
+                   raport(b.bieg, r);
+                   return true;
+               },
+               [&](BiegRaportow& b) { zbierz(b.bieg); }) != 0;
+}
+
+// The dictionary's kinds in file order; none when it is missing.
+inline std::vector<WpisSlownikaOpakowan> CzytajSlownik(const QString& katalogFirmy) {
+    return CzytajRekordy<WpisSlownikaOpakowan>(CzytajPlikJesliJest(SciezkaSlownikaOpakowan(katalogFirmy)),
+                                               RekordUrwany::Odrzuc)
+        .rekordy;
+}
+
+}  // namespace opakowania
