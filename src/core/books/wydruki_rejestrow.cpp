@@ -24,7 +24,6 @@ namespace {
 using K = KwotaWydruku;
 
 K P(const WpisKsiegi& w, int n) { return K::Pola(w, n); }
-QString T(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 // Field n's text equals the ASCII `tekst`: compared on the stored bytes, one for each character.
 bool Rowne(const WpisKsiegi& w, int n, const char* tekst) { return w.pole(n).wartoscBajty() == QByteArrayView(tekst); }
 QString F5(double n) { return FormatLiczby5(n); }

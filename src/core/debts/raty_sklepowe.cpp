@@ -97,9 +97,6 @@ void KwotySplatJakoTeksty(Dlug& d) {
     for (SplataDlugu& s : d.Splaty)
         if (!s.KwotaSplaty.jestTekstem()) s.KwotaSplaty = Item::Tekst(s.KwotaSplaty.tekst());
 }
-bool KwotySplatSaTekstami(const Dlug& d) {
-    return std::all_of(d.Splaty.begin(), d.Splaty.end(), [](const SplataDlugu& s) { return s.KwotaSplaty.jestTekstem(); });
-}
 
 // The panel in a record: the amounts with decimal commas (a save) or as typed (a new entry).
 void PanelDoRaty(const PanelRat& p, Dlug& d, bool przecinki) {

@@ -29,7 +29,6 @@ constexpr QStringView kRodzajeFK[] = {u"", u"Pr", u"Pp", u"PP", u"Zp", u"Kt", u"
 QString Rodzaj(std::uint8_t r) { return r ? kRodzajeFK[r].toString() : QString(); }
 
 double a(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n).wartoscBajty(), Przecinek::JakKropka); }
-QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString t(const WpisWierszaFK& w, int n) { return w.pozycja(n).tekst(); }
 
 // The rounded VAT term of a net, in grosze; none for a zero net.
