@@ -113,12 +113,15 @@ void BM_DrukZestawieniaOpakowan(benchmark::State& state) {
     const double odczyt = f.odczyt();
     double czas = 0;
     qsizetype linii = 0;
+    QStringList wydrukowane;
     for (auto _ : state) {
         czas += Sredni(1, [&] { DrukujZestawienieOpakowan(s, f.firma, stan, uslugi); });
         linii = wydruki.linii();
+        // What the test printer kept of the document is let go outside the measured printout.
+        wydrukowane = wydruki.ostatni ? std::move(wydruki.ostatni->linie) : QStringList();
+        wydruki.ostatni.reset();
     }
     // the same lines handed to a fresh test printer alone: what the printer takes of the time
-    const QStringList wydrukowane = wydruki.ostatni ? wydruki.ostatni->linie : QStringList();
     const double drukarka = Sredni(3, [&] {
         DrukarkaTestowa d;
         for (const QString& l : wydrukowane) d.Linia(l);
