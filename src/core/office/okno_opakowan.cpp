@@ -73,11 +73,36 @@ PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, cons
     return p;
 }
 
+// The texts of the dates of the reports gone through, each made once: a ledger's reports come from few days. Kept
+// by the bytes of their items, views of bytes that outlive the pass.
+class TekstyDat {
+public:
+    QString tekst(const WidokPozycji& data) {
+        const QByteArrayView surowe = data.surowe();
+        std::size_t h = static_cast<std::size_t>(surowe.size());
+        for (const char c : surowe) h = h * 31 + static_cast<unsigned char>(c);
+        Dzien& d = dni_[h % kDni];
+        if (d.tekst.isNull() || !RowneBajty(d.surowe, surowe)) {
+            d.surowe = surowe;
+            d.tekst = data.tekst();
+        }
+        return d.tekst;
+    }
+
+private:
+    static constexpr std::size_t kDni = 512;
+    struct Dzien {
+        QByteArrayView surowe;
+        QString tekst;
+    };
+    std::vector<Dzien> dni_ = std::vector<Dzien>(kDni);
+};
+
 // The row of a report handed on with the items kPozycjeZestawienia of its lines.
-WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena) {
+WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena, TekstyDat& daty) {
     WierszZestawieniaOpakowan w;
     w.numer = Calkowita(r.naglowek[0], Zaokraglenie::OdZera);
-    w.data = r.linii == 0 ? r.naglowek[1].tekst() : r.linia(r.linii - 1)[DataZ].tekst();
+    w.data = daty.tekst(r.linii == 0 ? r.naglowek[1] : r.linia(r.linii - 1)[DataZ]);
     w.pozycji = r.linii;
     // only the figures of the lines, read off their items
     for (int i = 0; i < r.linii; ++i) {
@@ -120,7 +145,9 @@ void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& di
     if (!ZacznijZestawienie(s, z.naglowek, dialogs)) return;
     std::vector<WidokPozycji> widoki;
     CenaPoprzednia cena;
-    for (const auto& r : z.raporty) s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPozycjeZestawienia, widoki), cena));
+    TekstyDat daty;
+    for (const auto& r : z.raporty)
+        s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPozycjeZestawienia, widoki), cena, daty));
     SumyZestawienia(s);
 }
 
@@ -128,20 +155,27 @@ void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& di
 // cut (the whole reports before the cut make the statement).
 bool UstawZestawienie(StanOpakowan& s, QByteArray dane, Dialogs& dialogs) {
     NaglowekZestawieniaOpakowan naglowek;
-    std::vector<WierszZestawieniaOpakowan> wiersze;
     struct Wiersze {
         std::vector<WierszZestawieniaOpakowan> wiersze;
         CenaPoprzednia cena;
+        TekstyDat daty;
     };
+    // the rows of each run in file order, put together once their number is known
+    std::vector<std::vector<WierszZestawieniaOpakowan>> biegi;
     const bool urwany = PrzejdzRaportyWBiegach<Wiersze>(
         std::move(dane), kPozycjeZestawienia, naglowek,
-        [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena)); },
-        [&wiersze](Wiersze& bieg) {
-            if (wiersze.empty()) wiersze = std::move(bieg.wiersze);
-            else
-                wiersze.insert(wiersze.end(), std::make_move_iterator(bieg.wiersze.begin()),
-                               std::make_move_iterator(bieg.wiersze.end()));
+        [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena, bieg.daty)); },
+        [&biegi](Wiersze& bieg) {
+            if (!bieg.wiersze.empty()) biegi.push_back(std::move(bieg.wiersze));
         });
+    std::vector<WierszZestawieniaOpakowan> wiersze;
+    if (biegi.size() == 1) wiersze = std::move(biegi.front());
+    else {
+        std::size_t n = 0;
+        for (const auto& b : biegi) n += b.size();
+        wiersze.reserve(n);
+        for (auto& b : biegi) wiersze.insert(wiersze.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+    }
     if (ZacznijZestawienie(s, naglowek, dialogs)) {
         s.zestawienie = std::move(wiersze);
         SumyZestawienia(s);

@@ -11,6 +11,7 @@
 #include "core/records/opakowania.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,11 @@ enum PoleLinii { Lp, Nazwa, Symbol, CenaLinii, IloscP, IloscW, Kaucja, Jednostka
 // The items of a line the printout reads (1 for the first): up to the day the line was entered.
 inline std::vector<int> PierwszePolaLinii() { return {Lp + 1, Nazwa + 1, Symbol + 1, CenaLinii + 1, IloscP + 1, IloscW + 1, Kaucja + 1, Jednostka + 1, DataLinii + 1}; }
 
+// Two items' few bytes compared in place (a call would cost more than the comparison).
+inline bool RowneBajty(QByteArrayView a, QByteArrayView b) {
+    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size())) == 0);
+}
+
 // The price of the lines gone through. A price stored as the line before stores it is not read again: a ledger
 // holds few kinds of packaging, and this keeps the bytes read last, their value and the values of the usual
 // quantities at it from line to line and report to report.
@@ -59,10 +65,10 @@ public:
     // The price of a line's item (an item written as the one before is the same price).
     void ustaw(const WidokPozycji& cena) {
         const QByteArrayView surowe = cena.surowe();
-        if (surowe == surowe_) return;
+        if (RowneBajty(surowe, surowe_)) return;
         surowe_ = surowe;
         const QByteArrayView bajty = cena.wartoscBajty();
-        if (bajty == bajty_) return;
+        if (RowneBajty(bajty, bajty_)) return;
         wartosc_ = Cena(cena.tekst());
         bajty_ = bajty;
         znane_ = 0;

@@ -57,19 +57,20 @@ QString Wiersz(std::initializer_list<Komorka> komorki, QStringView przed = {}) {
 }
 
 // The texts of the figures a run of the statement prints, each made once: a ledger's quantities and values repeat
-// from line to line.
+// from line to line. A text is handed on as it is kept, valid until the next one of the same column `kolumna` (so
+// that the cells of one line stand side by side without a copy of their own).
 class TekstyLiczb {
 public:
-    // QString::number of a quantity.
-    QString ilosc(long long n) {
-        if (n < 0 || n >= kIlosci) return QString::number(n);
+    // QString::number of a quantity, of columns 0 and 1.
+    const QString& ilosc(long long n, int kolumna) {
+        if (n < 0 || n >= kIlosci) return inne_[kolumna] = QString::number(n);
         QString& t = ilosci_[static_cast<std::size_t>(n)];
         if (t.isNull()) t = QString::number(n);
         return t;
     }
-    // TekstOpakowan of an amount: the amounts met last kept by their last bits.
-    QString grosze(std::int64_t g) {
-        Kwota& k = kwoty_[static_cast<std::size_t>(g) % kKwot];
+    // TekstOpakowan of an amount, of columns 0 to 2: the amounts met last of each column kept by their last bits.
+    const QString& grosze(std::int64_t g, int kolumna) {
+        Kwota& k = kwoty_[static_cast<std::size_t>(kolumna) * kKwot + static_cast<std::size_t>(g) % kKwot];
         if (k.tekst.isNull() || k.grosze != g) {
             k.grosze = g;
             k.tekst = TekstOpakowan(g);
@@ -79,13 +80,14 @@ public:
 
 private:
     static constexpr long long kIlosci = 256;
-    static constexpr std::size_t kKwot = 1024;
+    static constexpr std::size_t kKwot = 512;
     struct Kwota {
         std::int64_t grosze = 0;
         QString tekst;
     };
     QString ilosci_[kIlosci];
-    std::vector<Kwota> kwoty_ = std::vector<Kwota>(kKwot);
+    QString inne_[2];
+    std::vector<Kwota> kwoty_ = std::vector<Kwota>(3 * kKwot);
 };
 
 const QString kLiniaA = QStringLiteral("|===|============================|=======|======|======|======|=======|======|========|=======|");
@@ -263,9 +265,9 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
                     const SumyOpakowan& l = x.sumy;
                     TekstyLiczb& t = bieg.teksty;
                     x.linia = Wiersz({ZBajtow(poz[Lp], 3), ZBajtow(poz[Nazwa], 28, false), ZBajtow(poz[Symbol], 7),
-                                      ZBajtow(poz[Jednostka], 4), ZBajtow(poz[CenaLinii], 6), {t.ilosc(p), 6},
-                                      {t.grosze(l.wartoscP), 7}, {t.ilosc(wydane), 6}, {t.grosze(l.wartoscW), 8},
-                                      {t.grosze(l.kaucja), 7}, ZBajtow(poz[DataLinii], 10)},
+                                      ZBajtow(poz[Jednostka], 4), ZBajtow(poz[CenaLinii], 6), {t.ilosc(p, 0), 6},
+                                      {t.grosze(l.wartoscP, 0), 7}, {t.ilosc(wydane, 1), 6}, {t.grosze(l.wartoscW, 1), 8},
+                                      {t.grosze(l.kaucja, 2), 7}, ZBajtow(poz[DataLinii], 10)},
                                      margines);
                 }
             },

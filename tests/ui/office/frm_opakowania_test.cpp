@@ -105,3 +105,53 @@ TEST(OknoOpakowanBezPartnera, NieOtwieraZapisow) {
     EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdZapisDoRozliczenia")->isEnabled());
     EXPECT_FALSE(Znajdz<QPushButton>(okno, "cmdZapiszSlownik")->isEnabled());
 }
+
+namespace {
+const QString kGlowaLedgera = QStringLiteral(
+    "\"01-03-2024\",\"Kowalski\",\"Jan\",\"1234567890\",\"90-001\",\"Łódź\",\"Piotrkowska\",\" 12\",\"\",\"KOW\",,0,,\n");
+// Two reports: one line not settled and one settled, then one without lines.
+const QString kDwaRaporty = QStringLiteral(
+    "1,\"02-03-2024\",2,\"NieRozlicz\"\n"
+    "1,\"Skrzynka\",\"SK\",\"2,50\",10,4,3,\"szt\",\"02-03-2024\",\"NieRozliczono\",\"\"\n"
+    "2,\"Paleta\",\"PA\",\"10\",3,3,0,\"szt\",\"02-03-2024\",\"Rozliczono\",\"\"\n"
+    "2,\"05-03-2024\",0,\"NieRozlicz\"\n");
+
+// The lines the statement's printout button prints for a ledger of `razy` times the two reports.
+QStringList WydrukZestawienia(int razy, int wierszy) {
+    LedgerKlienta s;
+    QString ledger = kGlowaLedgera;
+    for (int i = 0; i < razy; ++i) ledger += kDwaRaporty;
+    s.folder.zapisz(kPlik, ledger);
+    const QString zapisany = s.folder.czytaj(kPlik);
+    frmOpakowania okno(s.stan, s.uslugi);
+    okno.show();
+    QApplication::processEvents();
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
+    EXPECT_EQ(siatka->model()->rowCount(), wierszy);
+    EXPECT_EQ(siatka->model()->index(wierszy - 1, 2).data().toString(), "05-03-2024");
+    EXPECT_EQ(Znajdz<QLabel>(okno, "lbIloscPrzyjeta")->text(), QString::number(13 * razy));
+    EXPECT_EQ(Znajdz<QLabel>(okno, "lbRoznica")->text(), QString::number(6 * razy));
+    Kliknij(Znajdz<QPushButton>(okno, "cmdDrukojZestawienie"));
+    EXPECT_TRUE(s.folder.czytaj(kPlik) == zapisany);  // the printout leaves the ledger as it was
+    EXPECT_TRUE(s.dialogi.pokazano("Wydruk zestawienia rozliczenia opakowań"));
+    return s.wydruk.linie;
+}
+}  // namespace
+
+TEST(OknoOpakowanDuzegoLedgera, ZestawienieIWydrukJakZDwochRaportow) {
+    // a ledger of many runs of the reading, opened and printed from the window: its rows and totals those of the
+    // two reports over and over, its printout their lines over and over
+    constexpr int kRazy = 6000;
+    const QStringList raz = WydrukZestawienia(1, 2);
+    const QStringList wiele = WydrukZestawienia(kRazy, 2 * kRazy);
+    ASSERT_GT((kGlowaLedgera + kDwaRaporty).size() * kRazy, 4 << 18);
+    const auto szczegoly = [](const QStringList& linie) {
+        QStringList w;
+        for (const QString& l : linie)
+            if (l.startsWith(QStringLiteral("  |  "))) w << l;
+        return w;
+    };
+    ASSERT_EQ(szczegoly(raz).size(), 1);
+    EXPECT_EQ(szczegoly(wiele), QStringList(kRazy, szczegoly(raz).front()));
+    EXPECT_EQ(wiele.size(), raz.size() + (kRazy - 1) * 2);
+}
