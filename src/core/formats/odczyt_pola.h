@@ -10,6 +10,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/item.h"
 
+#include <cstring>
 #include <optional>
 
 // The regional form of a record field's value, without building a text for the usual stored forms; a value that
@@ -41,6 +42,16 @@ inline bool WartoscPolaRowna(const WidokPozycji& pole, QByteArrayView tekst) {
     const qsizetype n = tekst.size();
     return s.size() > n && (n == 0 || s[1] == tekst[0]) && s.sliced(1, n) == tekst &&
            (s.size() == n + 1 || s[n + 1] == '"');
+}
+// Whether the item that starts at the first byte of `bajty` (the bytes from there on) may have the value `tekst` (bytes
+// with no quote among them), told before its end is looked for: false for a quoted text whose first bytes are not
+// `tekst`, true for any other (whose value then has to be read).
+inline bool WartoscMozeBycRowna(QByteArrayView bajty, QByteArrayView tekst) {
+    if (bajty.isEmpty() || bajty[0] != '"') return true;
+    const qsizetype n = tekst.size();
+    // (the first and the last byte first: names of a family share their first bytes)
+    return bajty.size() > n && (n == 0 || (bajty[1] == tekst[0] && bajty[n] == tekst[n - 1] &&
+                                           std::memcmp(bajty.data() + 1, tekst.data(), static_cast<std::size_t>(n)) == 0));
 }
 
 // The plain amount of an item as a pass over a file hands it on ("12,50", "-3", "7.5", quoted or bare), taken apart

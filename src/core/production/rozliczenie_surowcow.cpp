@@ -3,6 +3,7 @@
 #include "core/common/app_state.h"
 #include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
@@ -23,18 +24,24 @@ namespace {
 std::int64_t Grosze(double kwota) { return GroszeKwoty(ZaokraglijKwote(kwota)); }
 QString Kwota(std::int64_t grosze) { return TekstLiczby(static_cast<double>(grosze) / 100.0); }
 
-// Consumption, losses and their difference of N per piece for Q pieces at the loss ratio k, into the row; the
-// consumption and losses in grosze.
+// Consumption and losses of N per piece for Q pieces at the loss ratio k, in grosze; and their texts with the
+// difference in the row.
 struct ZuzycieWiersza {
     std::int64_t zuzycie = 0, ubytki = 0;
 };
-ZuzycieWiersza Zuzycie(WierszRozliczeniaSurowca& w, double N, double Q, double k) {
+ZuzycieWiersza Zuzycie(double N, double Q, double k) {
     const std::int64_t z = Grosze(N * Q);
-    const std::int64_t u = Grosze(static_cast<double>(z) / 100.0 * k);
-    w[5] = Kwota(z);
-    w[6] = Kwota(u);
-    w[7] = Kwota(z - u);
-    return {z, u};
+    return {z, Grosze(static_cast<double>(z) / 100.0 * k)};
+}
+void TekstyZuzycia(WierszRozliczeniaSurowca& w, const ZuzycieWiersza& z) {
+    w[5] = Kwota(z.zuzycie);
+    w[6] = Kwota(z.ubytki);
+    w[7] = Kwota(z.zuzycie - z.ubytki);
+}
+ZuzycieWiersza Zuzycie(WierszRozliczeniaSurowca& w, double N, double Q, double k) {
+    const ZuzycieWiersza z = Zuzycie(N, Q, k);
+    TekstyZuzycia(w, z);
+    return z;
 }
 void DodajDoSum(SumaKwot (&sumy)[3], const ZuzycieWiersza& z) {
     sumy[0].dodajGrosze(z.zuzycie);
@@ -64,85 +71,112 @@ int SzerokoscKolumnyRozliczeniaSurowca(int k) {
     return k >= 0 && k < 8 ? s[k] : 0;
 }
 
+void ZrodloRozliczenia::zrob(WierszRozliczeniaSurowca& w, std::uint32_t miejsce, std::size_t) const {
+    const Szkic& s = szkice[miejsce];
+    w[0] = QString::number(miejsce + std::size_t{1});
+    w[1] = ZWindows1250(QByteArrayView(bajty.constData() + s.nazwaOd, s.nazwaDlugosc));
+    w[3] = TekstLiczby(s.sztuki);
+    w[4] = TekstLiczby(s.ilosc);
+    TekstyZuzycia(w, {s.zuzycie, s.ubytki});
+}
+
 ModelRozliczenia OtworzRozliczenie(const AppState& stan, Dialogs& dialogs, const QString& surowiec) {
+    using Szkic = ZrodloRozliczenia::Szkic;
     ModelRozliczenia m;
     m.surowiec = surowiec;
     m.caption = QStringLiteral("Zestawienie rozliczenia surowca = ") + surowiec;
     m.txtDataPoczatkowa = m.txtDataKoncowa = QString();
     SumaKwot sumy[3];
-    // A card's row as a run reads it: its texts, and its consumption and losses in grosze for the sums, which are
-    // added here in file order.
-    struct Wiersz {
-        WierszRozliczeniaSurowca w;
-        ZuzycieWiersza zuzycie;
-    };
     struct Bieg {
-        std::vector<Wiersz> wiersze;
+        std::vector<Szkic> szkice;
         std::unique_ptr<KartyRozliczenia> karty;  // (the pass moves its runs' results)
         // The figures of the card before, kept with the bytes they were read from: cards of the same pieces and
         // amount per piece take them as they are.
         QByteArrayView sztuki, ilosc;
         bool jestIlosc = false;
-        Wiersz poprzedni;
+        Szkic poprzedni;
     };
     std::vector<Bieg> biegi;  // the runs read, in file order
-    // The rows of the runs in file order, moved into place and numbered on the shared threads (the rows of a run by
-    // one of them), their consumption and losses added to the sums here in that order.
+    auto zrodlo = std::make_shared<ZrodloRozliczenia>();
+    // The rows of the runs in file order, their consumption and losses added to the sums in that order.
     bool zebrane = false;
     const auto zbierzWiersze = [&] {
         if (zebrane) return;
         zebrane = true;
-        std::vector<std::size_t> od(biegi.size() + 1, 0);
-        for (std::size_t r = 0; r < biegi.size(); ++r) od[r + 1] = od[r] + biegi[r].wiersze.size();
-        m.wiersze.resize(od.back());
-        std::vector<ZuzycieWiersza> zuzycia(od.back());
-        NaWatkach(biegi.size(), 1, [&](std::size_t a, std::size_t b) {
-            for (std::size_t r = a; r < b; ++r) {
-                std::vector<Wiersz>& wiersze = biegi[r].wiersze;
-                for (std::size_t j = 0; j < wiersze.size(); ++j) {
-                    const std::size_t i = od[r] + j;
-                    m.wiersze[i] = std::move(wiersze[j].w);
-                    m.wiersze[i][0] = QString::number(i + 1);
-                    zuzycia[i] = wiersze[j].zuzycie;
-                }
-                std::vector<Wiersz>().swap(wiersze);  // (the rows moved from let go on the same thread)
-            }
-        });
-        for (const ZuzycieWiersza& z : zuzycia) DodajDoSum(sumy, z);
+        std::size_t wierszy = 0;
+        for (const Bieg& b : biegi) wierszy += b.szkice.size();
+        zrodlo->szkice.reserve(wierszy);
+        for (Bieg& b : biegi) {
+            for (const Szkic& s : b.szkice) DodajDoSum(sumy, {s.zuzycie, s.ubytki});
+            zrodlo->szkice.insert(zrodlo->szkice.end(), b.szkice.begin(), b.szkice.end());
+            std::vector<Szkic>().swap(b.szkice);
+        }
+        m.wiersze = WierszeRozliczenia(std::shared_ptr<const ZrodloRozliczenia>(std::move(zrodlo)));
     };
     try {
         // The helpers are woken now, for the pass over the cards, so that it starts with all of them.
         const CzuwanieWatkow czuwanie;
-        // (a large norm file read in pieces on the same threads)
-        const CzytnikPozycji czytnik(CzytajPlikNaWatkach(SciezkaNorm(KatalogFirmy(stan))));
-        const int przerwanie = PrzejdzGrupyWBiegach<Bieg>(
-            czytnik, kBajtowBiegu, PoczatekKartyNormy,
-            [&](Bieg& bieg, CzytnikPozycji& c) {
-                if (!bieg.karty) bieg.karty = std::make_unique<KartyRozliczenia>(surowiec);
-                // The amount per piece of R is its last row's IloscOp; the card holds no unit or loss of its own.
-                const std::optional<KartaNormyRozliczenia> karta = bieg.karty->nastepna(c);
-                if (!karta) return false;
-                const QByteArrayView sztuki = karta->iloscSztuk.surowe();
-                const QByteArrayView ilosc = karta->ilosc ? karta->ilosc->surowe() : QByteArrayView();
-                Wiersz& r = bieg.wiersze.emplace_back();
-                if (bieg.wiersze.size() > 1 && sztuki == bieg.sztuki && karta->ilosc.has_value() == bieg.jestIlosc &&
-                    ilosc == bieg.ilosc) {
-                    r = bieg.poprzedni;
-                } else {
-                    const double N = karta->ilosc ? LiczbaNaPoczatku(*karta->ilosc, Przecinek::JakKropka) : 0;
-                    const double Q = LiczbaNaPoczatku(karta->iloscSztuk, Przecinek::JakKropka);
-                    r.w[3] = TekstLiczby(Q);
-                    r.w[4] = TekstLiczby(N);
-                    r.zuzycie = Zuzycie(r.w, N, Q, 0);
-                    bieg.sztuki = sztuki;
-                    bieg.ilosc = ilosc;
-                    bieg.jestIlosc = karta->ilosc.has_value();
-                    bieg.poprzedni = r;
+        const Sciezka plik = SciezkaNorm(KatalogFirmy(stan));
+        const char* poczatek = nullptr;  // the bytes the rows' names are found in
+        const auto karta = [&](Bieg& bieg, CzytnikPozycji& c) {
+            if (!bieg.karty) bieg.karty = std::make_unique<KartyRozliczenia>(surowiec);
+            // The amount per piece of R is its last row's IloscOp; the card holds no unit or loss of its own.
+            const std::optional<KartaNormyRozliczenia> k = bieg.karty->nastepna(c);
+            if (!k) return false;
+            const QByteArrayView sztuki = k->iloscSztuk.surowe();
+            const QByteArrayView ilosc = k->ilosc ? k->ilosc->surowe() : QByteArrayView();
+            Szkic& r = bieg.szkice.emplace_back();
+            if (bieg.szkice.size() > 1 && sztuki == bieg.sztuki && k->ilosc.has_value() == bieg.jestIlosc &&
+                ilosc == bieg.ilosc) {
+                r = bieg.poprzedni;
+            } else {
+                r.ilosc = k->ilosc ? LiczbaNaPoczatku(*k->ilosc, Przecinek::JakKropka) : 0;
+                r.sztuki = LiczbaNaPoczatku(k->iloscSztuk, Przecinek::JakKropka);
+                const ZuzycieWiersza z = Zuzycie(r.ilosc, r.sztuki, 0);
+                r.zuzycie = z.zuzycie;
+                r.ubytki = z.ubytki;
+                bieg.sztuki = sztuki;
+                bieg.ilosc = ilosc;
+                bieg.jestIlosc = k->ilosc.has_value();
+                bieg.poprzedni = r;
+            }
+            // (the runs' readers read the same bytes, from a place of their own)
+            const QByteArrayView nazwa = k->nazwaWyrobu.wartoscBajty();
+            if (!nazwa.isEmpty()) {
+                r.nazwaOd = static_cast<std::uint32_t>(nazwa.data() - poczatek);
+                r.nazwaDlugosc = static_cast<std::uint32_t>(nazwa.size());
+            }
+            return true;
+        };
+        const auto zbierz = [&](Bieg& bieg) { biegi.push_back(std::move(bieg)); };
+        int przerwanie = 0;
+        bool przeczytany = false;
+        {
+            // (a large norm file read in pieces on the pass's threads, each run going through its bytes as soon as it
+            // has read them; the rows keep the bytes)
+            CzytaniePoKawalku czytanie(plik);
+            zrodlo->bajty = czytanie.bufor();
+            const CzytnikPozycji czytnik(zrodlo->bajty);
+            poczatek = czytnik.bajty().data();
+            try {
+                przerwanie =
+                    PrzejdzGrupyCzytanychWBiegach<Bieg>(czytanie, czytnik, kBajtowBiegu, PoczatekKartyNormy, karta, zbierz);
+                przeczytany = true;
+            } catch (const BiegNieprzeczytany& b) {
+                biegi.clear();
+                try {
+                    std::rethrow_exception(b.blad);
+                } catch (const CzytaniePoKawalku::Krotszy&) {
+                    // cut meanwhile: read again as it stands now
                 }
-                r.w[1] = karta->nazwaWyrobu.tekst();
-                return true;
-            },
-            [&](Bieg& bieg) { biegi.push_back(std::move(bieg)); });
+            }
+        }
+        if (!przeczytany) {
+            zrodlo->bajty = CzytajPlik(plik);
+            const CzytnikPozycji czytnik(zrodlo->bajty);
+            poczatek = czytnik.bajty().data();
+            przerwanie = PrzejdzGrupyWBiegach<Bieg>(czytnik, kBajtowBiegu, PoczatekKartyNormy, karta, zbierz);
+        }
         zbierzWiersze();
         if (przerwanie != 0) throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku));
         Sumy(m, sumy);

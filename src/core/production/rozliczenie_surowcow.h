@@ -2,10 +2,14 @@
 // The settlement of one raw material over a period: a row per norm card with the planned pieces, the amount
 // of the material per piece, its consumption and losses; the closing stock from the opening stock, the
 // purchases, the consumption and the other losses; the printout. The norm file is only read.
+#include "core/formats/wiersze_na_zadanie.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 struct AppState;
@@ -14,13 +18,28 @@ class Dialogs;
 
 using WierszRozliczeniaSurowca = std::array<QString, 8>;  // the grid's columns 0 to 7
 
+// The rows of a settlement as the load leaves them: for each card where its product's name stands in the norm file's
+// bytes, its figures and its consumption and losses in grosze; a row's texts are made the first time it is asked for.
+struct ZrodloRozliczenia {
+    struct Szkic {
+        std::uint32_t nazwaOd = 0, nazwaDlugosc = 0;  // the name's value bytes
+        double sztuki = 0, ilosc = 0;                 // the planned pieces and the amount per piece
+        std::int64_t zuzycie = 0, ubytki = 0;
+    };
+    QByteArray bajty;  // the norm file's bytes
+    std::vector<Szkic> szkice;
+    std::size_t liczba() const { return szkice.size(); }
+    void zrob(WierszRozliczeniaSurowca& w, std::uint32_t miejsce, std::size_t wiersz) const;
+};
+using WierszeRozliczenia = WierszeNaZadanie<WierszRozliczeniaSurowca, ZrodloRozliczenia>;
+
 const QStringList& NaglowkiRozliczeniaSurowca();
 int SzerokoscKolumnyRozliczeniaSurowca(int kolumna);
 
 struct ModelRozliczenia {
     QString surowiec;  // R, the component chosen in the norm card window
     QString caption;
-    std::vector<WierszRozliczeniaSurowca> wiersze;
+    WierszeRozliczenia wiersze;
     QString lbRazemSurowiec, lbRazemUbytki, lbOgolemZuzycie;
     QString txtRemanentPoczatkowy, txtZakupy, txtInneUbytki, txtRemanentKoncowy;
     QString txtDataPoczatkowa, txtDataKoncowa;

@@ -39,7 +39,8 @@ int PrzejdzKartyNormy(QByteArray bajty, const std::function<void(const KartaNorm
 }
 
 namespace {
-// The cards' shape for the settlement: of a header items 2, 3 and 17, of each row items 1 and 2.
+// The cards' shape for the settlement: of a header items 2, 3 and 17; of a row only where it starts, its items read
+// off its bytes when its first bytes may be the raw material's name.
 UkladGrup UkladKartRozliczenia() {
     UkladGrup u;
     u.polNaglowka = LiczbaPol<NaglowekKartyNormy>();
@@ -47,7 +48,6 @@ UkladGrup UkladKartRozliczenia() {
     u.poleLiczby = LiczbaPol<NaglowekKartyNormy>();
     u.liczba = [](const WidokPozycji& pole) -> long long { return LiczbaRekordowPola(pole.wartoscBajty()); };
     u.polRekordu = LiczbaPol<PozycjaKartyNormy>();
-    u.pozycjeRekordu = {1, 2};
     return u;
 }
 }  // namespace
@@ -67,11 +67,17 @@ std::optional<KartaNormyRozliczenia> KartyRozliczenia::nastepna(CzytnikPozycji& 
     if (przeglad_.nastepna(czytnik) == PrzegladGrup::Grupa) {
         k.nazwaWyrobu = przeglad_.naglowek(0);
         k.iloscSztuk = przeglad_.naglowek(1);
-        for (int i = przeglad_.rekordow() - 1; i >= 0; --i)
-            if (const WidokPozycji* wiersz = przeglad_.rekord(i); pasuje(wiersz[0])) {
+        const QByteArrayView bajty = czytnik.bajty();
+        for (int i = przeglad_.rekordow() - 1; i >= 0; --i) {
+            const qsizetype start = przeglad_.startRekordu(i);
+            if (bajtami_ && !WartoscMozeBycRowna(bajty.sliced(start), bajty_)) continue;
+            WidokPozycji wiersz[2];
+            czytnik.widokiOd(start, 0, wiersz, 2);
+            if (pasuje(wiersz[0])) {
                 k.ilosc = wiersz[1];
                 break;
             }
+        }
         return k;
     }
     // Item by item: every item read (a few items stepped over cost more than read).

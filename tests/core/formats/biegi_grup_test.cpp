@@ -1,9 +1,12 @@
 // The pass over groups of records in runs against the plain pass of one group after another: generated files of
 // groups (a head of a count and a name, then as many records of three items) with damaged groups, groups longer
 // than a run, blank lines and lines a run takes wrongly for a group's start, cut in every place; runs from a byte
-// on. The groups handed on, where each starts, the first that does not read whole and the exception must agree.
+// on; the bytes in memory and in a file read by the runs themselves. The groups handed on, where each starts, the
+// first that does not read whole and the exception must agree.
 #include "core/formats/biegi_grup.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -65,26 +68,38 @@ void Porownaj(const QByteArray& bajty, qsizetype bajtowBiegu, const std::string&
             bladWzoru = true;
         }
     }
-    std::vector<Grupa> wynik;
-    int przerwanie = 0;
-    bool blad = false;
-    const CzytnikPozycji czytnik(bajty);
-    try {
-        przerwanie = PrzejdzGrupyWBiegach<std::vector<Grupa>>(
-            czytnik, bajtowBiegu, Glowa,
-            [&](std::vector<Grupa>& bieg, CzytnikPozycji& c) {
-                // the run's reader starts where its first group does: its places are the whole bytes' less that
-                const qsizetype przesuniecie = c.bajty().data() - bajty.constData();
-                return CzytajGrupe(bieg, c, przesuniecie);
-            },
-            [&](const std::vector<Grupa>& bieg) { wynik.insert(wynik.end(), bieg.begin(), bieg.end()); });
-    } catch (const Wyjatek&) {
-        blad = true;
+    // The pass over the bytes in memory, and over the same bytes in a file read while the runs go through them.
+    QTemporaryDir katalog;
+    const Sciezka plik(katalog.path() + QStringLiteral("/grupy.dta"));
+    {
+        QFile f(plik.pelna());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bajty);
     }
-    EXPECT_EQ(blad, bladWzoru);
-    if (!blad) EXPECT_EQ(przerwanie, przerwanieWzoru);
-    ASSERT_EQ(wynik.size(), wzor.size());
-    for (std::size_t g = 0; g < wzor.size(); ++g) ASSERT_EQ(wynik[g], wzor[g]) << "grupa " << g;
+    for (const bool czytany : {false, true}) {
+        SCOPED_TRACE(czytany ? "czytany" : "w pamieci");
+        std::vector<Grupa> wynik;
+        int przerwanie = 0;
+        bool blad = false;
+        CzytaniePoKawalku czytanie(plik);
+        const CzytnikPozycji czytnik(czytany ? czytanie.bufor() : bajty);
+        const auto grupa = [&](std::vector<Grupa>& bieg, CzytnikPozycji& c) {
+            // the run's reader starts where its first group does: its places are the whole bytes' less that
+            const qsizetype przesuniecie = c.bajty().data() - czytnik.bajty().data();
+            return CzytajGrupe(bieg, c, przesuniecie);
+        };
+        const auto zbierz = [&](const std::vector<Grupa>& bieg) { wynik.insert(wynik.end(), bieg.begin(), bieg.end()); };
+        try {
+            przerwanie = czytany ? PrzejdzGrupyCzytanychWBiegach<std::vector<Grupa>>(czytanie, czytnik, bajtowBiegu, Glowa, grupa, zbierz)
+                                 : PrzejdzGrupyWBiegach<std::vector<Grupa>>(czytnik, bajtowBiegu, Glowa, grupa, zbierz);
+        } catch (const Wyjatek&) {
+            blad = true;
+        }
+        EXPECT_EQ(blad, bladWzoru);
+        if (!blad) EXPECT_EQ(przerwanie, przerwanieWzoru);
+        ASSERT_EQ(wynik.size(), wzor.size());
+        for (std::size_t g = 0; g < wzor.size(); ++g) ASSERT_EQ(wynik[g], wzor[g]) << "grupa " << g;
+    }
 }
 
 QByteArray LosowyPlik(std::mt19937& los, int grup) {

@@ -619,6 +619,17 @@ TEST(OknaProgramu, OknaOtwieraneZOkienMenuLezaNaEkranie) {
     auto* rozliczenie = qobject_cast<frmRozliczenieSurowcow*>(otwarte("frmRozliczenieSurowcow"));
     ASSERT_NE(rozliczenie, nullptr);
     EXPECT_EQ(rozliczenie->model().lbRazemSurowiec, "8");
+    // The grid shows each card's row as the norm file holds it, and "&Przelicz" works the same sums out again.
+    auto* siatkaRozliczenia = rozliczenie->findChild<QTableView*>(QStringLiteral("MSFlexGrid1"));
+    ASSERT_NE(siatkaRozliczenia, nullptr);
+    ASSERT_EQ(siatkaRozliczenia->model()->rowCount(), 2);
+    QStringList pierwszy;
+    for (int k = 0; k < 8; ++k) pierwszy << siatkaRozliczenia->model()->index(0, k).data().toString();
+    EXPECT_EQ(pierwszy, (QStringList{"1", QStringLiteral("Stół dębowy 120x80"), "", "20", "0,2", "4", "0", "4"}));
+    EXPECT_EQ(siatkaRozliczenia->model()->index(1, 1).data().toString(), QStringLiteral("Krzesło bukowe"));
+    KliknijPrzycisk(rozliczenie, "cmdPrzelicz");
+    EXPECT_EQ(rozliczenie->findChild<QLabel*>(QStringLiteral("lbRazemSurowiec"))->text(), "8");
+    EXPECT_EQ(rozliczenie->findChild<QLabel*>(QStringLiteral("lbOgolemZuzycie"))->text(), "8");
     zamknijWszystkie();
     // The demo workers get the month's cards; the first worker's card shown, an operation entered and saved.
     otwiera([&] { p.wpis("mnuProdukcja")->trigger(); });
