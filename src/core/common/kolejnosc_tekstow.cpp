@@ -96,7 +96,16 @@ private:
             }
             return;
         }
-        for (std::size_t i = 0; i < n; ++i) e[i].klucz = klucz(e[i].poz, glebokosc);
+        std::uint64_t rozne = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            e[i].klucz = klucz(e[i].poz, glebokosc);
+            rozne |= e[i].klucz ^ e[0].klucz;
+        }
+        // Eight ranks every text shares (a long common beginning): nothing to order by them, the next eight at once.
+        if (rozne == 0) {
+            if ((e[0].klucz & 0xFF) != 0) sortuj(e, t, n, glebokosc + 8);
+            return;
+        }
         posortujKlucze(e, t, n);
         // The runs of one key, each of texts that go on past the eight ranks, are sorted on the next eight.
         std::vector<std::pair<std::size_t, std::size_t>> grupy;
