@@ -94,6 +94,10 @@ void BM_WykonanieRemanentu(benchmark::State& state) {
             if (!WykonajRemanent(f.stan, okno, dialogi) || okno.wiersze.empty()) state.SkipWithError("run");
         });
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
+    // The run also writes the stocktaking file (larger than the goods file) through the safe rewrite: the second
+    // yardstick is the goods file read and those bytes written once more through the same writer.
+    const double zapis = CzasZapisuBajtow(f.folder + QStringLiteral("/Remanenty/Re31-12-2026.REM"));
+    state.counters["x_odczytu_i_zapisu"] = suma / static_cast<double>(state.iterations()) / (odczyt + zapis);
 }
 BENCHMARK(BM_WykonanieRemanentu)->Unit(benchmark::kMillisecond)->Iterations(5);
 

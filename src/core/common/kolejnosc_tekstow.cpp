@@ -96,7 +96,39 @@ private:
             }
             return;
         }
-        for (std::size_t i = 0; i < n; ++i) e[i].klucz = klucz(e[i].poz, glebokosc);
+        std::uint64_t rozne = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            e[i].klucz = klucz(e[i].poz, glebokosc);
+            rozne |= e[i].klucz ^ e[0].klucz;
+        }
+        // Eight ranks every text shares (a long common beginning): nothing to order by them, the next eight at once.
+        if (rozne == 0) {
+            if ((e[0].klucz & 0xFF) != 0) sortuj(e, t, n, glebokosc + 8);
+            return;
+        }
+        if (n >= kGrupaNaWatki && rozne >> 56) {
+            // A large group of several first ranks: split by the first rank (in the order the texts stand), each
+            // part then ordered by its keys on the threads, so that the passes over the other seven go there.
+            std::array<std::uint32_t, 257> od{};
+            for (std::size_t i = 0; i < n; ++i) ++od[(e[i].klucz >> 56) + 1];
+            std::vector<std::pair<std::size_t, std::size_t>> czesci;
+            for (std::size_t r = 0; r < 256; ++r) {
+                if (od[r + 1]) czesci.emplace_back(od[r], od[r + 1]);
+                od[r + 1] += od[r];
+            }
+            for (std::size_t i = 0; i < n; ++i) t[od[e[i].klucz >> 56]++] = e[i];
+            std::copy(t, t + n, e);
+            NaWatkach(czesci.size(), 1, [&](std::size_t a, std::size_t b) {
+                for (std::size_t c = a; c < b; ++c)
+                    uporzadkujKlucze(e + czesci[c].first, t + czesci[c].first, czesci[c].second, glebokosc);
+            });
+            return;
+        }
+        uporzadkujKlucze(e, t, n, glebokosc);
+    }
+
+    // The n elements of e, their keys at `glebokosc` made, put in order by them, and the runs of one key then on.
+    void uporzadkujKlucze(Element* e, Element* t, std::size_t n, std::size_t glebokosc) {
         posortujKlucze(e, t, n);
         // The runs of one key, each of texts that go on past the eight ranks, are sorted on the next eight.
         std::vector<std::pair<std::size_t, std::size_t>> grupy;

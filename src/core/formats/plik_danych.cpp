@@ -361,11 +361,16 @@ void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const QByteArray& 
 }
 
 void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const std::vector<QByteArrayView>& kawalki) {
+    zacznijTymczasowy(nazwaTymczasowa);
+    for (const QByteArrayView k : kawalki) dopiszDoTymczasowego(k);
+    skonczTymczasowy();
+}
+
+void BlokadaZapisu::zacznijTymczasowy(const QString& nazwaTymczasowa) {
     SprawdzNazwe(nazwaTymczasowa);
     porzuc();
     const Sciezka tymczasowy = ZnajdzSciezke(plik_.folder(), nazwaTymczasowa);
     if (tymczasowy == plik_) throw Blad(NumerBledu::ZlaNazwaPliku, OpisBledu(NumerBledu::ZlaNazwaPliku), tymczasowy.pelna());
-    const QByteArray nazwa = Nazwa(tymczasowy);
     int fd = -1;
     for (int proba = 0;; ++proba) {
         fd = OtworzTworzac(tymczasowy.pelna(), O_RDWR | O_EXCL | O_CLOEXEC, 0600);
@@ -378,19 +383,28 @@ void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const std::vector<
     }
     struct stat st {};
     if (::fstat(fd_, &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
-    bool zapisane = ZablokujDoZapisu(fd);
-    for (qint64 od = 0; const QByteArrayView k : kawalki) {
-        if (!zapisane) break;
-        zapisane = ZapiszOd(fd, k.data(), k.size(), od);
-        od += k.size();
-    }
-    if (!zapisane || !UtrwalPlik(fd, tymczasowy.pelna())) {
-        const int blad = errno;
+    tymczasowy_ = tymczasowy;
+    fdPisany_ = fd;
+    napisane_ = 0;
+    bladPisania_ = ZablokujDoZapisu(fd) ? 0 : errno;
+}
+
+void BlokadaZapisu::dopiszDoTymczasowego(QByteArrayView kawalek) {
+    if (fdPisany_ < 0 || bladPisania_) return;
+    if (!ZapiszOd(fdPisany_, kawalek.data(), kawalek.size(), napisane_)) bladPisania_ = errno;
+    napisane_ += kawalek.size();
+}
+
+void BlokadaZapisu::skonczTymczasowy() {
+    if (fdPisany_ < 0) return;
+    const int fd = std::exchange(fdPisany_, -1);
+    if (bladPisania_ || !UtrwalPlik(fd, tymczasowy_.pelna())) {
+        const int blad = bladPisania_ ? bladPisania_ : errno;
         ::close(fd);
-        UsunPlik(tymczasowy.pelna());
+        UsunPlik(tymczasowy_.pelna());
+        const Sciezka tymczasowy = std::exchange(tymczasowy_, {});
         BladSystemu(blad, tymczasowy);
     }
-    tymczasowy_ = tymczasowy;
     fdTymczasowy_ = fd;
 }
 
@@ -415,6 +429,8 @@ void BlokadaZapisu::zamien(const PunktPrzepisania& przedZamiana, bool utrwal) {
 }
 
 void BlokadaZapisu::porzuc() {
+    // A temporary file begun and not finished is no less ours to remove than a prepared one.
+    if (fdTymczasowy_ < 0) fdTymczasowy_ = std::exchange(fdPisany_, -1);
     if (fdTymczasowy_ < 0) return;
     const QByteArray nazwa = Nazwa(tymczasowy_);
     if (TenSamPlik(fdTymczasowy_, nazwa)) UsunPlik(tymczasowy_.pelna());

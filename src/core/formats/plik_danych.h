@@ -183,6 +183,13 @@ public:
     void przygotuj(const QString& nazwaTymczasowa, const std::vector<QByteArrayView>& kawalki);
     void zamien(const PunktPrzepisania& przedZamiana = {});
     void porzuc();
+    // przygotuj() in its steps, for content made while it is written: the temporary file opened, the pieces
+    // appended one after another as they come (by one thread at a time), then flushed and prepared as przygotuj()
+    // leaves it. A failed append is kept and thrown by skonczTymczasowy(), as przygotuj() throws it; porzuc() and
+    // the end of the hold remove a temporary file begun and not finished.
+    void zacznijTymczasowy(const QString& nazwaTymczasowa);
+    void dopiszDoTymczasowego(QByteArrayView kawalek);
+    void skonczTymczasowy();
     // Deletes the held file; the hold goes on over its missing name.
     void usun();
 
@@ -208,8 +215,11 @@ private:
     int fd_ = -1;
     bool brakowalo_ = false;  // the file was missing: the empty file under the hold is our own
     bool zapisany_ = false;   // the holder has written the file since
-    Sciezka tymczasowy_;      // the prepared temporary file
+    Sciezka tymczasowy_;      // the prepared temporary file, or the one being written
     int fdTymczasowy_ = -1;
+    int fdPisany_ = -1;       // the temporary file being written, not yet flushed
+    qint64 napisane_ = 0;     // its bytes appended so far
+    int bladPisania_ = 0;     // the error number of its first failed append
     qint64 dlugoscPrzed_ = -1;  // the length before the last append
     QByteArray ogonPrzed_;      // the bytes that append wrote over
 };

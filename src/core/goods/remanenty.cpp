@@ -25,6 +25,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -591,12 +592,44 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         }
         okno.Label6 = QStringLiteral(" Wpisuje do siatki ");
         okno.oczysc(6);
+        // The file is written while its lines are: the temporary file ZapiszRemanent would write, under the file's
+        // hold, takes each stretch once the stretches before it are there, so that only its flush is left after
+        // the last. A hold or temporary file that cannot be had now is named after the lines, where it was.
+        const Sciezka plik = SciezkaRemanentu(katalog, TekstDnia(*dzien));
+        std::optional<BlokadaZapisu> blokada;
+        std::exception_ptr bladBlokady;
+        if (ZnajdzSciezke(katalog, u"Remanenty").istniejeFolder()) {
+            try {
+                blokada.emplace(plik);
+                blokada->zacznijTymczasowy(NazwaTymczasowaDla(plik));
+            } catch (const Blad&) {
+                bladBlokady = std::current_exception();
+                blokada.reset();
+            }
+        }
         // The lines written in stretches on the threads; their values added up here in the order of the lines,
-        // so that the first line that fails is the one named.
+        // so that the first line that fails is the one named (the temporary file then goes).
         std::vector<KawalekRemanentu> kawalki((kept.size() + kLiniiKawalka - 1) / kLiniiKawalka);
+        // One thread at a time appends the stretches ready in order, outside the lock, while the others go on.
+        std::mutex kolejZapisu;
+        std::vector<std::uint8_t> gotowe(kawalki.size());
+        std::size_t zapisanych = 0;
+        bool pisze = false;
         NaWatkach(kawalki.size(), 1, [&](std::size_t od, std::size_t do_) {
-            for (std::size_t k = od; k < do_; ++k)
+            for (std::size_t k = od; k < do_; ++k) {
                 WypiszKawalek(kawalki[k], kept, k * kLiniiKawalka, std::min(kept.size(), (k + 1) * kLiniiKawalka), bajty);
+                if (!blokada) continue;
+                std::unique_lock<std::mutex> kolej(kolejZapisu);
+                gotowe[k] = 1;
+                if (std::exchange(pisze, true)) continue;
+                while (zapisanych < kawalki.size() && gotowe[zapisanych]) {
+                    const std::size_t z = zapisanych++;
+                    kolej.unlock();
+                    blokada->dopiszDoTymczasowego(kawalki[z].tresc);
+                    kolej.lock();
+                }
+                pisze = false;
+            }
         });
         std::vector<QByteArrayView> tresc;
         std::vector<std::vector<LiniaSiatki>> linie;
@@ -625,10 +658,15 @@ bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
         if (postep) postep(static_cast<int>(kept.size()), static_cast<int>(kept.size()));
         const auto wiersze = std::make_shared<const WierszeLinii>(plikBajty, std::move(linie));
         okno.wiersze = WierszeRemanentow::ZeZrodla(wiersze, wiersze->size());
-        const Sciezka plik = SciezkaRemanentu(katalog, TekstDnia(*dzien));
         if (!ZnajdzSciezke(katalog, u"Remanenty").istniejeFolder())
             throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), plik.folder());
-        ZapiszRemanent(plik, tresc, przedZamiana);
+        if (bladBlokady) std::rethrow_exception(bladBlokady);
+        if (blokada) {
+            blokada->skonczTymczasowy();
+            blokada->zamien(przedZamiana);
+        } else {
+            ZapiszRemanent(plik, tresc, przedZamiana);
+        }
     } catch (const Blad& b) {
         okno.oczysc(6);
         okno.wartoscGroszy.reset();

@@ -155,8 +155,9 @@ void WybierzRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
 void PokazRemanentZPola(const AppState& stan, OknoRemanentow& okno, const QString& pole, Dialogs& dialogs);
 
 // The stocktaking run of the working date: the goods of bazy\Towary.dta with a quantity, merged by name and
-// price text, without the lines under a tenth, sorted by name, written through ZapiszRemanent (so that a
-// failure leaves the earlier file of the date whole). False, after a message naming what failed, when
+// price text, without the lines under a tenth, sorted by name, written as ZapiszRemanent writes it, through its
+// temporary file while the lines are made (so that a failure leaves the earlier file of the date whole, and no
+// temporary file). False, after a message naming what failed, when
 // nothing was written. `postep` is told the records with a quantity once they are read, then the lines
 // written now and then, on the calling thread.
 bool WykonajRemanent(const AppState& stan, OknoRemanentow& okno, Dialogs& dialogs, const PostepRemanentow& postep = {},

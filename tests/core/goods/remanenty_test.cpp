@@ -1,13 +1,17 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/goods/remanenty.h"
+#include "support/krotkie_oczekiwanie.h"
+#include "support/proces_testowy.h"
 #include "support/srodowisko_testowe.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace {
 
@@ -217,6 +221,64 @@ TEST(WykonajRemanent, NieudanyZapisZostawiaPoprzedniPlik) {
         EXPECT_FALSE(s.dialogi.pokazano("Remanent wykonany!")) << p.opis;
         EXPECT_TRUE(s.dialogi.pokazano(p.fragment)) << p.opis << "\n" << s.dialogi.komunikaty().join("\n").toStdString();
         EXPECT_TRUE(s.dialogi.pokazano("pozostaje bez zmian")) << p.opis;
+        EXPECT_EQ(s.folder.pliki().count("FIRMA/Remanenty/Re15-03-2024T.REM"), 0u) << p.opis;
+    }
+}
+
+// Nine thousand goods, three stretches of lines, the price of record 8501 `cena`.
+QString TowaryZCenaDalej(const QString& cena) {
+    QString towary;
+    for (int i = 0; i < 9000; ++i)
+        towary += Towar(i + 1, QStringLiteral("T%1").arg(i, 5, 10, QChar(u'0')), "A", i == 8500 ? cena : "1", "1");
+    return towary;
+}
+
+TEST(WykonajRemanent, PlikZajetyLubZapisPrzerwanyNicNieZmienia) {
+    // The file is written while its lines are made. Held by another writer it is named busy, unless a line fails
+    // first, which is named as before; a write the disk stops in a later stretch, and a line that fails with no
+    // earlier file of the date, leave the files as they were and no temporary file.
+    const QString stary = "\"X\",\"STARY\",\"1,00\",\"3,00\",\"01-01-2024\",\"G\"\n";
+    const struct {
+        const char* opis;
+        QString cena;     // of record 8501
+        bool trzymany;    // the file held by another writer
+        rlim_t granica;   // the file-size limit of the run; 0: none
+        bool byl;         // an earlier file of the date
+        QString fragment, nieFragment;
+    } przypadki[] = {
+        {"held", "1", true, 0, true, "Plik jest już otwarty", "Remanent wykonany!"},
+        {"held, a price that is no number far into the run", "x", true, 0, true, ": \"x\"", "Plik jest już otwarty"},
+        {"the disk stops the write in the second stretch", "1", false, 250000, true, "Re15-03-2024T.REM", "Remanent wykonany!"},
+        {"no earlier file, a price that is no number", "x", false, 0, false, ": \"x\"", "Remanent wykonany!"},
+    };
+    for (const auto& p : przypadki) {
+        Remanenty s;
+        s.folder.zapisz("FIRMA\\bazy\\Towary.dta", TowaryZCenaDalej(p.cena));
+        if (p.byl) s.folder.zapisz("FIRMA\\Remanenty\\Re15-03-2024.REM", stary);
+        const QByteArray przed = p.byl ? s.folder.czytajBajty("FIRMA\\Remanenty\\Re15-03-2024.REM") : QByteArray();
+        const Sciezka plik(s.folder.sciezka() + "/FIRMA/Remanenty/Re15-03-2024.REM");
+        const KrotkieOczekiwanie krotko;
+        std::optional<BlokadaZapisu> inny;
+        if (p.trzymany) inny.emplace(plik);
+        if (p.granica) {
+            // In a process of its own, whose writes stop at the limit; it tells whether the run failed with the message.
+            const int nr = WProcesie([&] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{p.granica, p.granica};
+                if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 99;
+                const bool wykonany = WykonajRemanent(s.stan, s.okno, s.dialogi);
+                return !wykonany && s.dialogi.pokazano(p.fragment) && s.dialogi.pokazano("pozostaje bez zmian") ? 0 : 1;
+            });
+            EXPECT_EQ(nr, 0) << p.opis;
+        } else {
+            EXPECT_FALSE(WykonajRemanent(s.stan, s.okno, s.dialogi)) << p.opis;
+            EXPECT_TRUE(s.dialogi.pokazano(p.fragment)) << p.opis << "\n" << s.dialogi.komunikaty().join("\n").toStdString();
+            EXPECT_FALSE(s.dialogi.pokazano(p.nieFragment)) << p.opis;
+            EXPECT_TRUE(s.dialogi.pokazano("pozostaje bez zmian")) << p.opis;
+        }
+        inny.reset();
+        EXPECT_EQ(plik.istniejePlik(), p.byl) << p.opis;
+        if (p.byl) EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Remanenty\\Re15-03-2024.REM"), przed) << p.opis;
         EXPECT_EQ(s.folder.pliki().count("FIRMA/Remanenty/Re15-03-2024T.REM"), 0u) << p.opis;
     }
 }
