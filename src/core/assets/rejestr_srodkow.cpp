@@ -120,6 +120,11 @@ WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w) {
     c.umorzenia = w.umorzenia;
     c.doUmorzenia = w.doUmorzenia;
     c.miesiaceRazem = karta.miesiaceRazem;
+    if (karta.miesiaceWBajtach) {
+        c.miesiaceWBajtach = true;
+        c.wartoscPierwszego = karta.pierwszy.WartoscPoczatkowa;
+        c.lat = karta.lat;
+    }
     c.stawkaWgMetody = SposobJest(h, '3') ? QChar(u'1') : SposobJest(h, '4') ? QChar(u'0') : QChar();
     c.maLata = karta.lat > 0;
     const QByteArrayView stawka = h.StawkaAmortyzacji.wartoscBajty();
@@ -182,8 +187,9 @@ QString WierszSrodka::operator[](std::size_t k) const {
     case 9: return TekstKwotySrodka(c.umorzenia);
     case 10: return TekstKwotySrodka(c.doUmorzenia);
     case 11:
-        return c.uwagi.tekst() + QStringLiteral(" ILoMieś=") + TekstKwotySrodka(c.miesiaceRazem) + QStringLiteral(" z ") +
-               TekstKwotySrodka(c.miesiace);
+        return c.uwagi.tekst() + QStringLiteral(" ILoMieś=") +
+               TekstKwotySrodka(c.miesiaceWBajtach ? MiesiaceLatKarty(c.wartoscPierwszego, c.lat) : c.miesiaceRazem) +
+               QStringLiteral(" z ") + TekstKwotySrodka(c.miesiace);
     default: throw std::out_of_range("register cell");
     }
 }
@@ -294,6 +300,14 @@ WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& 
 
 namespace {
 
+// What the rows and totals of the register are worked out from (PoliczKarte): the header items 1, 2, 3, 6, 7, 8, 9,
+// 13, 16, 17 and 20, the last year's items 2, 4, 7, 8, 10, 12 and 14, and the months of the years read when a row
+// shows them.
+const PolaSkrotuKart& PolaRejestru() {
+    static const PolaSkrotuKart pola{{1, 2, 3, 6, 7, 8, 9, 13, 16, 17, 20}, {2, 4, 7, 8, 10, 12, 14}, false};
+    return pola;
+}
+
 // WierszeSrodkowZBajtow of the bytes `dane`, or of the file `czytanie` reads into them (its buffer taken), the
 // parts of it read on their threads.
 WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytanie, const QString& dataListy,
@@ -320,12 +334,14 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
         if (czytanie) {
             czesci.resize(LiczbaCzesciCzytanychKart(czytanie->dlugosc()));
             cale = PrzejrzyjCzesciKartSrodkow(*czytanie, dane, czesci.size(), true,
-                                              [&](std::size_t c, const SkrotKartySrodka& karta) { naKarte(czesci[c], karta); });
+                                              [&](std::size_t c, const SkrotKartySrodka& karta) { naKarte(czesci[c], karta); },
+                                              PolaRejestru());
         } else {
             const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
             czesci.resize(starty.size());
             cale = PrzejrzyjCzesciKartSrodkow(dane, starty, true,
-                                              [&](std::size_t c, const SkrotKartySrodka& karta) { naKarte(czesci[c], karta); });
+                                              [&](std::size_t c, const SkrotKartySrodka& karta) { naKarte(czesci[c], karta); },
+                                              PolaRejestru());
         }
         if (cale) {
             std::size_t kart = 0;

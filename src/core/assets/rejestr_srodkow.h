@@ -34,8 +34,12 @@ public:
     struct Karta {
         Item numer, nazwa, dataZakupu, dataRozpoczecia, stawka, wartosc, miesieczna, roczna, uwagi;
         double miesiace = 0, umorzenia = 0, doUmorzenia = 0, miesiaceRazem = 0;
+        // With `miesiaceWBajtach` the months of the `lat` years are read when cell 11 is made, from the bytes after
+        // item 2 of the first year (MiesiaceLatKarty), and miesiaceRazem is not set.
+        Item wartoscPierwszego;
+        int lat = 0;
         QChar stawkaWgMetody;  // null: the rate item; else the rate the method shows ('1' "100", '0' "0")
-        bool maLata = false, ekspres = false;
+        bool maLata = false, ekspres = false, miesiaceWBajtach = false;
     };
 
     WierszSrodka() : teksty_(std::make_unique<Teksty>()) {}

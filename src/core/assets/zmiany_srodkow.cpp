@@ -317,11 +317,11 @@ AmortyzacjaMiesiaca Amortyzacja(QByteArray dane, const CzytaniePoKawalku* czytan
         bool cale;
         if (czytanie) {
             czesci.resize(LiczbaCzesciCzytanychKart(czytanie->dlugosc()));
-            cale = PrzejrzyjCzesciKartSrodkow(*czytanie, dane, czesci.size(), false, naKarte, false);
+            cale = PrzejrzyjCzesciKartSrodkow(*czytanie, dane, czesci.size(), false, naKarte, PolaSkrotuKart{{}, {}, false});
         } else {
             const std::vector<qsizetype> starty = CzesciKartSrodkow(dane);
             czesci.resize(starty.size());
-            cale = PrzejrzyjCzesciKartSrodkow(dane, starty, false, naKarte, false);
+            cale = PrzejrzyjCzesciKartSrodkow(dane, starty, false, naKarte, PolaSkrotuKart{{}, {}, false});
         }
         if (cale) {
             int kart = 0;

@@ -30,6 +30,7 @@
 
 #include <QByteArray>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,12 @@ public:
     // stay where they are). Pieces that do not overlap may be read on several threads at once. Throws as
     // doczytaj() does.
     void czytaj(qsizetype od, qsizetype do_) const { czytajDo(dane_ + od, od, do_ - od); }
+    // The same into `gdzie`, memory of the caller's own (a part read on its thread into a buffer of its own), and
+    // bytes read so put into their place in the buffer.
+    void czytajDo(char* gdzie, qsizetype od, qsizetype ile) const;
+    void wstaw(qsizetype od, QByteArrayView bajty) const {
+        if (!bajty.isEmpty()) std::memcpy(dane_ + od, bajty.data(), static_cast<std::size_t>(bajty.size()));
+    }
     // Where the line after the place `od` of the file starts: after the first LF at or after `od`, found in small
     // reads of the file into memory of this call's own (so that no two threads write the same bytes of the
     // buffer); the file's length when no LF follows. Throws as doczytaj() does.
@@ -88,8 +95,6 @@ public:
     qsizetype poLinii(qsizetype od, bool (*pierwszy)(char)) const;
 
 private:
-    // `ile` bytes of the file from its place `od` into `gdzie`.
-    void czytajDo(char* gdzie, qsizetype od, qsizetype ile) const;
     friend class BlokadaZapisu;
     // The file open as `fd` (a hold's), its checks made: read through it, left open.
     CzytaniePoKawalku(const Sciezka& plik, int fd, qint64 dlugosc);

@@ -113,6 +113,15 @@ std::vector<int> PozycjeOd1(int ile) {
     return p;
 }
 
+// The items `p` (1 for the first, ascending) with `pozycja` among them.
+std::vector<int> Z(std::vector<int> p, int pozycja) {
+    if (std::find(p.begin(), p.end(), pozycja) == p.end()) {
+        p.push_back(pozycja);
+        std::sort(p.begin(), p.end());
+    }
+    return p;
+}
+
 // The cards of a file one after another, each read in the window pass of PrzejdzWybranePola: its header as a batch
 // of one record, its year records as batches of their number, the items chosen of each handed on as views. A card
 // the pass reads whole is the card the readings record by record read whole. Where the pass could read otherwise
@@ -126,14 +135,15 @@ public:
     // record; item 11 of the header is taken in any case, and the last item of a year when none is asked for.
     // With `lataPominiete` the year records are stepped over as items (and checked whole as a run of items only),
     // as PominPozycje steps over them: nothing is taken of them, and only the start of the first year is kept.
-    // With `ostatniCaly` every item of the last year is taken as well (ostatni()), in the same pass: rok(i) then
-    // covers the years before it only.
+    // With `polaOstatniego` (the same way) those items of the last year are taken as well (ostatni()), in the same
+    // pass: rok(i) then covers the years before it only.
     PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false,
-                 bool ostatniCaly = false)
-        : czytnik_(czytnik), lataPominiete_(lataPominiete), ostatniCaly_(ostatniCaly),
-          naglowek_(Z(std::move(polaNaglowka), 11), LiczbaPozycjiNaglowkaKarty),
+                 std::vector<int> polaOstatniego = {})
+        : czytnik_(czytnik), lataPominiete_(lataPominiete), ostatniCaly_(!polaOstatniego.empty()),
+          pozycjeNaglowka_(Z(std::move(polaNaglowka), 11)), pozycjeOstatniego_(std::move(polaOstatniego)),
+          naglowek_(pozycjeNaglowka_, LiczbaPozycjiNaglowkaKarty),
           rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji),
-          ostatni_(ostatniCaly ? PozycjeOd1(LiczbaPozycjiRokuAmortyzacji) : std::vector<int>{LiczbaPozycjiRokuAmortyzacji},
+          ostatni_(ostatniCaly_ ? pozycjeOstatniego_ : std::vector<int>{LiczbaPozycjiRokuAmortyzacji},
                    LiczbaPozycjiRokuAmortyzacji) {
         // (a batch holds as many records as its items have room for)
         naglowek_.pola.resize(static_cast<std::size_t>(naglowek_.ile));
@@ -183,8 +193,11 @@ public:
     // starts and where the next card starts.
     const WidokPozycji& naglowek(int k) const { return naglowek_.pola[static_cast<std::size_t>(k)]; }
     const WidokPozycji* rok(int i) const { return widokiLat_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(rok_.ile); }
-    // Every item of the last year, when the pass takes it whole and the card has years.
+    // The items taken of the last year, when the pass takes them and the card has years.
     const WidokPozycji* ostatni() const { return ostatni_.pola.data(); }
+    // The items the pass takes of each header and of the last year, in the order naglowek(k) and ostatni() give them.
+    const std::vector<int>& pozycjeNaglowka() const { return pozycjeNaglowka_; }
+    const std::vector<int>& pozycjeOstatniego() const { return pozycjeOstatniego_; }
     qsizetype startRoku(int i) const { return startyLat_[static_cast<std::size_t>(i)]; }
     // Where the first year starts (also with the years stepped over), while the card has years.
     qsizetype startPierwszegoRoku() const { return startyLat_.front(); }
@@ -193,13 +206,6 @@ public:
     qsizetype koniec() const { return koniec_; }
 
 private:
-    static std::vector<int> Z(std::vector<int> p, int pozycja) {
-        if (std::find(p.begin(), p.end(), pozycja) == p.end()) {
-            p.push_back(pozycja);
-            std::sort(p.begin(), p.end());
-        }
-        return p;
-    }
     Stan cofnij() {
         czytnik_ = przed_;
         return Inaczej;
@@ -214,6 +220,7 @@ private:
 
     CzytnikPozycji& czytnik_;
     bool lataPominiete_, ostatniCaly_;
+    std::vector<int> pozycjeNaglowka_, pozycjeOstatniego_;
     CzytnikPozycji przed_{QByteArray()};
     PartiaWybranychPol naglowek_, rok_, ostatni_;
     int miejsceLat_ = 0;
@@ -287,42 +294,75 @@ SkrotKartySrodka SkrotKarty(const KartaSrodka& karta) {
     return s;
 }
 
-namespace {
-
-// The pass of the cards for SkrotKartySrodka: the header whole, of the years before the last the initial value and
-// the months, and the last year whole; without the months the years before the last are stepped over, the first
-// read from where it starts.
-PrzegladKart PrzegladSkrotow(CzytnikPozycji& czytnik, bool zMiesiacami) {
-    if (zMiesiacami) return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {2, 13}, false, true);
-    return PrzegladKart(czytnik, PozycjeOd1(LiczbaPozycjiNaglowkaKarty), {}, true, true);
+double MiesiaceLatKarty(const Item& wartoscPierwszego, int lat) {
+    double razem = 0;
+    Item za = wartoscPierwszego;
+    int pomin = 10;  // the items of the first year up to its item 13
+    for (int i = 0; i < lat; ++i) {
+        WidokPozycji miesiace;
+        za.widokiZa(pomin, &miesiace, 1);
+        razem += LiczbaNaPoczatku(miesiace, Przecinek::KonczyLiczbe);
+        za = miesiace.item();
+        pomin = 13;  // item 14 of the year and items 1 to 12 of the next
+    }
+    return razem;
 }
 
-// The card `przeglad` (of PrzegladSkrotow) read last as SkrotKartySrodka: the header whole, the initial value of its
-// first year, the months of every year when they are read and its last year whole.
+namespace {
+
+// The pass of the cards for SkrotKartySrodka: the items of the header `pola` names, of the years before the last the
+// initial value and the months, and the items of the last year it names; without the months the years before the
+// last are stepped over, the first read from where it starts.
+PrzegladKart PrzegladSkrotow(CzytnikPozycji& czytnik, const PolaSkrotuKart& pola) {
+    const auto albo = [](const std::vector<int>& p, int wszystkich) { return p.empty() ? PozycjeOd1(wszystkich) : p; };
+    std::vector<int> ostatniego = Z(albo(pola.ostatniego, LiczbaPozycjiRokuAmortyzacji), 2);
+    if (pola.zMiesiacami) ostatniego = Z(std::move(ostatniego), 13);
+    std::vector<int> naglowka = albo(pola.naglowka, LiczbaPozycjiNaglowkaKarty);
+    if (pola.zMiesiacami) return PrzegladKart(czytnik, std::move(naglowka), {2, 13}, false, std::move(ostatniego));
+    return PrzegladKart(czytnik, std::move(naglowka), {}, true, std::move(ostatniego));
+}
+
+// The views `widoki` of the items `pozycje` (1 for the first) of a record into those fields of `pola` (every field
+// of the record, in file order).
+void PrzypiszWybrane(Item* const* pola, const std::vector<int>& pozycje, const WidokPozycji* widoki) {
+    std::array<Item*, LiczbaPozycjiNaglowkaKarty> wybrane{};
+    for (std::size_t k = 0; k < pozycje.size(); ++k) wybrane[k] = pola[pozycje[k] - 1];
+    WidokPozycji::Przypisz(wybrane.data(), widoki, static_cast<int>(pozycje.size()));
+}
+
+// The place of item `pozycja` among the items `pozycje` taken of a record (it is one of them).
+std::size_t Miejsce(const std::vector<int>& pozycje, int pozycja) {
+    return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), pozycja) - pozycje.begin());
+}
+
+// The card `przeglad` (of PrzegladSkrotow) read last as SkrotKartySrodka: the items of the header it takes, the
+// initial value of its first year, the months of every year when they are read and the items of its last year it
+// takes.
 void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik, SkrotKartySrodka& s,
                      const std::array<Item*, LiczbaPozycjiNaglowkaKarty>& naglowek,
                      const std::array<Item*, LiczbaPozycjiRokuAmortyzacji>& ostatni, bool zMiesiacami) {
-    WidokPozycji::Przypisz(naglowek.data(), &przeglad.naglowek(0), LiczbaPozycjiNaglowkaKarty);
+    PrzypiszWybrane(naglowek.data(), przeglad.pozycjeNaglowka(), &przeglad.naglowek(0));
     s.lat = przeglad.lat();
     s.miesiaceRazem = 0;
+    s.miesiaceWBajtach = !zMiesiacami && s.lat > 0;
     if (s.lat > 0) {
         const WidokPozycji* const rokOstatni = przeglad.ostatni();
+        const std::vector<int>& pozycjeOstatniego = przeglad.pozycjeOstatniego();
         if (zMiesiacami) {
             for (int i = 0; i + 1 < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
-            s.miesiaceRazem += LiczbaNaPoczatku(rokOstatni[12], Przecinek::KonczyLiczbe);
+            s.miesiaceRazem += LiczbaNaPoczatku(rokOstatni[Miejsce(pozycjeOstatniego, 13)], Przecinek::KonczyLiczbe);
         }
-        // (the other items of `pierwszy` are never set; the last year, whole, sets every item of `ostatni`)
+        // (the other items of `pierwszy` are never set; the items taken of the last year set those of `ostatni`)
         if (s.lat == 1) {
-            s.pierwszy.WartoscPoczatkowa = rokOstatni[1].item();
+            s.pierwszy.WartoscPoczatkowa = rokOstatni[Miejsce(pozycjeOstatniego, 2)].item();
         } else if (zMiesiacami) {
             s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
         } else {
-            CzytnikPozycji pierwszy = czytnik.odPozycji(przeglad.startPierwszegoRoku());
-            Item* const wartosc[] = {&s.pierwszy.WartoscPoczatkowa};
-            pierwszy.pominPola(1);
-            pierwszy.czytajPola(wartosc, 1);
+            WidokPozycji wartosc;
+            czytnik.widokiOd(przeglad.startPierwszegoRoku(), 1, &wartosc, 1);
+            s.pierwszy.WartoscPoczatkowa = wartosc.item();
         }
-        WidokPozycji::Przypisz(ostatni.data(), rokOstatni, LiczbaPozycjiRokuAmortyzacji);
+        PrzypiszWybrane(ostatni.data(), pozycjeOstatniego, rokOstatni);
     } else {
         s.pierwszy = RokAmortyzacji();
         s.ostatni = RokAmortyzacji();
@@ -353,21 +393,26 @@ std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCz
 
 namespace {
 
-// The parts of a file on the threads (NaWatkach), `czesci` of them, part c being the bytes [od, do_) of `dane` that
-// `zakres(c)` gives (and makes ready) on the part's thread, each read by the PrzegladKart `nowyPrzeglad(czytnik)`
-// makes over a reader of the part's bytes of its thread's own (see core/common/rownolegle.h), a copy of them with
-// `kopie`. `naCzesc(c, czytnik, poczatek)`, called on the part's thread before its cards, gives what is called with
-// the pass at each card of part c, in file order. True when every part read as whole cards ending where the next
-// part starts.
-template <class Zakres, class NowyPrzeglad, class NaCzesc>
-bool NaCzesciachKartOd(const char* dane, std::size_t czesci, Zakres&& zakres, bool kopie, NowyPrzeglad&& nowyPrzeglad,
-                       NaCzesc&& naCzesc) {
+// The bytes of a part of a file for its reader: [poczatek, koniec) of the file, as `dane` holds them (a copy of
+// the part's own, or a view of the file's buffer).
+struct BajtyCzesci {
+    qsizetype poczatek = 0, koniec = 0;
+    QByteArray dane;
+};
+
+// The parts of a file on the threads (NaWatkach), `czesci` of them, part c being the bytes that `bajty(c)` gives
+// (BajtyCzesci, made ready on the part's thread), each read by the PrzegladKart `nowyPrzeglad(czytnik)` makes over
+// a reader of them of its thread's own (see core/common/rownolegle.h). `naCzesc(c, czytnik, poczatek)`, called on
+// the part's thread before its cards, gives what is called with the pass at each card of part c, in file order.
+// True when every part read as whole cards ending where the next part starts.
+template <class Bajty, class NowyPrzeglad, class NaCzesc>
+bool NaCzesciachKartOd(std::size_t czesci, Bajty&& bajty, NowyPrzeglad&& nowyPrzeglad, NaCzesc&& naCzesc) {
     std::vector<char> cale(czesci, 0);
     NaWatkach(czesci, 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t c = od; c < do_; ++c) {
-            const auto [poczatek, koniec] = zakres(c);
-            const char* const bajty = dane + poczatek;
-            CzytnikPozycji czytnik(kopie ? QByteArray(bajty, koniec - poczatek) : QByteArray::fromRawData(bajty, koniec - poczatek));
+            BajtyCzesci b = bajty(c);
+            const qsizetype poczatek = b.poczatek, koniec = b.koniec;
+            CzytnikPozycji czytnik(std::move(b.dane));
             auto naKarte = naCzesc(c, std::as_const(czytnik), poczatek);
             PrzegladKart przeglad = nowyPrzeglad(czytnik);
             PrzegladKart::Stan stan;
@@ -387,27 +432,33 @@ bool NaCzesciachKartOd(const char* dane, std::size_t czesci, Zakres&& zakres, bo
 template <class NowyPrzeglad, class NaCzesc>
 bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, bool kopie, NowyPrzeglad&& nowyPrzeglad,
                      NaCzesc&& naCzesc) {
-    const auto zakres = [&](std::size_t c) {
-        return std::pair<qsizetype, qsizetype>(starty[c], c + 1 < starty.size() ? starty[c + 1] : dane.size());
+    const auto bajty = [&](std::size_t c) {
+        const qsizetype od = starty[c], do_ = c + 1 < starty.size() ? starty[c + 1] : dane.size();
+        const char* const d = dane.data() + od;
+        return BajtyCzesci{od, do_, kopie ? QByteArray(d, do_ - od) : QByteArray::fromRawData(d, do_ - od)};
     };
-    return NaCzesciachKartOd(dane.data(), starty.size(), zakres, kopie, nowyPrzeglad, naCzesc);
+    return NaCzesciachKartOd(starty.size(), bajty, nowyPrzeglad, naCzesc);
 }
 
 // Where the parts of a file being read start, each found once by whichever of the two parts it bounds asks first
 // (so that the two see one boundary even where the file changed in between): part r from the first line that looks
 // like a card's header after its share of the file's length. zakres(c) reads the bytes of part c into their place
-// in the reading's buffer.
+// in the reading's buffer; granice(c) only gives where they are.
 class CzesciCzytanychKart {
 public:
     CzesciCzytanychKart(const CzytaniePoKawalku& plik, std::size_t czesci)
         : plik_(plik), czesci_(czesci), granice_(new std::atomic<qsizetype>[czesci]) {
         for (std::size_t r = 0; r < czesci; ++r) granice_[r].store(r == 0 ? 0 : -1, std::memory_order_relaxed);
     }
-    std::pair<qsizetype, qsizetype> zakres(std::size_t c) const {
+    std::pair<qsizetype, qsizetype> granice(std::size_t c) const {
         const qsizetype od = granica(c);
         const qsizetype do_ = c + 1 < czesci_ ? granica(c + 1) : plik_.dlugosc();
-        if (do_ > od) plik_.czytaj(od, do_);
         return {od, std::max(od, do_)};
+    }
+    std::pair<qsizetype, qsizetype> zakres(std::size_t c) const {
+        const auto [od, do_] = granice(c);
+        if (do_ > od) plik_.czytaj(od, do_);
+        return {od, do_};
     }
 
 private:
@@ -440,9 +491,9 @@ auto SkrotyCzesci(const std::function<void(std::size_t czesc, const SkrotKartySr
 
 bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
                                 const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
-                                bool zMiesiacami) {
-    return NaCzesciachKart(dane, starty, kopie, [zMiesiacami](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, zMiesiacami); },
-                           SkrotyCzesci(naKarte, zMiesiacami));
+                                const PolaSkrotuKart& pola) {
+    return NaCzesciachKart(dane, starty, kopie, [&pola](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, pola); },
+                           SkrotyCzesci(naKarte, pola.zMiesiacami));
 }
 
 std::size_t LiczbaCzesciCzytanychKart(qsizetype dlugosc, qsizetype bajtowCzesci) {
@@ -451,11 +502,26 @@ std::size_t LiczbaCzesciCzytanychKart(qsizetype dlugosc, qsizetype bajtowCzesci)
 
 bool PrzejrzyjCzesciKartSrodkow(const CzytaniePoKawalku& plik, const QByteArray& bufor, std::size_t czesci, bool kopie,
                                 const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
-                                bool zMiesiacami) {
+                                const PolaSkrotuKart& pola) {
     const CzesciCzytanychKart granice(plik, czesci);
-    return NaCzesciachKartOd(
-        bufor.constData(), czesci, [&](std::size_t c) { return granice.zakres(c); }, kopie,
-        [zMiesiacami](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, zMiesiacami); }, SkrotyCzesci(naKarte, zMiesiacami));
+    // With `kopie` each part is read straight into a buffer of its own, kept to be put into `bufor` when the file
+    // is to be read again from there.
+    std::vector<BajtyCzesci> wlasne(kopie ? czesci : 0);
+    const auto bajty = [&](std::size_t c) {
+        if (!kopie) {
+            const auto [od, do_] = granice.zakres(c);
+            return BajtyCzesci{od, do_, QByteArray::fromRawData(bufor.constData() + od, do_ - od)};
+        }
+        const auto [od, do_] = granice.granice(c);
+        QByteArray dane(do_ - od, Qt::Uninitialized);
+        plik.czytajDo(dane.data(), od, do_ - od);
+        return wlasne[c] = BajtyCzesci{od, do_, std::move(dane)};
+    };
+    const bool cale = NaCzesciachKartOd(czesci, bajty, [&pola](CzytnikPozycji& czytnik) { return PrzegladSkrotow(czytnik, pola); },
+                                        SkrotyCzesci(naKarte, pola.zMiesiacami));
+    if (!cale)
+        for (const BajtyCzesci& b : wlasne) plik.wstaw(b.poczatek, b.dane);
+    return cale;
 }
 
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
@@ -466,7 +532,7 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     SkrotKartySrodka s;
     Item miesiace;
     {
-        PrzegladKart przeglad = PrzegladSkrotow(czytnik, zMiesiacami);
+        PrzegladKart przeglad = PrzegladSkrotow(czytnik, PolaSkrotuKart{{}, {}, zMiesiacami});
         const auto naglowek = PolaRekordu(s.naglowek);
         const auto ostatni = PolaRekordu(s.ostatni);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
@@ -482,6 +548,7 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
         if (!lata) break;
         s.lat = *lata;
         s.miesiaceRazem = 0;
+        s.miesiaceWBajtach = false;
         s.pierwszy = RokAmortyzacji();
         s.ostatni = RokAmortyzacji();
         bool cala = true;

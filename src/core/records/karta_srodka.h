@@ -108,18 +108,33 @@ struct SkrotKartySrodka {
     int lat = 0;
     RokAmortyzacji pierwszy, ostatni;
     double miesiaceRazem = 0;
+    // The months were not added (miesiaceRazem stays 0): the years stand in the file's bytes after
+    // pierwszy.WartoscPoczatkowa, where MiesiaceLatKarty reads them.
+    bool miesiaceWBajtach = false;
 };
 SkrotKartySrodka SkrotKarty(const KartaSrodka& karta);
+// The months of the `lat` years of a card as SkrotKarty adds them, read from the bytes after `wartoscPierwszego`,
+// item 2 of its first year as a pass of the whole card read it from a file.
+double MiesiaceLatKarty(const Item& wartoscPierwszego, int lat);
+
+// What a pass of the cards (PrzejrzyjCzesciKartSrodkow) makes of each: the items of the header and of the last
+// year (1 for the first, ascending; every one when none is given) and whether it adds the months of the years.
+// The items not taken stay empty. Item 11 of the header and item 2 of the last year are taken in any case (and
+// its item 13 with the months).
+struct PolaSkrotuKart {
+    std::vector<int> naglowka, ostatniego;
+    bool zMiesiacami = true;
+};
 
 // Reads the cards of `dane` as CzytajKartySrodkow does and gives each whole card to `naKarte` in file order,
 // splitting only its header and its last year record; of the first year item 2 (its initial value) is made, the
 // other items of `pierwszy` may stay empty, and of the years between item 13 alone. Without `zMiesiacami` the months
-// are not read (miesiaceRazem stays 0). The result tells where reading stopped, as CzytajKartySrodkow's does; its
+// are not read where the pass reads the cards by windows (miesiaceWBajtach). The result tells where reading stopped, as CzytajKartySrodkow's does; its
 // cards stay empty.
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
                                         bool zMiesiacami = true);
 
-// The same shared among the threads, a part of the file each: CzesciKartSrodkow gives where the parts start (0
+// The same shared among the threads, a part of the file each, taking of every card what `pola` says: CzesciKartSrodkow gives where the parts start (0
 // first; each other at a line that looks like a card's header, some `bajtowCzesci` after the one before), and PrzejrzyjCzesciKartSrodkow gives the cards
 // of part `czesc` to `naKarte(czesc, karta)` in file order on the thread reading the part, which may keep only
 // what is its own (the part's slot of a vector made before; core/common/rownolegle.h). The items of a card are
@@ -131,17 +146,17 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
 std::vector<qsizetype> CzesciKartSrodkow(QByteArrayView dane, qsizetype bajtowCzesci = 96 * 1024);
 bool PrzejrzyjCzesciKartSrodkow(const QByteArray& dane, const std::vector<qsizetype>& starty, bool kopie,
                                 const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
-                                bool zMiesiacami = true);
+                                const PolaSkrotuKart& pola = {});
 
 // The same over a file being read (`plik`, into `bufor`, its buffer taken): `czesci` parts (LiczbaCzesciCzytanychKart of
 // its length), each part's bytes read from the file on the part's thread into their place in `bufor` and gone through
-// there, part r from the first line that looks like a card's header after its share of the length. Once it returns
-// every byte of the file is in `bufor`, whatever it gives. Throws as CzytaniePoKawalku::czytaj does, once the parts
-// are done.
+// there, part r from the first line that looks like a card's header after its share of the length; with `kopie` each
+// part is read straight into its copy instead. Once it returns every byte of the file is in `bufor`, whatever it gives
+// (with `kopie`, when it gives false). Throws as CzytaniePoKawalku::czytaj does, once the parts are done.
 std::size_t LiczbaCzesciCzytanychKart(qsizetype dlugosc, qsizetype bajtowCzesci = 96 * 1024);
 bool PrzejrzyjCzesciKartSrodkow(const CzytaniePoKawalku& plik, const QByteArray& bufor, std::size_t czesci, bool kopie,
                                 const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte,
-                                bool zMiesiacami = true);
+                                const PolaSkrotuKart& pola = {});
 
 // The first card bearing `numer`, as CzytajKartySrodkow(dane, a card of that number, true) reads it; of the cards
 // before it only items 1 and 11 are made, the rest stepped over (and still checked whole).

@@ -145,6 +145,26 @@ TEST(WczytajSrodki, ZbiorUcietyListujeKartyPrzedNim) {
     EXPECT_TRUE(w.komunikaty[0].contains(QStringLiteral("na karcie nr 2")));
 }
 
+TEST(WczytajSrodki, WierszTrzymaBajtyMiesiecyPoOdczycie) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    const QString trzyLata = KartaTestowa({{1, "3"}}, {RokTestowy({{13, "\"9\""}}), RokTestowy({{13, "\"12\""}}),
+                                                       RokTestowy({{12, "\"rok 3\""}, {13, "\"4,5\""}})});
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), BajtyKart(KartaTestowa() + trzyLata));
+    std::vector<WierszSrodka> wiersze;
+    {
+        std::vector<WierszSrodka> wczytane = WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie).wiersze;
+        ASSERT_EQ(wczytane.size(), 2u);
+        wiersze = wczytane;
+    }
+    // the file changed and the load let go: the rows kept show the months of the bytes they were read from
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), BajtyKart(KartaTestowa()));
+    EXPECT_EQ(wiersze[0][11], QStringLiteral("rok 1 ILoMieś=9 z 60"));
+    EXPECT_EQ(wiersze[1][11], QStringLiteral("rok 3 ILoMieś=25 z 60"));
+    WierszSrodka zmieniony = wiersze[1];
+    zmieniony[0] = QStringLiteral("x");
+    EXPECT_EQ(zmieniony[11], QStringLiteral("rok 3 ILoMieś=25 z 60"));
+}
+
 TEST(WczytajSrodki, BrakFolderuTworzyGoIMowiOBrakuPliku) {
     SrodowiskoTestowe s({.dataListy = "15-03-2024"});
     const auto w = WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie);
@@ -216,6 +236,13 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
         wiele += i % 3 ? KartaTestowa({{1, QString::number(i)}}, std::vector<QString>(8, RokTestowy())) : trzyLata;
     const QByteArray duzy = BajtyKart(wiele);
     const QByteArray przedTrzecim = BajtyKart(KartaTestowa({{1, "1"}}) + KartaTestowa({{1, "4"}}, {RokTestowy(), RokTestowy()}));
+    // Year items before the months that hold separators inside their quotes, and months the reader takes only in part.
+    const QString uwagiZPrzecinkami =
+        KartaTestowa({{1, "6"}}, {RokTestowy({{3, "\"1,5\""}, {12, "\"rok 1, cz. 1\""}, {13, "\"6,5\""}}),
+                                  RokTestowy({{9, "\"a\r\nb\""}, {12, "\"\""}, {13, "7.25"}}), RokTestowy({{13, ""}}),
+                                  RokTestowy({{13, "\"12 mies.\""}})});
+    QString wieleZUwagami;
+    for (int i = 1; i <= 400; ++i) wieleZUwagami += i % 2 ? KartaTestowa({{1, QString::number(i)}}) : uwagiZPrzecinkami;
     const struct {
         const char* opis;
         QByteArray dane;
@@ -232,6 +259,8 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
         {"an empty file", {}},
         {"cards in several parts", duzy},
         {"cards in several parts, cut inside the last", duzy.chopped(25)},
+        {"years with separators in their texts and months read in part", BajtyKart(KartaTestowa() + uwagiZPrzecinkami)},
+        {"such years in several parts", BajtyKart(wieleZUwagami)},
         {"cards in several parts, an empty line before a middle card", QByteArray(duzy).insert(duzy.indexOf("\r\n200,") + 2, "\r\n")},
         {"cards in several parts, an amount that is no number in a middle card",
          QByteArray(duzy).replace("\r\n250,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"10000\"", "\r\n250,\"Maszyna\",\"10-01-2024\",\"FV 1\",\"491\",\"1x\"")},

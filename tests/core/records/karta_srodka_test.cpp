@@ -111,14 +111,39 @@ OdczytKartSrodkow KartyRekordPoRekordzie(const QByteArray& dane) {
     return wynik;
 }
 
-// What the register takes of a card, as bytes to compare; the months only `zMiesiacami`.
-QByteArray TekstSkrotu(const SkrotKartySrodka& s, bool zMiesiacami = true) {
+// The short form of a card as text; the months as the pass added them or as they are read from the bytes after it.
+QByteArray TekstSkrotu(const SkrotKartySrodka& s) {
     QByteArray b;
     ZapiszRekord(b, s.naglowek, Ksztalt::WierszNaRekord);
     b += s.pierwszy.WartoscPoczatkowa.surowe();
     ZapiszRekord(b, s.ostatni, Ksztalt::WierszNaRekord);
-    b += QByteArray::number(s.lat) + ' ' + QByteArray::number(zMiesiacami ? s.miesiaceRazem : 0.0);
+    const double miesiace = s.miesiaceWBajtach ? MiesiaceLatKarty(s.pierwszy.WartoscPoczatkowa, s.lat) : s.miesiaceRazem;
+    b += QByteArray::number(s.lat) + ' ' + QByteArray::number(miesiace);
     return b;
+}
+
+// The short form of a whole card as a pass taking `pola` makes it: the items it does not take empty.
+QByteArray TekstSkrotu(const KartaSrodka& karta, const PolaSkrotuKart& pola) {
+    SkrotKartySrodka s = SkrotKarty(karta);
+    const auto oproznij = [](auto pola, const std::vector<int>& wziete, std::initializer_list<int> zawsze) {
+        if (wziete.empty()) return;
+        int k = 0;
+        std::apply([&](auto&... pole) {
+            ((++k, (std::find(wziete.begin(), wziete.end(), k) == wziete.end() && std::find(zawsze.begin(), zawsze.end(), k) == zawsze.end()
+                        ? void(pole = Item())
+                        : void())),
+             ...);
+        }, pola);
+    };
+    oproznij(s.naglowek.pola(), pola.naglowka, {11});
+    if (pola.zMiesiacami) oproznij(s.ostatni.pola(), pola.ostatniego, {2, 13});
+    else oproznij(s.ostatni.pola(), pola.ostatniego, {2});
+    return TekstSkrotu(s);
+}
+
+// The ways a pass takes the cards: every item with the months, without them, the register's items, a few with the months.
+std::vector<PolaSkrotuKart> WyboryPol() {
+    return {{}, {{}, {}, false}, {{1, 2, 3, 6, 7, 8, 9, 13, 16, 17, 20}, {2, 4, 7, 8, 10, 12, 14}, false}, {{1, 23}, {14}, true}};
 }
 
 // The map of a file that stands as the writer writes it holds each card's own bytes; gives whether it stands so.
@@ -177,7 +202,7 @@ std::vector<PlikKart> PlikiKart() {
 namespace {
 // The short forms of the cards the parts read (`cale`: every part read whole), as those of the whole read.
 void SprawdzCzesci(bool cale, const std::vector<std::vector<QByteArray>>& czesci, const OdczytKartSrodkow& oczekiwany,
-                   bool zMiesiacami, const std::string& opis) {
+                   const PolaSkrotuKart& pola, const std::string& opis) {
     if (!cale) {
         // only where a reading of the whole could go otherwise than the parts
         EXPECT_TRUE(!oczekiwany.caly() || czesci.size() > 1) << opis;
@@ -188,7 +213,7 @@ void SprawdzCzesci(bool cale, const std::vector<std::vector<QByteArray>>& czesci
     for (const auto& c : czesci) skroty.insert(skroty.end(), c.begin(), c.end());
     ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << opis;
     for (std::size_t i = 0; i < skroty.size(); ++i)
-        EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << opis << " card " << i;
+        EXPECT_EQ(skroty[i], TekstSkrotu(oczekiwany.karty[i], pola)) << opis << " card " << i;
 }
 }  // namespace
 
@@ -207,7 +232,7 @@ TEST(KartaSrodka, OdczytOknamiJakRekordPoRekordzie) {
                 p.dane, [&](const SkrotKartySrodka& s) { skroty.push_back(TekstSkrotu(s)); }, zMiesiacami);
             ASSERT_EQ(skroty.size(), oczekiwany.karty.size()) << p.opis;
             for (std::size_t i = 0; i < skroty.size(); ++i)
-                EXPECT_EQ(skroty[i], TekstSkrotu(SkrotKarty(oczekiwany.karty[i]), zMiesiacami)) << p.opis << " card " << i;
+                EXPECT_EQ(skroty[i], TekstSkrotu(oczekiwany.karty[i], PolaSkrotuKart{{}, {}, zMiesiacami})) << p.opis << " card " << i;
         }
         SprawdzMape(p.dane, oczekiwany, p.opis);
     }
@@ -220,19 +245,21 @@ TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
     // Parts of one byte make a part of every line that looks like a header; larger ones take a few cards each.
     for (const PlikKart& p : PlikiKart())
         for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}, qsizetype{96 * 1024}})
-            for (const int odmiana : {0, 1, 2, 3}) {  // with and without copies, with and without the months
-                const bool kopie = odmiana & 1, zMiesiacami = odmiana & 2;
-                const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
-                const std::vector<qsizetype> starty = CzesciKartSrodkow(p.dane, bajtow);
-                ASSERT_FALSE(starty.empty()) << p.opis;
-                EXPECT_EQ(starty.front(), 0) << p.opis;
-                std::vector<std::vector<QByteArray>> czesci(starty.size());
-                const bool cale = PrzejrzyjCzesciKartSrodkow(
-                    p.dane, starty, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
-                    zMiesiacami);
-                const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (zMiesiacami ? "" : " without months");
-                SprawdzCzesci(cale, czesci, oczekiwany, zMiesiacami, opis);
-            }
+            for (const bool kopie : {false, true})
+                for (const PolaSkrotuKart& pola : WyboryPol()) {
+                    const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
+                    const std::vector<qsizetype> starty = CzesciKartSrodkow(p.dane, bajtow);
+                    ASSERT_FALSE(starty.empty()) << p.opis;
+                    EXPECT_EQ(starty.front(), 0) << p.opis;
+                    std::vector<std::vector<QByteArray>> czesci(starty.size());
+                    const bool cale = PrzejrzyjCzesciKartSrodkow(
+                        p.dane, starty, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
+                        pola);
+                    const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (kopie ? " copied" : "") +
+                                             " taking " + std::to_string(pola.naglowka.size()) + " items" +
+                                             (pola.zMiesiacami ? "" : " without months");
+                    SprawdzCzesci(cale, czesci, oczekiwany, pola, opis);
+                }
     // a file as the writer writes it is read in parts, a card or a few each
     const QByteArray wzor = BajtyKart(KartaTestowa() + KartaTestowa({{1, "2"}}, {}) + KartaTestowa({{1, "3"}}, {RokTestowy(), RokTestowy()}));
     for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}}) {
@@ -243,26 +270,29 @@ TEST(KartaSrodka, CzesciNaWatkachJakOdczytCalosci) {
 }
 
 TEST(KartaSrodka, CzesciCzytaneZPlikuJakOdczytCalosci) {
-    // Each part reads its own bytes of the file: every byte is in the buffer after, and the cards are those of the
-    // whole read wherever the parts read whole.
+    // Each part reads its own bytes of the file: every byte is in the buffer after (with copies, when the parts do not
+    // read whole), and the cards are those of the whole read wherever the parts read whole.
     const FolderTestowy folder;
     for (const PlikKart& p : PlikiKart()) {
         const Sciezka plik = folder.zapiszBajty(QStringLiteral("SrodkiT.dta"), p.dane);
         const OdczytKartSrodkow oczekiwany = KartyRekordPoRekordzie(p.dane);
         for (const qsizetype bajtow : {qsizetype{1}, qsizetype{300}, qsizetype{96 * 1024}})
-            for (const int odmiana : {0, 1, 2, 3}) {
-                const bool kopie = odmiana & 1, zMiesiacami = odmiana & 2;
-                const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (zMiesiacami ? "" : " without months");
-                CzytaniePoKawalku czytanie(plik);
-                const QByteArray bufor = czytanie.bufor();
-                const std::size_t ile = LiczbaCzesciCzytanychKart(czytanie.dlugosc(), bajtow);
-                std::vector<std::vector<QByteArray>> czesci(ile);
-                const bool cale = PrzejrzyjCzesciKartSrodkow(
-                    czytanie, bufor, ile, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
-                    zMiesiacami);
-                EXPECT_EQ(bufor, p.dane) << opis;
-                SprawdzCzesci(cale, czesci, oczekiwany, zMiesiacami, opis);
-            }
+            for (const bool kopie : {false, true})
+                for (const PolaSkrotuKart& pola : WyboryPol()) {
+                    const std::string opis = std::string(p.opis) + " parts of " + std::to_string(bajtow) + (kopie ? " copied" : "") +
+                                             " taking " + std::to_string(pola.naglowka.size()) + " items" +
+                                             (pola.zMiesiacami ? "" : " without months");
+                    CzytaniePoKawalku czytanie(plik);
+                    const QByteArray bufor = czytanie.bufor();
+                    const std::size_t ile = LiczbaCzesciCzytanychKart(czytanie.dlugosc(), bajtow);
+                    std::vector<std::vector<QByteArray>> czesci(ile);
+                    const bool cale = PrzejrzyjCzesciKartSrodkow(
+                        czytanie, bufor, ile, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
+                        pola);
+                    // (parts read into copies of their own leave the buffer to a reading of the whole file again)
+                    if (!kopie || !cale) EXPECT_EQ(bufor, p.dane) << opis;
+                    SprawdzCzesci(cale, czesci, oczekiwany, pola, opis);
+                }
         // the search of a card read from the file as of the bytes
         for (const int numer : {1, 3, 4, 99}) {
             CzytaniePoKawalku czytanie(plik);
