@@ -458,12 +458,17 @@ void ZapisWieluPlikow::przygotuj() {
             biezacy = nullptr;
             // Every folder that holds a temporary file or a new name of the save is flushed before the journal
             // stands, so that once it stands every step can still be done after a power cut.
-            std::set<QString> foldery{dziennik_->plik().folder()};
+            // The journal's folder goes first: a power cut after any other folder's flush must find the journal's
+            // temporary file named, which names every temporary file of the save there for the next start to clear.
+            // The others then side by side.
+            const QString folderDziennika = dziennik_->plik().folder();
+            std::set<QString> foldery;
             for (const Krok& k : kroki_) {
                 foldery.insert(k.plik->blokada->plik().folder());
                 if (k.cel) foldery.insert(k.cel->blokada->plik().folder());
             }
-            // (flushed side by side: each only has to be done before the journal stands)
+            foldery.erase(folderDziennika);
+            UtrwalFolder(folderDziennika);
             const std::vector<QString> doUtrwalenia(foldery.begin(), foldery.end());
             NaWatkach(doUtrwalenia.size(), 1, [&](std::size_t od, std::size_t do_) {
                 for (std::size_t i = od; i < do_; ++i) UtrwalFolder(doUtrwalenia[i]);
