@@ -89,7 +89,7 @@ bool NazwijPlik(int fd, const QString& nazwa) {
     return true;
 }
 
-void ZacznijZapisNaDysk(int fd) { (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); }
+void UtrwalTrescBezNazwy(int fd) { (void)::fdatasync(fd); }
 
 bool ZmienNazwePliku(const QString& z, const QString& na, bool utrwal) {
     if (::rename(Nazwa(z).constData(), Nazwa(na).constData()) != 0) return false;

@@ -37,9 +37,10 @@ int UtworzBezNazwy(const QString& folder, int flagi, mode_t tryb);
 // The file without a name open as `fd` takes the name `nazwa` (a new file for the observer). The caller flushes the
 // file and its name. False with errno set when it cannot (EEXIST: the name is taken).
 bool NazwijPlik(int fd, const QString& nazwa);
-// Starts writing the bytes of the file open as `fd` to the disk and returns without waiting. It makes nothing
-// last (UtrwalPlik still does): it only lets the disk begin while other work goes on.
-void ZacznijZapisNaDysk(int fd);
+// Puts the bytes of a file without a name (UtworzBezNazwy) on the disk ahead of its name, while other work goes on.
+// No name reaches them yet, so nothing a power cut leaves changes and the observer is not told: the file's own
+// flush after NazwijPlik (UtrwalPlik) is still what makes it last, and is then quick.
+void UtrwalTrescBezNazwy(int fd);
 
 // `z` takes the name `na`, replacing a file of that name; both folders flushed. False with errno set when the
 // rename fails (nothing is flushed then). `utrwal` false only for a run of copies that UtrwalWszystkoPod puts on

@@ -128,7 +128,7 @@ struct DziennikZapisu {
             ::close(fd);
             return -1;
         }
-        ZacznijZapisNaDysk(fd);
+        UtrwalTrescBezNazwy(fd);
         return fd;
     }
     static bool NazwijNapisany(BlokadaZapisu& b, int fd, const QString& nazwaTymczasowa) {
