@@ -73,16 +73,6 @@ bool TenSamPlik(int fd, const QByteArray& nazwa) {
     return ::fstat(fd, &a) == 0 && ::stat(nazwa.constData(), &b) == 0 && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
 
-}  // namespace wnetrze_plikow
-
-using namespace wnetrze_plikow;
-
-namespace {
-
-[[noreturn]] void Zajety(const Sciezka& plik) {
-    throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), plik.pelna());
-}
-
 bool ZablokujDoZapisu(int fd) {
     struct flock l {};
     l.l_type = F_WRLCK;
@@ -92,7 +82,6 @@ bool ZablokujDoZapisu(int fd) {
     return ::fcntl(fd, F_OFD_SETLK, &l) == 0;
 }
 
-// Writes the bytes at `od`; false with errno set when the disk or the file-size limit stops it.
 bool ZapiszOd(int fd, const char* p, qint64 zostalo, qint64 od) {
     while (zostalo > 0) {
         const ssize_t w = ::pwrite(fd, p, static_cast<size_t>(zostalo), static_cast<off_t>(od));
@@ -109,6 +98,36 @@ bool ZapiszOd(int fd, const char* p, qint64 zostalo, qint64 od) {
         zostalo -= w;
     }
     return true;
+}
+
+
+Sciezka SciezkaTymczasowa(const Sciezka& plik, const QString& nazwaTymczasowa) {
+    SprawdzNazwe(nazwaTymczasowa);
+    const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), nazwaTymczasowa);
+    if (tymczasowy == plik) throw Blad(NumerBledu::ZlaNazwaPliku, OpisBledu(NumerBledu::ZlaNazwaPliku), tymczasowy.pelna());
+    return tymczasowy;
+}
+
+bool NapiszNowy(int fd, int fdWzoru, const std::vector<QByteArrayView>& kawalki) {
+    struct stat st {};
+    if (::fstat(fdWzoru, &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
+    bool zapisane = ZablokujDoZapisu(fd);
+    for (qint64 od = 0; const QByteArrayView k : kawalki) {
+        if (!zapisane) break;
+        zapisane = ZapiszOd(fd, k.data(), k.size(), od);
+        od += k.size();
+    }
+    return zapisane;
+}
+
+}  // namespace wnetrze_plikow
+
+using namespace wnetrze_plikow;
+
+namespace {
+
+[[noreturn]] void Zajety(const Sciezka& plik) {
+    throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), plik.pelna());
 }
 
 // Zero bytes kept after the end of a file read whole, so that a scanner may look a few bytes past its end.
@@ -369,8 +388,7 @@ void BlokadaZapisu::przygotuj(const QString& nazwaTymczasowa, const std::vector<
 void BlokadaZapisu::zacznijTymczasowy(const QString& nazwaTymczasowa) {
     SprawdzNazwe(nazwaTymczasowa);
     porzuc();
-    const Sciezka tymczasowy = ZnajdzSciezke(plik_.folder(), nazwaTymczasowa);
-    if (tymczasowy == plik_) throw Blad(NumerBledu::ZlaNazwaPliku, OpisBledu(NumerBledu::ZlaNazwaPliku), tymczasowy.pelna());
+    const Sciezka tymczasowy = SciezkaTymczasowa(plik_, nazwaTymczasowa);
     int fd = -1;
     for (int proba = 0;; ++proba) {
         fd = OtworzTworzac(tymczasowy.pelna(), O_RDWR | O_EXCL | O_CLOEXEC, 0600);
@@ -381,12 +399,10 @@ void BlokadaZapisu::zacznijTymczasowy(const QString& nazwaTymczasowa) {
         if (blad == EEXIST && proba == 0 && UsunPlik(tymczasowy.pelna())) continue;
         BladSystemu(blad, tymczasowy);
     }
-    struct stat st {};
-    if (::fstat(fd_, &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
     tymczasowy_ = tymczasowy;
     fdPisany_ = fd;
     napisane_ = 0;
-    bladPisania_ = ZablokujDoZapisu(fd) ? 0 : errno;
+    bladPisania_ = NapiszNowy(fd, fd_, {}) ? 0 : errno;  // the old file's permissions and the write lock
 }
 
 void BlokadaZapisu::dopiszDoTymczasowego(QByteArrayView kawalek) {

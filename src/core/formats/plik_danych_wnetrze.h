@@ -4,6 +4,9 @@
 #include "core/formats/sciezka.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+
+#include <vector>
 
 namespace wnetrze_plikow {
 // The name of a path as the system calls take it.
@@ -15,4 +18,13 @@ QByteArray Nazwa(const Sciezka& s);
 qint64 Dlugosc(int fd, const Sciezka& plik);
 // True when the name still names the file open as `fd`.
 bool TenSamPlik(int fd, const QByteArray& nazwa);
+// The write lock of a file open as `fd` (false with errno set when another holds it).
+bool ZablokujDoZapisu(int fd);
+// Writes the bytes at `od`; false with errno set when the disk or the file-size limit stops it.
+bool ZapiszOd(int fd, const char* p, qint64 zostalo, qint64 od);
+// The temporary file `nazwaTymczasowa` beside `plik`, its name checked (no file's own name).
+Sciezka SciezkaTymczasowa(const Sciezka& plik, const QString& nazwaTymczasowa);
+// A new file's content as a rewrite writes it: the mode of the file open as `fdWzoru`, the write lock, the
+// pieces one after another; false with errno set when the disk stops it.
+bool NapiszNowy(int fd, int fdWzoru, const std::vector<QByteArrayView>& kawalki);
 }  // namespace wnetrze_plikow

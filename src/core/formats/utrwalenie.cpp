@@ -77,6 +77,20 @@ int UtworzTymczasowy(QByteArray& wzorzec, int flagi) {
     return fd;
 }
 
+int UtworzBezNazwy(const QString& folder, int flagi, mode_t tryb) {
+    return ::open(Nazwa(folder).constData(), flagi | O_TMPFILE, tryb);
+}
+
+bool NazwijPlik(int fd, const QString& nazwa) {
+    // The file's own entry under /proc links it without the privilege that AT_EMPTY_PATH asks for.
+    const QByteArray wlasna = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, wlasna.constData(), AT_FDCWD, Nazwa(nazwa).constData(), AT_SYMLINK_FOLLOW) != 0) return false;
+    Zglos(ZdarzeniePliku::NowyPlik, nazwa, {}, fd);
+    return true;
+}
+
+void UtrwalTrescBezNazwy(int fd) { (void)::fdatasync(fd); }
+
 bool ZmienNazwePliku(const QString& z, const QString& na, bool utrwal) {
     if (::rename(Nazwa(z).constData(), Nazwa(na).constData()) != 0) return false;
     Zglos(ZdarzeniePliku::NowaNazwa, z, na);

@@ -31,6 +31,16 @@ bool UtrwalWszystkoPod(const QString& folder);
 int OtworzTworzac(const QString& nazwa, int flagi, mode_t tryb);
 // A temporary file made by mkostemp from the pattern (its last six characters "XXXXXX" replaced in place).
 int UtworzTymczasowy(QByteArray& wzorzec, int flagi);
+// A file without a name in `folder` (O_TMPFILE among `flagi`), for bytes written before their name may stand: a
+// crash or a power cut before NazwijPlik leaves nothing of it. -1 with errno set where the file system makes none.
+int UtworzBezNazwy(const QString& folder, int flagi, mode_t tryb);
+// The file without a name open as `fd` takes the name `nazwa` (a new file for the observer). The caller flushes the
+// file and its name. False with errno set when it cannot (EEXIST: the name is taken).
+bool NazwijPlik(int fd, const QString& nazwa);
+// Puts the bytes of a file without a name (UtworzBezNazwy) on the disk ahead of its name, while other work goes on.
+// No name reaches them yet, so nothing a power cut leaves changes and the observer is not told: the file's own
+// flush after NazwijPlik (UtrwalPlik) is still what makes it last, and is then quick.
+void UtrwalTrescBezNazwy(int fd);
 
 // `z` takes the name `na`, replacing a file of that name; both folders flushed. False with errno set when the
 // rename fails (nothing is flushed then). `utrwal` false only for a run of copies that UtrwalWszystkoPod puts on

@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <fcntl.h>
 #include <set>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 using namespace wnetrze_plikow;
@@ -99,6 +101,13 @@ void ZPonowieniem(F&& krok) {
     }
 }
 
+// The files that steps replaced, kept open past their replacement (ZapisWieluPlikow::Plik::zastapiony), let go.
+template <class Pliki>
+void PuscZastapione(Pliki& pliki) {
+    for (auto& p : pliki)
+        if (p->zastapiony >= 0) ::close(std::exchange(p->zastapiony, -1));
+}
+
 }  // namespace
 
 // The journal's work after a crash, with the holds' own means.
@@ -107,6 +116,41 @@ struct DziennikZapisu {
         if (!ZmienNazwePliku(tymczasowy.pelna(), cel.plik_.pelna())) BladSystemu(errno, cel.plik_);
         cel.zapisany_ = true;
     }
+    // A hold's rewrite (przygotuj) in two halves, for a save that writes its journal meanwhile: the new content
+    // written into a file without a name in the held file's folder (its fd; -1 where the file system makes none or
+    // the bytes could not be written), then that file named as the temporary file and flushed, as przygotuj leaves
+    // it. False when it cannot be named; on false or a failure the fd stays the caller's to close, and the caller
+    // prepares the file with przygotuj, which meets the failure as a save that wrote no such file.
+    static int NapiszBezNazwy(const BlokadaZapisu& b, const std::vector<QByteArrayView>& kawalki) {
+        const int fd = UtworzBezNazwy(b.plik_.folder(), O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0) return -1;
+        if (!NapiszNowy(fd, b.fd_, kawalki)) {
+            ::close(fd);
+            return -1;
+        }
+        UtrwalTrescBezNazwy(fd);
+        return fd;
+    }
+    static bool NazwijNapisany(BlokadaZapisu& b, int fd, const QString& nazwaTymczasowa) {
+        SprawdzNazwe(nazwaTymczasowa);
+        b.porzuc();
+        const Sciezka tymczasowy = SciezkaTymczasowa(b.plik_, nazwaTymczasowa);
+        for (int proba = 0;; ++proba) {
+            if (NazwijPlik(fd, tymczasowy.pelna())) break;
+            // As in przygotuj: one standing there was left by a writer that stopped half-way.
+            if (errno == EEXIST && proba == 0 && UsunPlik(tymczasowy.pelna())) continue;
+            return false;
+        }
+        if (!UtrwalPlik(fd, tymczasowy.pelna())) {
+            const int blad = errno;
+            UsunPlik(tymczasowy.pelna());
+            BladSystemu(blad, tymczasowy);
+        }
+        b.tymczasowy_ = tymczasowy;
+        b.fdTymczasowy_ = fd;
+        return true;
+    }
+
     static void Przenies(BlokadaZapisu& z, BlokadaZapisu& na) {
         if (!ZmienNazwePliku(z.plik_.pelna(), na.plik_.pelna())) BladSystemu(errno, z.plik_);
         // The held file now stands under the new name: that hold goes on with it, the old name is free.
@@ -209,6 +253,7 @@ struct ZapisWieluPlikow::Plik {
     qint64 zostaje = 0;               // a write from a place on: the bytes before it stay
     std::optional<QByteArray> stara;  // what a replaced file held; nothing when it was missing
     std::ptrdiff_t krokZapisu = -1;   // the place in kroki_ of the step that writes the file's content
+    int zastapiony = -1;              // the file a step past the commit point replaced, let go at the end
 };
 
 struct ZapisWieluPlikow::Krok {
@@ -227,6 +272,7 @@ ZapisWieluPlikow::~ZapisWieluPlikow() {
         for (auto& p : pliki_) p->blokada->zostawTymczasowy();
     else
         porzuc();
+    PuscZastapione(pliki_);
 }
 
 BlokadaZapisu& ZapisWieluPlikow::wez(const Sciezka& plik, int krok) {
@@ -295,7 +341,9 @@ void ZapisWieluPlikow::przygotuj() {
     const bool zDziennikiem = !folderDziennika_.isEmpty();
     Plik* biezacy = nullptr;
     try {
-        QByteArray lista;
+        // The journal's lines, each step's digest of its new content put in once the contents are written.
+        std::vector<WpisDziennika> wpisy;
+        std::vector<const Plik*> skrotow;  // (the file whose digest each line takes; none for a line without)
         for (Krok& k : kroki_) {
             Plik& p = *k.plik;
             biezacy = &p;
@@ -324,7 +372,6 @@ void ZapisWieluPlikow::przygotuj() {
                 w.B = Item::Tekst(p.tymczasowa);
                 w.C = Item::Liczba(static_cast<long long>(p.nowa->rozmiar()));
                 w.D = Item::Liczba(k.rodzaj == Krok::Zamiana ? (p.brakowalo ? 1 : 0) : p.zostaje);
-                w.E = Item::Tekst(Skrot(p.nowa->kawalki()));
                 break;
             case Krok::NowaNazwa:
                 w.Rodzaj = Item::Tekst(QStringLiteral("N"));
@@ -333,36 +380,69 @@ void ZapisWieluPlikow::przygotuj() {
             case Krok::Usuniecie: w.Rodzaj = Item::Tekst(QStringLiteral("U")); break;
             case Krok::Dopisanie: break;
             }
-            ZapiszRekord(lista, w, Ksztalt::WierszNaRekord);
+            skrotow.push_back(k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::ZapisOd ? &p : nullptr);
+            wpisy.push_back(std::move(w));
         }
-        if (zDziennikiem) {
-            biezacy = nullptr;
-            WpisDziennika koniec;
-            koniec.Rodzaj = Item::Tekst(QStringLiteral("K"));
-            koniec.A = Item::Liczba(static_cast<long long>(kroki_.size()));
-            ZapiszRekord(lista, koniec, Ksztalt::WierszNaRekord);
-            // The journal's name is held for the rest of the save. Its temporary file is written before the
-            // other temporary files, so that a crash while they are written leaves them named.
-            dziennik_ = std::make_unique<BlokadaZapisu>(ZnajdzSciezke(folderDziennika_, kDziennik));
-            if (dziennik_->istnieje() && !dziennik_->czytaj().isEmpty())
-                throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), dziennik_->plik().pelna());
-            dziennik_->przygotuj(QString::fromUtf16(kDziennikTymczasowy), lista);
-        }
-        // Every new content is written and flushed before any file changes: many of them on the shared threads,
-        // each file's on one, where the flushes of the disk overlap.
+        biezacy = nullptr;
         std::vector<Plik*> doZapisu;
         for (Krok& k : kroki_)
             if (k.rodzaj == Krok::Zamiana || k.rodzaj == Krok::ZapisOd) doZapisu.push_back(k.plik);
         std::vector<std::vector<QByteArrayView>> kawalki(doZapisu.size());
         for (std::size_t i = 0; i < doZapisu.size(); ++i) kawalki[i] = doZapisu[i]->nowa->kawalki();
         std::vector<char> nieudany(doZapisu.size(), 0);
+        // With a journal the new contents are written, each into a file without a name, while their digests are
+        // made: the journal's temporary file, which takes the digests, is still written before any temporary
+        // file of the save has a name, and flushed before they are. A content that cannot be written so is
+        // written as before, after the journal's temporary file, with the same failures.
+        std::vector<int> bezNazwy(doZapisu.size(), -1);
+        struct Zamknij {
+            std::vector<int>& fd;
+            ~Zamknij() {
+                for (int& f : fd)
+                    if (f >= 0) ::close(std::exchange(f, -1));
+            }
+        } zamknij{bezNazwy};
+        if (zDziennikiem) {
+            // The journal's name is held for the rest of the save. Its temporary file is written before the
+            // other temporary files have names, so that a crash while they are written leaves them named.
+            dziennik_ = std::make_unique<BlokadaZapisu>(ZnajdzSciezke(folderDziennika_, kDziennik));
+            if (dziennik_->istnieje() && !dziennik_->czytaj().isEmpty())
+                throw Blad(NumerBledu::PlikOtwarty, OpisBledu(NumerBledu::PlikOtwarty), dziennik_->plik().pelna());
+            std::vector<QString> skroty(wpisy.size());
+            NaWatkach(doZapisu.empty() ? 1 : 2, 1, [&](std::size_t od, std::size_t do_) {
+                for (std::size_t bieg = od; bieg < do_; ++bieg) {
+                    if (bieg == 0) {
+                        for (std::size_t i = 0; i < wpisy.size(); ++i)
+                            if (skrotow[i]) skroty[i] = Skrot(skrotow[i]->nowa->kawalki());
+                        continue;
+                    }
+                    NaWatkach(doZapisu.size(), kNaWatkachOd, [&](std::size_t a, std::size_t b) {
+                        for (std::size_t i = a; i < b; ++i) bezNazwy[i] = DziennikZapisu::NapiszBezNazwy(*doZapisu[i]->blokada, kawalki[i]);
+                    });
+                }
+            });
+            QByteArray lista;
+            for (std::size_t i = 0; i < wpisy.size(); ++i) {
+                if (skrotow[i]) wpisy[i].E = Item::Tekst(skroty[i]);
+                ZapiszRekord(lista, wpisy[i], Ksztalt::WierszNaRekord);
+            }
+            WpisDziennika koniec;
+            koniec.Rodzaj = Item::Tekst(QStringLiteral("K"));
+            koniec.A = Item::Liczba(static_cast<long long>(kroki_.size()));
+            ZapiszRekord(lista, koniec, Ksztalt::WierszNaRekord);
+            dziennik_->przygotuj(QString::fromUtf16(kDziennikTymczasowy), lista);
+        }
+        // Every new content is written and flushed before any file changes: many of them on the shared threads,
+        // each file's on one, where the flushes of the disk overlap. A content written already takes the name of
+        // its temporary file (written anew where it cannot).
         try {
             NaWatkach(doZapisu.size(), kNaWatkachOd, [&](std::size_t od, std::size_t do_) {
                 for (std::size_t i = od; i < do_; ++i) {
                     Plik& p = *doZapisu[i];
                     try {
                         if (!zDziennikiem && p.blokada->istnieje()) p.stara = p.blokada->czytaj();
-                        p.blokada->przygotuj(p.tymczasowa, kawalki[i]);
+                        if (bezNazwy[i] >= 0 && DziennikZapisu::NazwijNapisany(*p.blokada, bezNazwy[i], p.tymczasowa)) bezNazwy[i] = -1;
+                        else p.blokada->przygotuj(p.tymczasowa, kawalki[i]);
                     } catch (...) {
                         nieudany[i] = 1;
                         throw;
@@ -378,12 +458,21 @@ void ZapisWieluPlikow::przygotuj() {
             biezacy = nullptr;
             // Every folder that holds a temporary file or a new name of the save is flushed before the journal
             // stands, so that once it stands every step can still be done after a power cut.
-            std::set<QString> foldery{dziennik_->plik().folder()};
+            // The journal's folder goes first: a power cut after any other folder's flush must find the journal's
+            // temporary file named, which names every temporary file of the save there for the next start to clear.
+            // The others then side by side.
+            const QString folderDziennika = dziennik_->plik().folder();
+            std::set<QString> foldery;
             for (const Krok& k : kroki_) {
                 foldery.insert(k.plik->blokada->plik().folder());
                 if (k.cel) foldery.insert(k.cel->blokada->plik().folder());
             }
-            for (const QString& f : foldery) UtrwalFolder(f);
+            foldery.erase(folderDziennika);
+            UtrwalFolder(folderDziennika);
+            const std::vector<QString> doUtrwalenia(foldery.begin(), foldery.end());
+            NaWatkach(doUtrwalenia.size(), 1, [&](std::size_t od, std::size_t do_) {
+                for (std::size_t i = od; i < do_; ++i) UtrwalFolder(doUtrwalenia[i]);
+            });
             if (punkt_) punkt_(0);
             // The journal takes its name: the commit point.
             dziennik_->zamien();
@@ -400,7 +489,12 @@ void ZapisWieluPlikow::przygotuj() {
 void ZapisWieluPlikow::wykonaj(Krok& k) {
     Plik& p = *k.plik;
     switch (k.rodzaj) {
-    case Krok::Zamiana: p.blokada->zamien(p.przedZamiana); break;
+    case Krok::Zamiana:
+        // Past the commit point the file replaced stays open until the journal goes, when the file system frees
+        // its room beside that last flush rather than before it (the name is the new file's either way).
+        if (zatwierdzony_ && p.zastapiony < 0 && p.blokada->fd_ >= 0) p.zastapiony = ::dup(p.blokada->fd_);
+        p.blokada->zamien(p.przedZamiana);
+        break;
     case Krok::Dopisanie: p.blokada->dopisz(p.dopisek); break;
     case Krok::NowaNazwa: DziennikZapisu::Przenies(*p.blokada, *k.cel->blokada); break;
     case Krok::Usuniecie: p.blokada->usun(); break;
@@ -456,8 +550,16 @@ void ZapisWieluPlikow::dokoncz() {
         }
     }
     if (punkt_) punkt_(static_cast<int>(kroki_.size() + 1));
-    dziennik_->usun();
-    dziennik_.reset();
+    NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t bieg = od; bieg < do_; ++bieg) {
+            if (bieg == 1) {
+                PuscZastapione(pliki_);
+                continue;
+            }
+            dziennik_->usun();
+            dziennik_.reset();
+        }
+    });
     zatwierdzony_ = false;
 }
 

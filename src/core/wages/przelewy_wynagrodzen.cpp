@@ -5,6 +5,7 @@
 #include "core/common/kodowanie.h"
 #include "core/common/nip.h"
 #include "core/common/program.h"
+#include "core/common/rownolegle.h"
 #include "core/records/linia_przelewu.h"
 #include "core/records/rejestr_przelewow.h"
 #include "core/ports/clock.h"
@@ -91,37 +92,54 @@ WynikPrzelewow PrzelewyWynagrodzen(const ArkuszWynagrodzen& a, const AppState& s
         if (!licznik.caly())
             return blad(QStringLiteral("historia %1 jest niepełna (rekord %2)").arg(historia.nazwa()).arg(licznik.rekordPrzerwania));
         const WlasnaFirma& f = stan.wlasna;
+        const QString data = dzis.toString(QStringLiteral("dd,MM,yyyy"));
+        // The transfers' lines and records made in runs on the shared threads, each run's bytes in its own
+        // slot, joined in the rows' order: the records are numbered on from the history's count by their row.
+        constexpr std::size_t kPrzelewowNaBieg = 64;
+        const std::size_t biegow = (przelewy.size() + kPrzelewowNaBieg - 1) / kPrzelewowNaBieg;
+        std::vector<QByteArray> linieBiegu(biegow), rekordyBiegu(biegow);
+        NaWatkach(biegow, 1, [&](std::size_t pierwszy, std::size_t ostatni) {
+            for (std::size_t b = pierwszy; b < ostatni; ++b) {
+                QByteArray& linie = linieBiegu[b];
+                QByteArray& rekordy = rekordyBiegu[b];
+                const std::size_t od = b * kPrzelewowNaBieg, do_ = std::min(przelewy.size(), od + kPrzelewowNaBieg);
+                for (std::size_t i = od; i < do_; ++i) {
+                    const Przelew& p = przelewy[i];
+                    const QString& nazwisko = (*p.w)[K::Nazwisko];
+                    const QString& imie = (*p.w)[K::Imie];
+                    const QString tytul = (QStringLiteral("Wynagrodzenie za miesiac ") + mm + u'-' + rrrr +
+                                           QStringLiteral(" dla ") + nazwisko + u' ' + imie)
+                                              .leftJustified(105, u' ', true);
+                    DaneLiniiPrzelewu d;
+                    d.data = dzis;
+                    d.kwota = KwotaDwaMiejsca(p.grosze);
+                    d.kontoPlatnika = f.AktywneKonto;
+                    d.kontoOdbiorcy = p.konto;
+                    d.nazwaPlatnika = f.NazwaFirmy;
+                    d.kodPlatnika = f.KodPocztowyFirmy;
+                    d.miejscowoscPlatnika = f.MiejscowoscFirmy;
+                    d.ulicaPlatnika = f.UlicaFirmy;
+                    d.domPlatnika = f.NumerDomuFirmy;
+                    d.nazwaOdbiorcy = nazwisko;
+                    d.nazwaOdbiorcyCd = imie;
+                    d.tytul = tytul;
+                    d.liniiTytulu = 3;
+                    linie += DoWindows1250(LiniaPrzelewu(d)) + "\r\n";
+                    WpisPrzelewu wpis;
+                    wpis.Data = Item::Tekst(data);
+                    wpis.Skrot = Item::Tekst(imie.left(8).leftJustified(8, u' ').toUpper());
+                    wpis.Konto = Item::Tekst(p.konto);
+                    wpis.Kwota = Item::Tekst(d.kwota);
+                    wpis.Opis = Item::Tekst(tytul.left(70) + QStringLiteral("|Ec") + data +
+                                            QStringLiteral("%1").arg(licznik.rekordy + static_cast<int>(i) + 1, 4));
+                    ZapiszRekord(rekordy, wpis, Ksztalt::PozycjaNaWiersz);
+                }
+            }
+        });
         QByteArray linie, rekordy;
-        int numer = licznik.rekordy;
-        for (const Przelew& p : przelewy) {
-            const QString& nazwisko = (*p.w)[K::Nazwisko];
-            const QString& imie = (*p.w)[K::Imie];
-            const QString tytul = (QStringLiteral("Wynagrodzenie za miesiac ") + mm + u'-' + rrrr + QStringLiteral(" dla ") +
-                                   nazwisko + u' ' + imie)
-                                      .leftJustified(105, u' ', true);
-            DaneLiniiPrzelewu d;
-            d.data = dzis;
-            d.kwota = KwotaDwaMiejsca(p.grosze);
-            d.kontoPlatnika = f.AktywneKonto;
-            d.kontoOdbiorcy = p.konto;
-            d.nazwaPlatnika = f.NazwaFirmy;
-            d.kodPlatnika = f.KodPocztowyFirmy;
-            d.miejscowoscPlatnika = f.MiejscowoscFirmy;
-            d.ulicaPlatnika = f.UlicaFirmy;
-            d.domPlatnika = f.NumerDomuFirmy;
-            d.nazwaOdbiorcy = nazwisko;
-            d.nazwaOdbiorcyCd = imie;
-            d.tytul = tytul;
-            d.liniiTytulu = 3;
-            linie += DoWindows1250(LiniaPrzelewu(d)) + "\r\n";
-            WpisPrzelewu wpis;
-            wpis.Data = Item::Tekst(dzis.toString(QStringLiteral("dd,MM,yyyy")));
-            wpis.Skrot = Item::Tekst(imie.left(8).leftJustified(8, u' ').toUpper());
-            wpis.Konto = Item::Tekst(p.konto);
-            wpis.Kwota = Item::Tekst(KwotaDwaMiejsca(p.grosze));
-            wpis.Opis = Item::Tekst(tytul.left(70) + QStringLiteral("|Ec") + dzis.toString(QStringLiteral("dd,MM,yyyy")) +
-                                    QStringLiteral("%1").arg(++numer, 4));
-            ZapiszRekord(rekordy, wpis, Ksztalt::PozycjaNaWiersz);
+        for (std::size_t b = 0; b < biegow; ++b) {
+            linie += linieBiegu[b];
+            rekordy += rekordyBiegu[b];
         }
         zapis.zapisz(paczka, NazwaTymczasowaDla(paczka), linie, przedZamiana);
         zapis.dopisz(historia, rekordy);

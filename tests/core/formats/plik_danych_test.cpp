@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <csignal>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <fcntl.h>
 #include <functional>
@@ -391,6 +392,49 @@ TEST(ZapisWieluPlikow, ZDziennikiemKrokiWKolejnosciIBezSladu) {
     z.zatwierdz();
     EXPECT_EQ(punkty, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Pliki(s.folder), s.po);
+}
+
+TEST(ZapisWieluPlikow, ZDziennikiemTymczasoweMajaNazwyPoUtrwalonymDzienniku) {
+    // The new contents are written before the journal's temporary file is, yet none of the save's temporary files
+    // has a name before the journal's temporary file is flushed, and each is flushed under its name. A file keeps
+    // its permissions, and a temporary file left by a writer that stopped half-way goes.
+    struct Zdarzenia : ObserwatorPlikow {
+        std::mutex m;
+        std::vector<std::pair<ZdarzeniePliku::Rodzaj, QString>> lista;
+        void zdarzenie(const ZdarzeniePliku& z) override {
+            std::lock_guard lock(m);
+            lista.emplace_back(z.rodzaj, QFileInfo(z.sciezka).fileName());
+        }
+    };
+    for (const mode_t tryb : {0600, 0640}) {
+        SaveZDziennikiem s;
+        ASSERT_EQ(::chmod(QFile::encodeName(s.p(QStringLiteral("Parametry\\NumS24.dat")).pelna()).constData(), tryb), 0);
+        s.f.zapiszBajty(QStringLiteral("FIRMA\\Parametry\\NumST24.dat"), "resztki");
+        Zdarzenia z;
+        UstawObserwatoraPlikow(&z);
+        {
+            ZapisWieluPlikow zapis(s.folder);
+            s.kroki(zapis);
+            zapis.zatwierdz();
+        }
+        UstawObserwatoraPlikow(nullptr);
+        EXPECT_EQ(Pliki(s.folder), s.po) << tryb;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(s.p(QStringLiteral("Parametry\\NumS24.dat")).pelna()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, tryb);
+        const auto gdzie = [&](ZdarzeniePliku::Rodzaj r, const QString& nazwa) {
+            const auto it = std::find(z.lista.begin(), z.lista.end(), std::pair{r, nazwa});
+            return it == z.lista.end() ? -1 : static_cast<int>(it - z.lista.begin());
+        };
+        const int dziennik = gdzie(ZdarzeniePliku::UtrwaleniePliku, QStringLiteral("DziennikZapisuT.dta"));
+        ASSERT_GE(dziennik, 0);
+        EXPECT_LT(gdzie(ZdarzeniePliku::NowyPlik, QStringLiteral("DziennikZapisuT.dta")), dziennik);
+        for (const QString t : {QStringLiteral("Fs240300001T.dat"), QStringLiteral("NumST24.dat"), QStringLiteral("UD05-03-2024T.dta")}) {
+            const int nowy = gdzie(ZdarzeniePliku::NowyPlik, t);
+            EXPECT_GT(nowy, dziennik) << t.toStdString();
+            EXPECT_GT(gdzie(ZdarzeniePliku::UtrwaleniePliku, t), nowy) << t.toStdString();
+        }
+    }
 }
 
 TEST(ZapisWieluPlikow, AwariaPrzedDziennikiemZostawiaStarePoNimNowe) {

@@ -333,6 +333,45 @@ TEST(PrzelewyWynagrodzen, PaczkaIHistoria) {
     EXPECT_EQ(s.folder.czytaj(QStringLiteral("Przelewy\\FIRMA\\DoECorponet\\FIRMAWynagrodzeniaZa202403.TXT")), paczka);
 }
 
+TEST(PrzelewyWynagrodzen, WieleWierszyWKolejnosciINumeracji) {
+    // Rows enough for several runs of the package's lines, every seventh without an account: the lines and the
+    // history's records go in the rows' order, numbered on from the history's records over the sent rows only.
+    Srodowisko s;
+    const QString folder = s.folder.sciezka() + QStringLiteral("/Przelewy");
+    s.zapisz(QStringLiteral("Przelewy\\FIRMA\\FIRMA.dat"), QStringLiteral("\"a\"\n\"b\"\n\"c\"\n\"d\"\n\"e\"\n"));
+    ArkuszWynagrodzen a = Arkusz();
+    QStringList kwoty, konta;
+    for (int n = 0; n < 300; ++n) {
+        const QString kwota = QStringLiteral("%1,%2").arg(100 + n).arg(n % 100, 2, 10, QLatin1Char('0'));
+        const QString konto = n % 7 == 3 ? QString() : QStringLiteral("%1").arg(n, 26, 10, QLatin1Char('1'));
+        WierszWynagrodzen w = Wiersz({{K::Imie, "Jan"}});
+        w[K::Nazwisko] = QStringLiteral("Nowak%1").arg(n);
+        w[K::ProwizjaNetto] = kwota;
+        w.konto = konto;
+        a.wiersze.push_back(w);
+        if (konto.isEmpty()) continue;
+        kwoty << kwota;
+        konta << konto;
+    }
+    const WynikPrzelewow w = PrzelewyWynagrodzen(a, s.stan, folder, s.zegar, s.dialogi);
+    ASSERT_TRUE(w.zapisano) << s.dialogi.komunikaty().join(u'|').toStdString();
+    ASSERT_EQ(w.wyslanych, kwoty.size());
+    QStringList linie = s.folder.czytaj(QStringLiteral("Przelewy\\FIRMA\\DoECorponet\\FIRMAWynagrodzeniaZa202403.TXT"))
+                            .split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linie.takeLast(), QString());
+    const QStringList historia = s.folder.czytaj(QStringLiteral("Przelewy\\FIRMA\\FIRMA.dat")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linie.size(), kwoty.size());
+    ASSERT_EQ(historia.size(), 5 + 5 * kwoty.size() + 1);
+    for (qsizetype i = 0; i < kwoty.size(); ++i) {
+        const QString grosze = QString(kwoty[i]).remove(u',');
+        EXPECT_TRUE(linie[i].startsWith(QStringLiteral("111,20240315,") + grosze + u',')) << i;
+        EXPECT_TRUE(linie[i].contains(u',' + konta[i] + u',')) << i;
+        EXPECT_EQ(historia[5 + 5 * i + 2], u'"' + konta[i] + u'"') << i;
+        EXPECT_EQ(historia[5 + 5 * i + 3], u'"' + kwoty[i] + u'"') << i;
+        EXPECT_TRUE(historia[5 + 5 * i + 4].endsWith(QStringLiteral("|Ec15,03,2024%1\"").arg(i + 2, 4))) << i;
+    }
+}
+
 // ---- Printout ----
 
 TEST(DrukujWynagrodzenia, MiesiacIRok) {
