@@ -1,5 +1,5 @@
 // The stocktaking window's two long works, each against reading the bytes it must read: the stocktaking run
-// over a goods file of 100 000 records, and the flow of goods over a year of 365 takings files and 365
+// over a goods file of 100 000 records (also against that read and writing its stocktaking file), and the flow of goods over a year of 365 takings files and 365
 // purchase registers, 2 000 MM and 2 000 PM documents and two stocktakings of 20 000 lines.
 #include "core/common/app_state.h"
 #include "core/common/kodowanie.h"
@@ -94,8 +94,8 @@ void BM_WykonanieRemanentu(benchmark::State& state) {
             if (!WykonajRemanent(f.stan, okno, dialogi) || okno.wiersze.empty()) state.SkipWithError("run");
         });
     state.counters["x_odczytu"] = suma / static_cast<double>(state.iterations()) / odczyt;
-    // The run also writes the stocktaking file (larger than the goods file) through the safe rewrite: the second
-    // yardstick is the goods file read and those bytes written once more through the same writer.
+    // The run also writes the stocktaking file (about half the goods file's bytes, but flushed to the disk) through
+    // the safe rewrite: the second yardstick is the goods file read and those bytes written once more the same way.
     const double zapis = CzasZapisuBajtow(f.folder + QStringLiteral("/Remanenty/Re31-12-2026.REM"));
     state.counters["x_odczytu_i_zapisu"] = suma / static_cast<double>(state.iterations()) / (odczyt + zapis);
 }
