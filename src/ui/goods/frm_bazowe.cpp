@@ -33,6 +33,10 @@ namespace {
 namespace K = KolumnaBazowa;
 }
 
+// The grid's model reads the rows of siatka_, which goes before the widget's own end closes the window and lets the
+// grid ask the model for its rows once more: the model goes first, and the grid is left with none.
+frmBazowe::~frmBazowe() { delete model_; }
+
 frmBazowe::frmBazowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     : EdytorMagazynowy(stan, rodzic), uslugi_(uslugi), model_(new ModelSiatkiBazowej(siatka_, this)) {
     setWindowTitle(QStringLiteral("Operacje bazowe"));

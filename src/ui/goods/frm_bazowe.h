@@ -26,6 +26,7 @@ class frmBazowe : public EdytorMagazynowy {
     Q_OBJECT
 public:
     frmBazowe(AppState& stan, Uslugi& uslugi, QWidget* rodzic = nullptr);
+    ~frmBazowe() override;
 
     // True when the open-document guard refused the window: it closes without being shown.
     bool odmowa() const { return odmowa_; }
