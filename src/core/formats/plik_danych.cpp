@@ -100,7 +100,6 @@ bool ZapiszOd(int fd, const char* p, qint64 zostalo, qint64 od) {
     return true;
 }
 
-
 Sciezka SciezkaTymczasowa(const Sciezka& plik, const QString& nazwaTymczasowa) {
     SprawdzNazwe(nazwaTymczasowa);
     const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), nazwaTymczasowa);

@@ -5,6 +5,8 @@
 #include "core/office/opakowania_wspolne.h"
 #include "core/ports/dialogs.h"
 
+#include <QHash>
+
 #include <cmath>
 
 using namespace opakowania;
@@ -79,9 +81,7 @@ class TekstyDat {
 public:
     QString tekst(const WidokPozycji& data) {
         const QByteArrayView surowe = data.surowe();
-        std::size_t h = static_cast<std::size_t>(surowe.size());
-        for (const char c : surowe) h = h * 31 + static_cast<unsigned char>(c);
-        Dzien& d = dni_[h % kDni];
+        Dzien& d = dni_[qHash(surowe) % kDni];
         if (d.tekst.isNull() || !RowneBajty(d.surowe, surowe)) {
             d.surowe = surowe;
             d.tekst = data.tekst();

@@ -52,7 +52,7 @@ enum PoleLinii { Lp, Nazwa, Symbol, CenaLinii, IloscP, IloscW, Kaucja, Jednostka
 // The items of a line the printout reads (1 for the first): up to the day the line was entered.
 inline std::vector<int> PierwszePolaLinii() { return {Lp + 1, Nazwa + 1, Symbol + 1, CenaLinii + 1, IloscP + 1, IloscW + 1, Kaucja + 1, Jednostka + 1, DataLinii + 1}; }
 
-// Two items' few bytes compared in place (a call would cost more than the comparison).
+// Two items' few bytes compared with the size first and memcmp, without Qt's comparison of views.
 inline bool RowneBajty(QByteArrayView a, QByteArrayView b) {
     return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.size())) == 0);
 }

@@ -129,16 +129,17 @@ struct PolaSkrotuKart {
 // Reads the cards of `dane` as CzytajKartySrodkow does and gives each whole card to `naKarte` in file order,
 // splitting only its header and its last year record; of the first year item 2 (its initial value) is made, the
 // other items of `pierwszy` may stay empty, and of the years between item 13 alone. Without `zMiesiacami` the months
-// are not read where the pass reads the cards by windows (miesiaceWBajtach). The result tells where reading stopped, as CzytajKartySrodkow's does; its
-// cards stay empty.
+// are not read where the pass reads the cards by windows (miesiaceWBajtach). The result tells where reading stopped,
+// as CzytajKartySrodkow's does; its cards stay empty.
 OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<void(const SkrotKartySrodka&)>& naKarte,
                                         bool zMiesiacami = true);
 
-// The same shared among the threads, a part of the file each, taking of every card what `pola` says: CzesciKartSrodkow gives where the parts start (0
-// first; each other at a line that looks like a card's header, some `bajtowCzesci` after the one before), and PrzejrzyjCzesciKartSrodkow gives the cards
-// of part `czesc` to `naKarte(czesc, karta)` in file order on the thread reading the part, which may keep only
-// what is its own (the part's slot of a vector made before; core/common/rownolegle.h). The items of a card are
-// those of a reader of the part's bytes alone, which holds a copy of them with `kopie` and else points into
+// The same shared among the threads, a part of the file each, taking of every card what `pola` says:
+// CzesciKartSrodkow gives where the parts start (0 first; each other at a line that looks like a card's header, some
+// `bajtowCzesci` after the one before), and PrzejrzyjCzesciKartSrodkow gives the cards of part `czesc` to
+// `naKarte(czesc, karta)` in file order on the thread reading the part, which may keep only what is its own (the
+// part's slot of a vector made before; core/common/rownolegle.h). The items of a card are those of a reader of the
+// part's bytes alone, which holds a copy of them with `kopie` and else points into
 // `dane` (its items then must not outlive the call). True when every part read as whole cards ending where the
 // next part starts: the cards of the parts one after another are then those PrzejrzyjKartySrodkow gives, and the
 // file reads whole. False for any other file, which PrzejrzyjKartySrodkow then reads (what naKarte kept is to be

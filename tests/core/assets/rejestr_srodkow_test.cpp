@@ -307,15 +307,17 @@ TEST(WczytajSrodki, OdczytKartaPoKarcieJakOdczytCalychKart) {
             EXPECT_EQ(o.kartaPrzerwania, oczekiwany.kartaPrzerwania) << p.opis << " card " << numer;
             EXPECT_EQ(o.przyczyna, oczekiwany.przyczyna) << p.opis << " card " << numer;
             ASSERT_EQ(o.karty.size(), oczekiwany.karty.size()) << p.opis << " card " << numer;
-            if (!o.karty.empty())
+            if (!o.karty.empty()) {
                 EXPECT_EQ(ZapiszKartySrodkow(o.karty), ZapiszKartySrodkow(oczekiwany.karty)) << p.opis << " card " << numer;
+            }
             // the year view of the file, its parts read on their threads
             const LataSrodka lata = WczytajLataSrodka(KatalogFirmy(s.stan), WidokSrodkow::Wszystkie, numer);
             // (a card whose figures are no number is named in a message, its years not shown)
             if (lata.komunikaty.isEmpty()) {
                 EXPECT_EQ(lata.znaleziono, !oczekiwany.karty.empty()) << p.opis << " card " << numer;
-                if (!oczekiwany.karty.empty())
+                if (!oczekiwany.karty.empty()) {
                     EXPECT_EQ(lata.wiersze, WierszeLatSrodka(oczekiwany.karty[0]).wiersze) << p.opis << " card " << numer;
+                }
             }
         }
     }

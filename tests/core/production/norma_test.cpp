@@ -276,13 +276,15 @@ TEST(RozliczenieSurowcow, Wydruk) {
 }  // namespace
 
 namespace {
-// Cards of every form a norm file holds: saved cards, a new card of empty rows, a count quoted or with leading
-// zeros, a raw material's name holding a comma, rows spread one item a line, a card without the raw material.
+// Cards of every form a norm file holds: saved cards, a card with no product's name after one of the same pieces
+// and amount, a new card of empty rows, a count quoted or with leading zeros, a raw material's name holding a
+// comma, rows spread one item a line, a card without the raw material.
 QString KartyWszelkichPostaci(int powtorzen) {
     QString t;
     for (int i = 0; i < powtorzen; ++i) {
         const QString n = QString::number(i);
         t += Karta("Stół " + n, "10", {Wiersz("Klej", "0,3"), Wiersz("Deska", "2"), Wiersz("Klej", "0,5")});
+        t += Karta("", "10", {Wiersz("Klej", "0,5")});
         t += QStringLiteral("2\n\"Nowy %1\"\n4\n\"1,5\"\n\"01-03-2024\"\n\"01-03-2024\"\n0\n0\n0\n\n\"2\"\n\"2\"\n0\n\"\"\n\"\"\n\n2\n"
                             ",,,,,,\n,,,,,,\n").arg(n);
         QString k = Karta("Szafa " + n, "7", {Wiersz("Klej", "1.25"), Wiersz("Klej, biały", "9")});

@@ -290,7 +290,9 @@ TEST(KartaSrodka, CzesciCzytaneZPlikuJakOdczytCalosci) {
                         czytanie, bufor, ile, kopie, [&](std::size_t c, const SkrotKartySrodka& s) { czesci[c].push_back(TekstSkrotu(s)); },
                         pola);
                     // (parts read into copies of their own leave the buffer to a reading of the whole file again)
-                    if (!kopie || !cale) EXPECT_EQ(bufor, p.dane) << opis;
+                    if (!kopie || !cale) {
+                        EXPECT_EQ(bufor, p.dane) << opis;
+                    }
                     SprawdzCzesci(cale, czesci, oczekiwany, pola, opis);
                 }
         // the search of a card read from the file as of the bytes
