@@ -17,3 +17,24 @@ std::vector<qsizetype> StartyBiegow(QByteArrayView bajty, qsizetype od, qsizetyp
     }
     return starty;
 }
+
+BiegiCzytanegoPliku::BiegiCzytanegoPliku(const CzytaniePoKawalku& plik, std::size_t biegow)
+    : plik_(plik), biegow_(biegow), granice_(new std::atomic<qsizetype>[biegow]) {
+    for (std::size_t r = 0; r < biegow; ++r) granice_[r].store(r == 0 ? 0 : -1, std::memory_order_relaxed);
+}
+
+qsizetype BiegiCzytanegoPliku::granica(std::size_t r) const {
+    if (r >= biegow_) return plik_.dlugosc();
+    qsizetype g = granice_[r].load(std::memory_order_acquire);
+    if (g >= 0) return g;
+    const qsizetype znaleziona = plik_.poLinii(static_cast<qsizetype>(static_cast<std::size_t>(plik_.dlugosc()) * r / biegow_));
+    g = -1;
+    return granice_[r].compare_exchange_strong(g, znaleziona, std::memory_order_acq_rel) ? znaleziona : g;
+}
+
+std::pair<qsizetype, qsizetype> BiegiCzytanegoPliku::wczytaj(std::size_t r) const {
+    const qsizetype od = granica(r);
+    const qsizetype do_ = granica(r + 1);
+    if (do_ > od) plik_.czytaj(od, do_);
+    return {od, do_};
+}

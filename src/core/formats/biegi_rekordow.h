@@ -34,6 +34,24 @@ enum class BajtyBiegow {
 // is `od`. One run when the bytes hold fewer than two runs.
 std::vector<qsizetype> StartyBiegow(QByteArrayView bajty, qsizetype od, qsizetype bajtowBiegu);
 
+// The runs of a pass over a file while it is read (CzytaniePoKawalku), `biegow` of them: run r from the line start
+// after its share of the file's length to the next run's, its bytes read by the thread that goes through them.
+// Where run r starts is found once, by whichever of the two runs it bounds asks first, so that the two see one
+// boundary even where the file changed in between; any thread may ask.
+class BiegiCzytanegoPliku {
+public:
+    BiegiCzytanegoPliku(const CzytaniePoKawalku& plik, std::size_t biegow);
+    // The bytes [od, do_) of run r, read into their place in the buffer. Throws as CzytaniePoKawalku::czytaj does.
+    std::pair<qsizetype, qsizetype> wczytaj(std::size_t r) const;
+
+private:
+    qsizetype granica(std::size_t r) const;
+
+    const CzytaniePoKawalku& plik_;
+    std::size_t biegow_;
+    std::unique_ptr<std::atomic<qsizetype>[]> granice_;  // -1 while not yet found
+};
+
 // A run of the pass over a file being read (PrzejdzWybranePolaCzytanychWBiegach) whose bytes could not be read:
 // the read's own exception, passed on once the runs are done and before any run after those taken up already.
 struct BiegNieprzeczytany {
@@ -207,24 +225,8 @@ bool PrzejdzWybranePolaCzytanychWBiegach(const CzytaniePoKawalku& plik, CzytnikP
         }
         return PrzejdzWybranePolaWBiegach<Bieg>(czytnik, pozycje, wszystkich, co, bajtowBiegu, bajtyBiegow, praca, zbierz);
     }
-    // Where run r starts, found once by whichever of the two runs it bounds asks first, so that the two see one
-    // boundary even where the file changed in between (-1 while not yet found).
-    const std::unique_ptr<std::atomic<qsizetype>[]> granice(new std::atomic<qsizetype>[biegow]);
-    for (std::size_t r = 0; r < biegow; ++r) granice[r].store(r == 0 ? 0 : -1, std::memory_order_relaxed);
-    const auto granica = [&](std::size_t r) {
-        qsizetype g = granice[r].load(std::memory_order_acquire);
-        if (g >= 0) return g;
-        const qsizetype znaleziona = plik.poLinii(static_cast<qsizetype>(static_cast<std::size_t>(n) * r / biegow));
-        g = -1;
-        return granice[r].compare_exchange_strong(g, znaleziona, std::memory_order_acq_rel) ? znaleziona : g;
-    };
+    const BiegiCzytanegoPliku biegiPliku(plik, biegow);
     return detail::PrzejdzBiegi<Bieg>(
-        czytnik, biegow,
-        [&](std::size_t r) {
-            const qsizetype od = granica(r);
-            const qsizetype do_ = r + 1 < biegow ? granica(r + 1) : n;
-            if (do_ > od) plik.czytaj(od, do_);
-            return std::pair<qsizetype, qsizetype>(od, do_);
-        },
-        pozycje, wszystkich, co, bajtyBiegow, praca, zbierz);
+        czytnik, biegow, [&](std::size_t r) { return biegiPliku.wczytaj(r); }, pozycje, wszystkich, co, bajtyBiegow,
+        praca, zbierz);
 }

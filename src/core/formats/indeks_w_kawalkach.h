@@ -27,6 +27,13 @@ public:
     // `czytnik` at the start of its bytes, which must outlive this index; records of `pol` items; pieces of
     // about `kawalek` bytes (each runs on to the end of a line).
     IndeksWKawalkach(const CzytnikPozycji& czytnik, int pol, qsizetype kawalek, const PracaWKawalku& wKawalku = {});
+    // The same over the bytes of a file while it is read (`plik`, into the buffer `czytnik` reads): each piece,
+    // from the line start after its share of the file's length to the next piece's (BiegiCzytanegoPliku), is read
+    // by the thread that then indexes it while its bytes are still in that core's cache, so that no thread waits for
+    // the whole file. A piece may then be empty (a line longer than `kawalek`). Throws what a read threw, once
+    // every piece is done.
+    IndeksWKawalkach(const CzytnikPozycji& czytnik, int pol, const CzytaniePoKawalku& plik, qsizetype kawalek,
+                     const PracaWKawalku& wKawalku = {});
 
     // The pieces, as the work in a piece was given them: at most as many as `kawalek` bytes go into the bytes
     // (rounded up), each but the last at least that long.
@@ -42,6 +49,12 @@ public:
     // The record (from 0) that the byte at `p` (before koniecRekordow()) belongs to: the last one starting at p
     // or before it.
     int rekordZ(qsizetype p) const;
+    // Where every whole record starts, in order (start(r) of each), found on a few threads: each piece steps from its
+    // notes to the records that start in it with a reader of its own. `poBiegu(od, do_)`, when given, is called on
+    // the thread that found the starts [od, do_) of `starty` once they are there, while their bytes are still in
+    // its core's cache (a check of the records, say); it may keep only what is its own, as wKawalku.
+    using PracaPoBiegu = std::function<void(std::size_t od, std::size_t do_)>;
+    void startyRekordow(std::vector<std::uint32_t>& starty, const PracaPoBiegu& poBiegu = {}) const;
 
 private:
     struct Kawalek {
@@ -50,8 +63,13 @@ private:
         std::int64_t pozycji = 0;   // the items starting in it
         std::vector<std::uint32_t> punkty;  // where its items 0, pol, 2 pol ... start (in the whole bytes)
     };
+    // Pieces [od, do_) that `kawalek(k)` gives for each k below `kawalkow`, on the thread that indexes piece k.
+    void indeksuj(std::size_t kawalkow, const std::function<std::pair<qsizetype, qsizetype>(std::size_t)>& kawalek,
+                  const PracaWKawalku& wKawalku);
     // Where item `i` (from 0; the count of all the items gives the end) of the bytes starts.
     qsizetype pozycja(std::int64_t i) const;
+    // The same stepped over by `czytnik`, a reader of the same bytes, from the piece's note before it.
+    qsizetype pozycja(const CzytnikPozycji& czytnik, const Kawalek& kw, std::int64_t i) const;
     // The piece that item `i` starts in (the last piece for the end).
     std::size_t kawalekPozycji(std::int64_t i) const;
 

@@ -566,6 +566,10 @@ public:
         if (!starty_.empty()) gotowe_.resize(starty_.size());
     }
     RekordyNaZadanie(RekordyNaZadanie&&) noexcept = default;
+    // The records of `czytnik`'s bytes that start at `starty` (as indeksRekordow finds them), each split when first
+    // asked for; `przerwanie` as rekordPrzerwania below.
+    RekordyNaZadanie(std::shared_ptr<const CzytnikPozycji> czytnik, std::vector<std::uint32_t> starty, int przerwanie)
+        : rekordPrzerwania(przerwanie), starty_(std::move(starty)), czytnik_(std::move(czytnik)), gotowe_(starty_.size()) {}
     RekordyNaZadanie& operator=(const RekordyNaZadanie& inny) {
         if (this != &inny) *this = RekordyNaZadanie(inny);
         return *this;
@@ -703,12 +707,39 @@ struct BezSprawdzenia {
     bool operator()(const Item&) const { return true; }
 };
 
+// The first of the records that start at starty[od] to starty[do_ - 1] of `czytnik`'s bytes whose first item
+// `poprawnaPierwsza` refuses, do_ when it takes them all. A check that takes a WidokPozycji is given one (no count
+// for each record), and is then safe on several threads at once over one reader; a check that has
+// `static bool Pewna(const char* od, const char* koniec)`, true when the bytes at a record's start (up to `koniec`)
+// surely make a first item it takes, is asked only about the records for which that is false.
+template <class Sprawdzenie>
+std::size_t PierwszaOdmowa(const CzytnikPozycji& czytnik, const Sprawdzenie& poprawnaPierwsza,
+                           const std::vector<std::uint32_t>& starty, std::size_t od, std::size_t do_) {
+    const char* bajty = czytnik.bajty().data();
+    const char* koniec = bajty + czytnik.bajty().size();
+    for (std::size_t i = od; i < do_; ++i) {
+        // (the records a few on are asked for from the cache while this one is checked)
+        if (i + 8 < do_) __builtin_prefetch(bajty + starty[i + 8]);
+        const auto start = static_cast<qsizetype>(starty[i]);
+        if constexpr (requires { Sprawdzenie::Pewna(bajty, bajty); }) {
+            if (Sprawdzenie::Pewna(bajty + start, koniec)) continue;
+        }
+        bool dobra = false;
+        if constexpr (std::is_invocable_r_v<bool, const Sprawdzenie&, WidokPozycji>) {
+            WidokPozycji pierwsza;
+            czytnik.widokiOd(start, 0, &pierwsza, 1);
+            dobra = poprawnaPierwsza(pierwsza);
+        } else {
+            dobra = poprawnaPierwsza(czytnik.pozycjaOd(start));
+        }
+        if (!dobra) return i;
+    }
+    return do_;
+}
+
 // The records of a file's bytes as CzytajZbior reads them, split when first asked for; `poprawnaPierwsza`
-// checks the first item of each record as the family's check does (a record it refuses stops the reading),
-// given as an Item or, where it takes one, as a WidokPozycji of it (no count for each record). A check that
-// has `static bool Pewna(const char* od, const char* koniec)`, true when the bytes at a record's start (up to
-// `koniec`) surely make a first item it takes, is asked only about the records for which that is false.
-// `doczytaj`, when given, brings the bytes in while they are scanned.
+// checks the first item of each record as the family's check does (a record it refuses stops the reading), asked
+// as PierwszaOdmowa asks it. `doczytaj`, when given, brings the bytes in while they are scanned.
 template <class Rekord, class Sprawdzenie>
 RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie poprawnaPierwsza,
                                               const CzytnikPozycji::Doczytanie& doczytaj = {}) {
@@ -723,24 +754,9 @@ RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(QByteArray dane, Sprawdzenie popra
         std::vector<std::uint32_t>& starty = wynik.starty_;
         std::size_t sprawdzone = 0, odmowa = SIZE_MAX;
         const auto sprawdz = [&](std::size_t do_) {
-            const char* bajty = czytnik->bajty().data();
-            for (; sprawdzone < do_ && odmowa == SIZE_MAX; ++sprawdzone) {
-                // (the records a few on are asked for from the cache while this one is checked)
-                if (sprawdzone + 8 < do_) __builtin_prefetch(bajty + starty[sprawdzone + 8]);
-                const auto od = static_cast<qsizetype>(starty[sprawdzone]);
-                if constexpr (requires { Sprawdzenie::Pewna(bajty, bajty); }) {
-                    if (Sprawdzenie::Pewna(bajty + od, bajty + czytnik->bajty().size())) continue;
-                }
-                bool dobra = false;
-                if constexpr (std::is_invocable_r_v<bool, const Sprawdzenie&, WidokPozycji>) {
-                    WidokPozycji pierwsza;
-                    czytnik->widokiOd(od, 0, &pierwsza, 1);
-                    dobra = poprawnaPierwsza(pierwsza);
-                } else {
-                    dobra = poprawnaPierwsza(czytnik->pozycjaOd(od));
-                }
-                if (!dobra) odmowa = sprawdzone;
-            }
+            if (odmowa != SIZE_MAX || sprawdzone >= do_) return;
+            if (const std::size_t o = PierwszaOdmowa(*czytnik, poprawnaPierwsza, starty, sprawdzone, do_); o < do_) odmowa = o;
+            sprawdzone = do_;
         };
         // The scan is given the bytes in place a part after another, each small enough for the first-level
         // cache, so that the checks find their bytes there.

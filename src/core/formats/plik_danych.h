@@ -108,12 +108,54 @@ private:
     QByteArray bufor_;
 };
 
-// The records of a file as CzytajZbiorNaZadanie reads them from its bytes, the file read while it is scanned.
+// The records of `pol` items of a file found while it is read, the pieces of about `kawalek` bytes read and indexed
+// on a few threads (IndeksWKawalkach): the reader of the bytes, where each whole record starts and the number of the
+// record where reading stopped, as CzytajZbiorNaZadanie finds them. `odmowa(czytnik, starty, od, do_)`, when
+// given, is called on the thread that found the starts [od, do_) of `starty`, while their bytes are still in its
+// core's cache, and gives the first of them whose record the family's check refuses (PierwszaOdmowa; do_ when
+// none): the reading stops at the first refused. Throws what a read threw, once every piece is done.
+struct IndeksCzytanegoZbioru {
+    std::shared_ptr<const CzytnikPozycji> czytnik;
+    std::vector<std::uint32_t> starty;
+    int rekordPrzerwania = 0;
+};
+using OdmowaWBiegu = std::function<std::size_t(const CzytnikPozycji& czytnik, const std::vector<std::uint32_t>& starty,
+                                               std::size_t od, std::size_t do_)>;
+IndeksCzytanegoZbioru IndeksujCzytajac(CzytaniePoKawalku& czytanie, int pol, qsizetype kawalek,
+                                       const OdmowaWBiegu& odmowa = {});
+
+// CzytajZbiorNaZadanie of the file `czytanie` reads, found by IndeksujCzytajac.
+template <class Rekord, class Sprawdzenie>
+RekordyNaZadanie<Rekord> CzytajZbiorNaZadanieWKawalkach(CzytaniePoKawalku& czytanie, Sprawdzenie poprawnaPierwsza,
+                                                        qsizetype kawalek) {
+    // A check of views is made on the threads; one that takes an Item, which counts its bytes, on this thread after.
+    constexpr bool naWatkach = std::is_invocable_r_v<bool, const Sprawdzenie&, WidokPozycji>;
+    OdmowaWBiegu odmowa;
+    if constexpr (naWatkach) {
+        odmowa = [&](const CzytnikPozycji& c, const std::vector<std::uint32_t>& starty, std::size_t od, std::size_t do_) {
+            return PierwszaOdmowa(c, poprawnaPierwsza, starty, od, do_);
+        };
+    }
+    IndeksCzytanegoZbioru indeks = IndeksujCzytajac(czytanie, LiczbaPol<Rekord>(), kawalek, odmowa);
+    if constexpr (!naWatkach && !std::is_same_v<Sprawdzenie, BezSprawdzenia>) {
+        const std::size_t n = indeks.starty.size();
+        if (const std::size_t o = PierwszaOdmowa(*indeks.czytnik, poprawnaPierwsza, indeks.starty, 0, n); o < n) {
+            indeks.starty.resize(o);
+            indeks.rekordPrzerwania = static_cast<int>(o) + 1;
+        }
+    }
+    return RekordyNaZadanie<Rekord>(std::move(indeks.czytnik), std::move(indeks.starty), indeks.rekordPrzerwania);
+}
+
+// The records of a file as CzytajZbiorNaZadanie reads them from its bytes, the file read while it is scanned: a
+// large file a piece at a time on a few threads, each piece indexed by the thread that read it.
 template <class Rekord, class Sprawdzenie>
 RekordyNaZadanie<Rekord> CzytajZbiorNaZadanie(const Sciezka& plik, Sprawdzenie poprawnaPierwsza) {
     {
         CzytaniePoKawalku czytanie(plik);
         try {
+            if (czytanie.dlugosc() > 4 * CzytaniePoKawalku::KawalekCzytania)
+                return CzytajZbiorNaZadanieWKawalkach<Rekord>(czytanie, poprawnaPierwsza, CzytaniePoKawalku::KawalekCzytania / 2);
             RekordyNaZadanie<Rekord> wynik;
             czytanie.skanuj([&](QByteArray bufor, const CzytnikPozycji::Doczytanie& doczytaj) {
                 wynik = CzytajZbiorNaZadanie<Rekord>(std::move(bufor), poprawnaPierwsza, doczytaj);

@@ -3,17 +3,21 @@
 // every place, with pieces from a byte on and every way of scanning. The records, where each starts, the cut
 // record, the end of the whole records and the record of a byte must agree, and the pieces must cover the bytes.
 #include "core/formats/indeks_w_kawalkach.h"
+#include "support/folder_testowy.h"
 #include "support/pliki_testowe.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <random>
 #include <string>
 
 namespace {
 
-void Porownaj(const QByteArray& bajty, int pol, qsizetype kawalek, const std::string& opis) {
-    SCOPED_TRACE(opis + " pol " + std::to_string(pol) + " kawalek " + std::to_string(kawalek));
+// The index against the reader's, the index made of `czytnik` (over the same bytes) by `indeksuj`.
+template <class Indeksuj>
+void PorownajIndeks(const QByteArray& bajty, int pol, const CzytnikPozycji& czytnik, Indeksuj&& indeksuj) {
     CzytnikPozycji wzor(bajty);
     std::vector<std::uint32_t> starty;
     const int urwany = wzor.indeksRekordow(pol, starty);
@@ -24,9 +28,18 @@ void Porownaj(const QByteArray& bajty, int pol, qsizetype kawalek, const std::st
         koniec = ostatni.pozycja();
     }
 
-    const CzytnikPozycji czytnik(bajty);
-    const IndeksWKawalkach indeks(czytnik, pol, kawalek);
+    const IndeksWKawalkach indeks = indeksuj(czytnik);
     ASSERT_EQ(indeks.rekordow(), static_cast<int>(starty.size()));
+    // Every start at once, and the runs of them handed on: each record once.
+    std::vector<std::uint32_t> wszystkie;
+    std::vector<int> podane(starty.size());
+    std::mutex m;
+    indeks.startyRekordow(wszystkie, [&](std::size_t od, std::size_t do_) {
+        const std::lock_guard l(m);
+        for (std::size_t r = od; r < do_; ++r) ++podane[r];
+    });
+    EXPECT_EQ(wszystkie, starty);
+    EXPECT_EQ(podane, std::vector<int>(starty.size(), 1));
     EXPECT_EQ(indeks.urwany(), urwany);
     EXPECT_EQ(indeks.koniecRekordow(), koniec);
     for (int r = 0; r < indeks.rekordow(); ++r) {
@@ -36,6 +49,19 @@ void Porownaj(const QByteArray& bajty, int pol, qsizetype kawalek, const std::st
         for (const qsizetype p : {start, (start + nastepny) / 2, nastepny - 1})
             if (p >= start && p < nastepny) ASSERT_EQ(indeks.rekordZ(p), r) << "bajt " << p;
     }
+}
+
+void Porownaj(const QByteArray& bajty, int pol, qsizetype kawalek, const std::string& opis) {
+    SCOPED_TRACE(opis + " pol " + std::to_string(pol) + " kawalek " + std::to_string(kawalek));
+    PorownajIndeks(bajty, pol, CzytnikPozycji(bajty), [&](const CzytnikPozycji& c) { return IndeksWKawalkach(c, pol, kawalek); });
+}
+
+// The same index of a file made while the file is read, each piece by the thread that indexes it.
+void PorownajCzytany(const Sciezka& plik, const QByteArray& bajty, int pol, qsizetype kawalek, const std::string& opis) {
+    SCOPED_TRACE(opis + " z pliku, pol " + std::to_string(pol) + " kawalek " + std::to_string(kawalek));
+    CzytaniePoKawalku czytanie(plik);
+    PorownajIndeks(bajty, pol, CzytnikPozycji(czytanie.bufor()),
+                   [&](const CzytnikPozycji& c) { return IndeksWKawalkach(c, pol, czytanie, kawalek); });
 }
 
 // The pieces given to the work: in order, each once, together the whole bytes, each after the first starting
@@ -69,6 +95,11 @@ void PorownajWszystkimiSposobami(const QByteArray& bajty, const std::string& opi
                 Porownaj(bajty, pol, kawalek, opis + " skanowanie " + std::to_string(static_cast<int>(s)));
     }
     for (const qsizetype kawalek : {qsizetype{1}, qsizetype{7}, qsizetype{0}}) PorownajKawalki(bajty, kawalek);
+    const FolderTestowy folder;
+    const Sciezka plik = folder.zapiszBajty(QStringLiteral("indeks.dta"), bajty);
+    for (const int pol : pola)
+        for (const qsizetype kawalek : {qsizetype{1}, qsizetype{5}, qsizetype{64}, qsizetype{0}})
+            PorownajCzytany(plik, bajty, pol, kawalek, opis);
 }
 
 // Records of items of every form: quoted texts with commas, Polish letters and doubled quotes, texts left open
@@ -180,4 +211,80 @@ TEST(IndeksWKawalkach, PrzejscieWybranychPolJakPrzezCalosc) {
                     if (pol > 2) pozycje.push_back(pol);
                     PorownajPrzejscie(pliki[i], pozycje, pol, kawalek, co, "plik " + std::to_string(i));
                 }
+}
+
+namespace {
+struct Rekord3 {
+    Item a, b, c;
+    TORVAN_POLA(a, b, c)
+};
+// Checks of item 1 as the families have them: of a view, of a view with a sure start of digits, of an Item.
+struct BezX {
+    bool operator()(WidokPozycji w) const { return w.surowe() != "x"; }
+};
+struct BezXPewna : BezX {
+    static bool Pewna(const char* od, const char* koniec) { return od < koniec && *od >= '1' && *od <= '9'; }
+};
+struct BezXItemu {
+    bool operator()(const Item& i) const { return i.surowe() != "x"; }
+};
+
+template <class Sprawdzenie>
+void PorownajZbior(const Sciezka& plik, const QByteArray& bajty, qsizetype kawalek, const std::string& opis) {
+    SCOPED_TRACE(opis + " kawalek " + std::to_string(kawalek));
+    const RekordyNaZadanie<Rekord3> wzor = CzytajZbiorNaZadanie<Rekord3>(bajty, Sprawdzenie{});
+    CzytaniePoKawalku czytanie(plik);
+    const RekordyNaZadanie<Rekord3> wynik = CzytajZbiorNaZadanieWKawalkach<Rekord3>(czytanie, Sprawdzenie{}, kawalek);
+    ASSERT_EQ(wynik.size(), wzor.size());
+    EXPECT_EQ(wynik.rekordPrzerwania, wzor.rekordPrzerwania);
+    for (std::size_t r = 0; r < wzor.size(); ++r)
+        for (int k = 1; k <= 3; ++k) ASSERT_EQ(wynik.pozycja(r, k).surowe(), wzor.pozycja(r, k).surowe()) << "rekord " << r;
+    EXPECT_EQ(wynik.zapisz(Ksztalt::WierszNaRekord), wzor.zapisz(Ksztalt::WierszNaRekord));
+}
+}  // namespace
+
+// The records of a file read and indexed a piece at a time on the threads are those of its bytes read whole: the
+// same records from the same starts, stopped at the same record, whether the end cuts one or the family's check
+// (of a view, with a sure start, of an Item) refuses one, in the first piece, in the middle or in the last.
+TEST(IndeksWKawalkach, ZbiorCzytanyWKawalkachJakZBajtow) {
+    std::vector<std::pair<std::string, QByteArray>> pliki = {
+        {"empty", {}},
+        {"whole", "1,2,3\r\n4,5,6\r\n7,8,9\r\n"},
+        {"first refused", "x,2,3\r\n4,5,6\r\n"},
+        {"middle refused", "1,2,3\r\n4,5,6\r\nx,8,9\r\n1,2,3\r\n"},
+        {"refused after blank lines", "1,2,3\r\n\r\n\r\n\r\nx,5\r\n6,7\r\n"},
+        {"refused and cut", "1,2,3\r\nx,5,6\r\n7,8"},
+        {"cut", "1,2,3\r\n4,5,6\r\n7,8"},
+        {"a quoted first item", "\"1\",2,3\r\n\"x\",5,6\r\n7,8,9\r\n"},
+    };
+    std::mt19937 los(2207);
+    for (int i = 0; i < 12; ++i) {
+        QByteArray b = LosowyPlik(los, 40 + i * 11);
+        // Some items made the one the checks refuse.
+        for (qsizetype p = 0; (p = b.indexOf("-3", p)) >= 0; p += 1)
+            if (los() % 3 == 0) b.replace(p, 2, "x");
+        pliki.emplace_back("plik " + std::to_string(i), b);
+        pliki.emplace_back("plik " + std::to_string(i) + " cut", b.left(b.size() * 3 / 5));
+    }
+    const FolderTestowy folder;
+    for (const auto& [opis, bajty] : pliki) {
+        const Sciezka plik = folder.zapiszBajty(QStringLiteral("zbior.dta"), bajty);
+        for (const qsizetype kawalek : {qsizetype{1}, qsizetype{9}, qsizetype{100}, qsizetype{0}}) {
+            PorownajZbior<BezSprawdzenia>(plik, bajty, kawalek, opis);
+            PorownajZbior<BezX>(plik, bajty, kawalek, opis);
+            PorownajZbior<BezXPewna>(plik, bajty, kawalek, opis);
+            PorownajZbior<BezXItemu>(plik, bajty, kawalek, opis);
+        }
+    }
+}
+
+// A file cut shorter after it was opened: the index made while it is read says so.
+TEST(IndeksWKawalkach, CzytanyPlikKrotszyNizPrzyOtwarciu) {
+    const FolderTestowy f;
+    QByteArray bajty;
+    while (bajty.size() < (3 << 20)) bajty += "1,\"Kowalski\",3\r\n";
+    const Sciezka plik = f.zapiszBajty(QStringLiteral("krotszy.dta"), bajty);
+    CzytaniePoKawalku czytanie(plik);
+    ASSERT_TRUE(QFile::resize(plik.pelna(), 1 << 20));
+    EXPECT_THROW(IndeksujCzytajac(czytanie, 3, qsizetype{1} << 16), CzytaniePoKawalku::Krotszy);
 }

@@ -57,10 +57,12 @@ TEST(Kontrahent, OdczytStajeNaRekordzieKtoryNieCzytaSieCaly) {
 // The list takes item 1 of a record written as the writer puts it without making the item: with every other
 // form of item 1 (and its separator), in the first record, amid thousands and in the last, from the bytes and from
 // a file read in pieces, it keeps the same records and stops at the same record as the reading of whole records.
+// (The file is large enough to be read and indexed a piece at a time on the threads.)
 TEST(Kontrahent, ListaStajeJakOdczytPrzyKazdejFormieNumeru) {
     std::vector<KontrahentTestowy> wiele;
     for (int i = 0; i < 6000; ++i) wiele.push_back({QStringLiteral("Dostawca %1").arg(i)});
     const QByteArray duzo = BajtyKontrahentow(wiele);
+    ASSERT_GT(duzo.size(), 4 * CzytaniePoKawalku::KawalekCzytania);
     const QByteArray formy[] = {"7\r\n",  "7\n",      "7\r",     "7,",        "77\r\n",     "0007\r\n",   "  7\r\n",
                                 "7  \r\n", "\"7\"\r\n", "-7\r\n",  "+7\r\n",    "7a\r\n",     "x\r\n",      "\r\n",
                                 "7\x1a\r\n", "\"7\r\n",  "7\"8\"\r\n", "7 8\r\n",  "\t7\r\n",    "7\t\r\n"};
