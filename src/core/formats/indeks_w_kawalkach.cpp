@@ -40,10 +40,11 @@ void IndeksWKawalkach::indeksuj(std::size_t kawalkow,
             Kawalek& kw = kawalki_[k];
             std::tie(kw.od, kw.do_) = kawalek(k);
             // A reader of the piece's bytes alone, counted on this thread only. (The notes go to a vector of this
-            // thread's own, so that no thread writes beside another's in the cache while it scans.)
+            // thread's own, so that no thread writes beside another's in the cache while it scans; it grows as they
+            // come, since room reserved ahead for the notes of every piece stayed in the threads' heaps and raised
+            // the peak of memory of a large list's load.)
             CzytnikPozycji c(QByteArray::fromRawData(bajty.data() + kw.od, kw.do_ - kw.od));
             std::vector<std::uint32_t> punkty;
-            punkty.reserve(static_cast<std::size_t>((kw.do_ - kw.od) / 128) + 1);
             c.indeksRekordow(pol, punkty);
             // The runs end where the piece's bytes end inside one, or where only blanks and line ends are left
             // in it (empty items in the middle of the whole bytes): the items from the last run on are counted.
