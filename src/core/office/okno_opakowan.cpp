@@ -7,7 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace opakowania;
 
@@ -75,34 +77,43 @@ PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, cons
     return p;
 }
 
-// The texts of the dates of the reports gone through, each made once: a ledger's reports come from few days. Kept
-// by the bytes of their items, views of bytes that outlive the pass.
+// The texts of the dates of the reports gone through, each made once a thread and kept from pass to pass: a ledger's
+// reports come from few days, and the rows of one opening after another share them. Kept by the bytes of their items
+// (the text of a longer item is made each time).
 class TekstyDat {
 public:
+    static QString Tekst(const WidokPozycji& data) {
+        thread_local TekstyDat teksty;
+        return teksty.tekst(data);
+    }
+
+private:
     QString tekst(const WidokPozycji& data) {
         const QByteArrayView surowe = data.surowe();
+        if (surowe.size() > kBajtow) return data.tekst();
         Dzien& d = dni_[qHash(surowe) % kDni];
-        if (d.tekst.isNull() || !RowneBajty(d.surowe, surowe)) {
-            d.surowe = surowe;
+        if (d.tekst.isNull() || !RowneBajty(QByteArrayView(d.bajty, d.dlugosc), surowe)) {
+            std::copy_n(surowe.data(), surowe.size(), d.bajty);
+            d.dlugosc = static_cast<std::uint8_t>(surowe.size());
             d.tekst = data.tekst();
         }
         return d.tekst;
     }
-
-private:
     static constexpr std::size_t kDni = 512;
+    static constexpr qsizetype kBajtow = 23;
     struct Dzien {
-        QByteArrayView surowe;
         QString tekst;
+        char bajty[kBajtow];
+        std::uint8_t dlugosc = 0;
     };
     std::vector<Dzien> dni_ = std::vector<Dzien>(kDni);
 };
 
 // The row of a report handed on with the items kPozycjeZestawienia of its lines.
-WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena, TekstyDat& daty) {
+WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena) {
     WierszZestawieniaOpakowan w;
     w.numer = Calkowita(r.naglowek[0], Zaokraglenie::OdZera);
-    w.data = daty.tekst(r.linii == 0 ? r.naglowek[1] : r.linia(r.linii - 1)[DataZ]);
+    w.data = TekstyDat::Tekst(r.linii == 0 ? r.naglowek[1] : r.linia(r.linii - 1)[DataZ]);
     w.pozycji = r.linii;
     // only the figures of the lines, read off their items
     for (int i = 0; i < r.linii; ++i) {
@@ -145,26 +156,25 @@ void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& di
     if (!ZacznijZestawienie(s, z.naglowek, dialogs)) return;
     std::vector<WidokPozycji> widoki;
     CenaPoprzednia cena;
-    TekstyDat daty;
     for (const auto& r : z.raporty)
-        s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPozycjeZestawienia, widoki), cena, daty));
+        s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPozycjeZestawienia, widoki), cena));
     SumyZestawienia(s);
 }
 
-// The same straight from the ledger's bytes, each report gone through once and not kept; true when the file is
-// cut (the whole reports before the cut make the statement).
-bool UstawZestawienie(StanOpakowan& s, QByteArray dane, Dialogs& dialogs) {
+// The same straight from the ledger's bytes while they are read (`plik`, read again whole with `caly()` when it is cut
+// meanwhile), each report gone through once and not kept; true when the file is cut (the whole reports before the cut
+// make the statement).
+bool UstawZestawienie(StanOpakowan& s, CzytaniePoKawalku& plik, const std::function<QByteArray()>& caly, Dialogs& dialogs) {
     NaglowekZestawieniaOpakowan naglowek;
     struct Wiersze {
         std::vector<WierszZestawieniaOpakowan> wiersze;
         CenaPoprzednia cena;
-        TekstyDat daty;
     };
     // the rows of each run in file order, put together once their number is known
     std::vector<std::vector<WierszZestawieniaOpakowan>> biegi;
     const bool urwany = PrzejdzRaportyWBiegach<Wiersze>(
-        std::move(dane), kPozycjeZestawienia, naglowek,
-        [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena, bieg.daty)); },
+        plik, caly, kPozycjeZestawienia, naglowek,
+        [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena)); },
         [&biegi](Wiersze& bieg) {
             if (!bieg.wiersze.empty()) biegi.push_back(std::move(bieg.wiersze));
         });
@@ -305,7 +315,8 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
             ZapiszRekord(naglowek, NowyNaglowek(partner, dataListy), Ksztalt::WierszNaRekord);
             blokada.dopisz(naglowek);
         } else {
-            const bool urwany = UstawZestawienie(s, blokada.czytaj(), dialogs);
+            CzytaniePoKawalku czytanie = blokada.czytanie();
+            const bool urwany = UstawZestawienie(s, czytanie, [&blokada] { return blokada.czytaj(); }, dialogs);
             if (urwany) BladUrwanegoPliku(blokada.plik());
         }
     } catch (const Blad& b) {
@@ -317,7 +328,7 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
                           QStringLiteral(" Brak słownka opakowań"));
         return s;
     }
-    for (const auto& w : CzytajSlownik(katalogFirmy)) s.slownik << w.Nazwa.tekst();
+    for (const auto& w : CzytajSlownik(slownik)) s.slownik << w.Nazwa.tekst();
     s.txtJednMiary = QStringLiteral("szt");
     s.lbRaport = kNaglowekRaportu + dataListy;
     return s;

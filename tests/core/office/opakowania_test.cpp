@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -593,4 +594,59 @@ TEST(WydrukOpakowan, ZestawienieWieluBiegowWKolejnosciRodzajow) {
         if (l.startsWith(QStringLiteral("  | x |"))) razem << l.mid(7, 28).trimmed();
     EXPECT_EQ(razem, QStringList({"Paleta", "Butla", "Ogółem"}));
     EXPECT_EQ(o.wydruk.linie.size(), wzor.size() + (kRazy - 1) * 6);
+}
+
+TEST(OtwarcieOpakowan, DuzyLedgerCzytanyWBiegachJakMaly) {
+    // a large ledger is read in pieces while its runs go through it, its head read first: whatever the head, the
+    // window and the printout show what they show of the same reports in a small ledger read in one go
+    const struct {
+        const char* opis;
+        QString glowa;
+    } kGlowy[] = {
+        {"zwykla", kGlowa},
+        {"crlf", Crlf(kGlowa)},
+        {"pusta linia przed", QStringLiteral("\n") + kGlowa},
+        {"tekst przez dwie linie", QString(kGlowa).replace(QStringLiteral("Kowalski"), QStringLiteral("Kowal\nski"))},
+        {"bez operacji", QString(kGlowa).replace(QStringLiteral(",,0,,"), QStringLiteral(",,1,,"))},
+        {"za krotka", QStringLiteral("\"01-03-2024\",\"Kowalski\"\n")},
+        {"za dluga", QString(kGlowa).replace(QStringLiteral(",,0,,\n"), QStringLiteral(",,0,,,,\n"))},
+        {"dluzsza niz poczatek pliku", QString(kGlowa).replace(QStringLiteral("Kowalski"), QString(5000, u'K'))},
+    };
+    const QString blok = RaportyWszelkichPostaci();
+    constexpr int kRazy = 2500;
+    // the printed lines of the reports by kind, and the kinds of the total lines in order
+    const auto poRodzajach = [](const QStringList& linie, int razy) {
+        QMap<QString, QStringList> w;
+        for (const QString& l : linie) {
+            if (l.startsWith(QStringLiteral("  | x |"))) w[QStringLiteral("<razem>")] << l.mid(7, 28).trimmed();
+            else if (l.startsWith(QStringLiteral("  |")) && !QStringList({"---", "===", "lp."}).contains(l.mid(3, 3)))
+                for (int i = 0; i < razy; ++i) w[l.mid(7, 28).trimmed()] << l;
+        }
+        return w;
+    };
+    for (const auto& g : kGlowy) {
+        SCOPED_TRACE(g.opis);
+        WydrukOpakowan maly(g.glowa + blok);
+        const StanOpakowan s = maly.otworz();
+        DrukujZestawienieOpakowan(s, maly.katalog(), maly.stan, maly.uslugi);
+        QString wiele = g.glowa;
+        QStringList oczekiwane;
+        for (int i = 0; i < kRazy; ++i) {
+            wiele += blok;
+            oczekiwane += Teksty(s);
+        }
+        ASSERT_GT(wiele.size(), 4 << 18);
+        WydrukOpakowan duzy(wiele);
+        const QByteArray przed = duzy.folder.czytajBajty(kPlik);
+        const StanOpakowan d = duzy.otworz();
+        EXPECT_EQ(Teksty(d), oczekiwane);
+        if (!s.zestawienie.empty()) {
+            EXPECT_EQ(d.lbIloscPrzyjeta.toLongLong(), kRazy * s.lbIloscPrzyjeta.toLongLong());
+            EXPECT_EQ(d.lbIloscWydana.toLongLong(), kRazy * s.lbIloscWydana.toLongLong());
+        }
+        DrukujZestawienieOpakowan(d, duzy.katalog(), duzy.stan, duzy.uslugi);
+        EXPECT_EQ(poRodzajach(duzy.wydruk.linie, 1), poRodzajach(maly.wydruk.linie, kRazy));
+        EXPECT_EQ(duzy.dialogi.komunikaty(), maly.dialogi.komunikaty());
+        EXPECT_EQ(duzy.folder.czytajBajty(kPlik), przed);
+    }
 }
