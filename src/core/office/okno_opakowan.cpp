@@ -138,17 +138,20 @@ bool ZacznijZestawienie(StanOpakowan& s, const NaglowekZestawieniaOpakowan& n, D
     return true;
 }
 
-// The partner's totals of the statement's rows.
-void SumyZestawienia(StanOpakowan& s) {
+// The partner's totals of the statement's rows, whose quantities received and issued add up to `p` and `w`.
+void SumyZestawienia(StanOpakowan& s, long long p, long long w) {
     if (s.zestawienie.empty()) return;
+    s.lbIloscPrzyjeta = QString::number(p);
+    s.lbIloscWydana = QString::number(w);
+    s.lbRoznica = QString::number(p - w);
+}
+void SumyZestawienia(StanOpakowan& s) {
     long long p = 0, w = 0;
     for (const WierszZestawieniaOpakowan& r : s.zestawienie) {
         p += r.sumy.iloscP;
         w += r.sumy.iloscW;
     }
-    s.lbIloscPrzyjeta = QString::number(p);
-    s.lbIloscWydana = QString::number(w);
-    s.lbRoznica = QString::number(p - w);
+    SumyZestawienia(s, p, w);
 }
 
 // The statement of a ledger as read, with the partner's totals.
@@ -168,27 +171,36 @@ bool UstawZestawienie(StanOpakowan& s, CzytaniePoKawalku& plik, const std::funct
     NaglowekZestawieniaOpakowan naglowek;
     struct Wiersze {
         std::vector<WierszZestawieniaOpakowan> wiersze;
+        long long p = 0, w = 0;  // the quantities of its rows added up
         CenaPoprzednia cena;
     };
     // the rows of each run in file order, put together once their number is known
-    std::vector<std::vector<WierszZestawieniaOpakowan>> biegi;
+    std::vector<Wiersze> biegi;
+    long long p = 0, w = 0;
     const bool urwany = PrzejdzRaportyWBiegach<Wiersze>(
         plik, caly, kPozycjeZestawienia, naglowek,
-        [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena)); },
-        [&biegi](Wiersze& bieg) {
-            if (!bieg.wiersze.empty()) biegi.push_back(std::move(bieg.wiersze));
+        [](Wiersze& bieg, const WidokRaportuOpakowan& r) {
+            const WierszZestawieniaOpakowan& wiersz = bieg.wiersze.emplace_back(WierszZRaportu(r, bieg.cena));
+            bieg.p += wiersz.sumy.iloscP;
+            bieg.w += wiersz.sumy.iloscW;
+        },
+        [&](Wiersze& bieg) {
+            p += bieg.p;
+            w += bieg.w;
+            if (!bieg.wiersze.empty()) biegi.push_back(std::move(bieg));
         });
     std::vector<WierszZestawieniaOpakowan> wiersze;
-    if (biegi.size() == 1) wiersze = std::move(biegi.front());
+    if (biegi.size() == 1) wiersze = std::move(biegi.front().wiersze);
     else {
         std::size_t n = 0;
-        for (const auto& b : biegi) n += b.size();
+        for (const Wiersze& b : biegi) n += b.wiersze.size();
         wiersze.reserve(n);
-        for (auto& b : biegi) wiersze.insert(wiersze.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+        for (Wiersze& b : biegi)
+            wiersze.insert(wiersze.end(), std::make_move_iterator(b.wiersze.begin()), std::make_move_iterator(b.wiersze.end()));
     }
     if (ZacznijZestawienie(s, naglowek, dialogs)) {
         s.zestawienie = std::move(wiersze);
-        SumyZestawienia(s);
+        SumyZestawienia(s, p, w);
     }
     return urwany;
 }
