@@ -3,16 +3,16 @@
 // price of the lines gone through, the pass over a ledger's reports in runs and the dictionary.
 // Only the packaging files of this folder include it.
 #include "core/common/bledy.h"
-#include "core/common/rownolegle.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/records/opakowania.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -167,7 +167,8 @@ bool PrzejdzRaportyWBiegach(CzytaniePoKawalku& plik, const std::function<QByteAr
                 poczatek.pozycja() == glowa) {
                 // one run a thread, each of a piece that stays in its core's cache
                 const qsizetype watki = static_cast<qsizetype>(WatkiNaWatkach());
-                const qsizetype bajtowBiegu = std::clamp<qsizetype>((n - glowa + watki - 1) / watki, kBajtowBiegu / 4, kBajtowBiegu);
+                const qsizetype bajtowBiegu =
+                    std::clamp<qsizetype>((n - glowa + watki - 1) / watki, kBajtowBiegu / 4, kBajtowBiegu);
                 return PrzejdzGrupyCzytanychWBiegach<detail::BiegRaportow<Bieg>>(
                            plik, CzytnikPozycji(bajty).odPozycji(glowa), bajtowBiegu, PoczatekRaportuOpakowan,
                            [&](detail::BiegRaportow<Bieg>& b, CzytnikPozycji& c) { return detail::RaportBiegu(b, c, pozycjeLinii, raport); },
