@@ -165,14 +165,21 @@ bool PrzejdzRaportyWBiegach(CzytaniePoKawalku& plik, const std::function<QByteAr
             CzytnikPozycji poczatek(bajty.first(glowa + 64));
             if (!poczatek.koniec() && RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(poczatek, naglowek), poczatek) &&
                 poczatek.pozycja() == glowa) {
+                const CzytnikPozycji czytnik = CzytnikPozycji(bajty).odPozycji(glowa);
+                const auto grupa = [&](detail::BiegRaportow<Bieg>& b, CzytnikPozycji& c) {
+                    return detail::RaportBiegu(b, c, pozycjeLinii, raport);
+                };
+                const auto zbierzBieg = [&](detail::BiegRaportow<Bieg>& b) { zbierz(b.bieg); };
+                // (a ledger read whole already: no piece left to read)
+                if (przeczytane == n)
+                    return PrzejdzGrupyWBiegach<detail::BiegRaportow<Bieg>>(czytnik, kBajtowBiegu, PoczatekRaportuOpakowan,
+                                                                             grupa, zbierzBieg) != 0;
                 // one run a thread, each of a piece that stays in its core's cache
                 const qsizetype watki = static_cast<qsizetype>(WatkiNaWatkach());
                 const qsizetype bajtowBiegu =
                     std::clamp<qsizetype>((n - glowa + watki - 1) / watki, kBajtowBiegu / 4, kBajtowBiegu);
-                return PrzejdzGrupyCzytanychWBiegach<detail::BiegRaportow<Bieg>>(
-                           plik, CzytnikPozycji(bajty).odPozycji(glowa), bajtowBiegu, PoczatekRaportuOpakowan,
-                           [&](detail::BiegRaportow<Bieg>& b, CzytnikPozycji& c) { return detail::RaportBiegu(b, c, pozycjeLinii, raport); },
-                           [&](detail::BiegRaportow<Bieg>& b) { zbierz(b.bieg); }) != 0;
+                return PrzejdzGrupyCzytanychWBiegach<detail::BiegRaportow<Bieg>>(plik, czytnik, bajtowBiegu,
+                                                                                  PoczatekRaportuOpakowan, grupa, zbierzBieg) != 0;
             }
             naglowek = NaglowekZestawieniaOpakowan();
         }
