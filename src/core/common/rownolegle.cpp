@@ -48,7 +48,7 @@ class Pomocnicy {
 public:
     static Pomocnicy& Wspolni() {
         // Never let go: the helpers wait to the end of the program, and none is stopped while a call may run.
-        static Pomocnicy* const p = new Pomocnicy(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) - 1);
+        static Pomocnicy* const p = new Pomocnicy(WatkiNaWatkach() - 1);
         return *p;
     }
     // None in a process forked from the one that started them: a fork copies only the thread that forked.
@@ -217,10 +217,16 @@ CzuwanieWatkow::~CzuwanieWatkow() {
     if (wlaczone_) Pomocnicy::Wspolni().odwolajCzuwanie();
 }
 
+std::size_t WatkiNaWatkach() {
+    // (the count of cores is read from a file of the system at each look: once is enough)
+    static const std::size_t watki = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    return watki;
+}
+
 void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(std::size_t od, std::size_t do_)>& praca) {
     if (ile == 0) return;
     najmniej = std::max<std::size_t>(najmniej, 1);
-    const std::size_t rdzenie = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const std::size_t rdzenie = WatkiNaWatkach();
     // Many runs a thread, so that a thread whose runs go faster (one not held up by other work on the machine)
     // takes more of them.
     const std::size_t biegow = std::clamp<std::size_t>(ile / najmniej, 1, rdzenie * 16);

@@ -34,6 +34,9 @@
 // Returns when every run is done; an exception thrown by a run is passed on then, that of the run with the lowest
 // start when several threw. A run may call NaWatkach itself.
 void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(std::size_t od, std::size_t do_)>& praca);
+// The threads a call of NaWatkach shares its runs among at most (the calling thread and the helpers), for a pass that
+// cuts its work into one run a thread: as many as the machine has cores, at most eight, looked up once.
+std::size_t WatkiNaWatkach();
 
 // Calls of NaWatkach soon to come, told while the caller still gets their work ready (reads its file): the
 // helpers are woken now, since a wake-up takes a tenth of a millisecond or more, and while the object lives (at most

@@ -162,28 +162,29 @@ int PrzejdzGrupyWBiegach(const CzytnikPozycji& czytnik, qsizetype bajtowBiegu, P
         poczatek, grupa, zbierz);
 }
 
-// The same pass over the bytes of a file while it is read (`plik`, into the buffer that `czytnik`, at its start,
-// reads): the file is cut into pieces of `bajtowBiegu`, and each run reads its own piece from the file and goes
-// through its groups while they are in its core's cache, its reader ending at the piece's last line start; the group
-// it leaves there (or one before it that did not read whole or threw, whose run must leave its Bieg as it was before
-// the group) is read on the calling thread once every piece is in. Where the bytes could not be read (a read error, a
-// file cut shorter meanwhile), BiegNieprzeczytany is thrown with the read's exception once the runs are done, before
-// any run is taken up.
+// The same pass over the bytes of a file while it is read (`plik`, into the buffer that `czytnik` reads, the bytes
+// before the reader's place read already): the bytes from there are cut into pieces of `bajtowBiegu`, and each run
+// reads its own piece from the file and goes through its groups while they are in its core's cache, its reader
+// ending at the piece's last line start; the group it leaves there (or one before it that did not read whole or
+// threw, whose run must leave its Bieg as it was before the group) is read on the calling thread once every piece is
+// in. Where the bytes could not be read (a read error, a file cut shorter meanwhile), BiegNieprzeczytany is thrown
+// with the read's exception once the runs are done, before any run is taken up.
 template <class Bieg, class Poczatek, class Grupa, class Zbierz>
 int PrzejdzGrupyCzytanychWBiegach(const CzytaniePoKawalku& plik, const CzytnikPozycji& czytnik, qsizetype bajtowBiegu,
                                   Poczatek&& poczatek, Grupa&& grupa, Zbierz&& zbierz) {
-    const qsizetype n = plik.dlugosc();
-    const std::size_t kawalkow =
-        bajtowBiegu > 0 && n >= 2 * bajtowBiegu ? static_cast<std::size_t>((n + bajtowBiegu - 1) / bajtowBiegu) : 1;
+    const qsizetype n = plik.dlugosc(), od = czytnik.pozycja();
+    const std::size_t kawalkow = bajtowBiegu > 0 && n - od >= 2 * bajtowBiegu
+                                     ? static_cast<std::size_t>((n - od + bajtowBiegu - 1) / bajtowBiegu)
+                                     : 1;
     if (kawalkow < 2) {
         try {
-            plik.czytaj(0, n);
+            plik.czytaj(od, n);
         } catch (...) {
             throw BiegNieprzeczytany{std::current_exception()};
         }
         return PrzejdzGrupyWBiegach<Bieg>(czytnik, bajtowBiegu, poczatek, grupa, zbierz);
     }
-    const auto poczatekKawalka = [&](std::size_t k) { return std::min(n, static_cast<qsizetype>(k) * bajtowBiegu); };
+    const auto poczatekKawalka = [&](std::size_t k) { return std::min(n, od + static_cast<qsizetype>(k) * bajtowBiegu); };
     const char* const d = czytnik.bajty().data();
     return detail::PrzejdzGrupy<Bieg>(
         czytnik, kawalkow,

@@ -7,7 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace opakowania;
 
@@ -75,34 +77,43 @@ PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, cons
     return p;
 }
 
-// The texts of the dates of the reports gone through, each made once: a ledger's reports come from few days. Kept
-// by the bytes of their items, views of bytes that outlive the pass.
+// The texts of the dates of the reports gone through, each made once a thread and kept from pass to pass: a ledger's
+// reports come from few days, and the rows of one opening after another share them. Kept by the bytes of their items
+// (the text of a longer item is made each time).
 class TekstyDat {
 public:
+    static QString Tekst(const WidokPozycji& data) {
+        thread_local TekstyDat teksty;
+        return teksty.tekst(data);
+    }
+
+private:
     QString tekst(const WidokPozycji& data) {
         const QByteArrayView surowe = data.surowe();
+        if (surowe.size() > kBajtow) return data.tekst();
         Dzien& d = dni_[qHash(surowe) % kDni];
-        if (d.tekst.isNull() || !RowneBajty(d.surowe, surowe)) {
-            d.surowe = surowe;
+        if (d.tekst.isNull() || !RowneBajty(QByteArrayView(d.bajty, d.dlugosc), surowe)) {
+            std::copy_n(surowe.data(), surowe.size(), d.bajty);
+            d.dlugosc = static_cast<std::uint8_t>(surowe.size());
             d.tekst = data.tekst();
         }
         return d.tekst;
     }
-
-private:
     static constexpr std::size_t kDni = 512;
+    static constexpr qsizetype kBajtow = 23;
     struct Dzien {
-        QByteArrayView surowe;
         QString tekst;
+        char bajty[kBajtow];
+        std::uint8_t dlugosc = 0;
     };
     std::vector<Dzien> dni_ = std::vector<Dzien>(kDni);
 };
 
 // The row of a report handed on with the items kPozycjeZestawienia of its lines.
-WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena, TekstyDat& daty) {
+WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena) {
     WierszZestawieniaOpakowan w;
     w.numer = Calkowita(r.naglowek[0], Zaokraglenie::OdZera);
-    w.data = daty.tekst(r.linii == 0 ? r.naglowek[1] : r.linia(r.linii - 1)[DataZ]);
+    w.data = TekstyDat::Tekst(r.linii == 0 ? r.naglowek[1] : r.linia(r.linii - 1)[DataZ]);
     w.pozycji = r.linii;
     // only the figures of the lines, read off their items
     for (int i = 0; i < r.linii; ++i) {
@@ -127,17 +138,20 @@ bool ZacznijZestawienie(StanOpakowan& s, const NaglowekZestawieniaOpakowan& n, D
     return true;
 }
 
-// The partner's totals of the statement's rows.
-void SumyZestawienia(StanOpakowan& s) {
+// The partner's totals of the statement's rows, whose quantities received and issued add up to `p` and `w`.
+void SumyZestawienia(StanOpakowan& s, long long p, long long w) {
     if (s.zestawienie.empty()) return;
+    s.lbIloscPrzyjeta = QString::number(p);
+    s.lbIloscWydana = QString::number(w);
+    s.lbRoznica = QString::number(p - w);
+}
+void SumyZestawienia(StanOpakowan& s) {
     long long p = 0, w = 0;
     for (const WierszZestawieniaOpakowan& r : s.zestawienie) {
         p += r.sumy.iloscP;
         w += r.sumy.iloscW;
     }
-    s.lbIloscPrzyjeta = QString::number(p);
-    s.lbIloscWydana = QString::number(w);
-    s.lbRoznica = QString::number(p - w);
+    SumyZestawienia(s, p, w);
 }
 
 // The statement of a ledger as read, with the partner's totals.
@@ -145,40 +159,48 @@ void UstawZestawienie(StanOpakowan& s, const ZestawienieOpakowan& z, Dialogs& di
     if (!ZacznijZestawienie(s, z.naglowek, dialogs)) return;
     std::vector<WidokPozycji> widoki;
     CenaPoprzednia cena;
-    TekstyDat daty;
     for (const auto& r : z.raporty)
-        s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPozycjeZestawienia, widoki), cena, daty));
+        s.zestawienie.push_back(WierszZRaportu(WidokRaportu(r, kPozycjeZestawienia, widoki), cena));
     SumyZestawienia(s);
 }
 
-// The same straight from the ledger's bytes, each report gone through once and not kept; true when the file is
-// cut (the whole reports before the cut make the statement).
-bool UstawZestawienie(StanOpakowan& s, QByteArray dane, Dialogs& dialogs) {
+// The same straight from the ledger's bytes while they are read (`plik`, read again whole with `caly()` when it is cut
+// meanwhile), each report gone through once and not kept; true when the file is cut (the whole reports before the cut
+// make the statement).
+bool UstawZestawienie(StanOpakowan& s, CzytaniePoKawalku& plik, const std::function<QByteArray()>& caly, Dialogs& dialogs) {
     NaglowekZestawieniaOpakowan naglowek;
     struct Wiersze {
         std::vector<WierszZestawieniaOpakowan> wiersze;
+        long long p = 0, w = 0;  // the quantities of its rows added up
         CenaPoprzednia cena;
-        TekstyDat daty;
     };
     // the rows of each run in file order, put together once their number is known
-    std::vector<std::vector<WierszZestawieniaOpakowan>> biegi;
+    std::vector<Wiersze> biegi;
+    long long p = 0, w = 0;
     const bool urwany = PrzejdzRaportyWBiegach<Wiersze>(
-        std::move(dane), kPozycjeZestawienia, naglowek,
-        [](Wiersze& bieg, const WidokRaportuOpakowan& r) { bieg.wiersze.push_back(WierszZRaportu(r, bieg.cena, bieg.daty)); },
-        [&biegi](Wiersze& bieg) {
-            if (!bieg.wiersze.empty()) biegi.push_back(std::move(bieg.wiersze));
+        plik, caly, kPozycjeZestawienia, naglowek,
+        [](Wiersze& bieg, const WidokRaportuOpakowan& r) {
+            const WierszZestawieniaOpakowan& wiersz = bieg.wiersze.emplace_back(WierszZRaportu(r, bieg.cena));
+            bieg.p += wiersz.sumy.iloscP;
+            bieg.w += wiersz.sumy.iloscW;
+        },
+        [&](Wiersze& bieg) {
+            p += bieg.p;
+            w += bieg.w;
+            if (!bieg.wiersze.empty()) biegi.push_back(std::move(bieg));
         });
     std::vector<WierszZestawieniaOpakowan> wiersze;
-    if (biegi.size() == 1) wiersze = std::move(biegi.front());
+    if (biegi.size() == 1) wiersze = std::move(biegi.front().wiersze);
     else {
         std::size_t n = 0;
-        for (const auto& b : biegi) n += b.size();
+        for (const Wiersze& b : biegi) n += b.wiersze.size();
         wiersze.reserve(n);
-        for (auto& b : biegi) wiersze.insert(wiersze.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+        for (Wiersze& b : biegi)
+            wiersze.insert(wiersze.end(), std::make_move_iterator(b.wiersze.begin()), std::make_move_iterator(b.wiersze.end()));
     }
     if (ZacznijZestawienie(s, naglowek, dialogs)) {
         s.zestawienie = std::move(wiersze);
-        SumyZestawienia(s);
+        SumyZestawienia(s, p, w);
     }
     return urwany;
 }
@@ -305,7 +327,8 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
             ZapiszRekord(naglowek, NowyNaglowek(partner, dataListy), Ksztalt::WierszNaRekord);
             blokada.dopisz(naglowek);
         } else {
-            const bool urwany = UstawZestawienie(s, blokada.czytaj(), dialogs);
+            CzytaniePoKawalku czytanie = blokada.czytanie();
+            const bool urwany = UstawZestawienie(s, czytanie, [&blokada] { return blokada.czytaj(); }, dialogs);
             if (urwany) BladUrwanegoPliku(blokada.plik());
         }
     } catch (const Blad& b) {
@@ -317,7 +340,7 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
                           QStringLiteral(" Brak słownka opakowań"));
         return s;
     }
-    for (const auto& w : CzytajSlownik(katalogFirmy)) s.slownik << w.Nazwa.tekst();
+    for (const auto& w : CzytajSlownik(slownik)) s.slownik << w.Nazwa.tekst();
     s.txtJednMiary = QStringLiteral("szt");
     s.lbRaport = kNaglowekRaportu + dataListy;
     return s;

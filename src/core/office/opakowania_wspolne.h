@@ -4,14 +4,17 @@
 // Only the packaging files of this folder include it.
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/records/opakowania.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,6 +108,25 @@ private:
 // Runs of about a quarter of a megabyte of a ledger: a large ledger is read on a few threads.
 constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
 
+namespace detail {
+// A run of a pass over a ledger's reports: the caller's Bieg, and the pass over the reports of its reader.
+template <class Bieg>
+struct BiegRaportow {
+    Bieg bieg;
+    std::unique_ptr<PrzegladRaportowOpakowan> przeglad;  // (the pass moves its runs' results)
+};
+// The report at the run's reader handed to `raport` as a group of PrzejdzGrupyWBiegach; false when it does not read
+// whole.
+template <class Bieg, class Raport>
+bool RaportBiegu(BiegRaportow<Bieg>& b, CzytnikPozycji& c, const std::vector<int>& pozycjeLinii, Raport& raport) {
+    if (!b.przeglad) b.przeglad = std::make_unique<PrzegladRaportowOpakowan>(pozycjeLinii);
+    WidokRaportuOpakowan r;
+    if (!b.przeglad->nastepny(c, r)) return false;
+    raport(b.bieg, r);
+    return true;
+}
+}  // namespace detail
+
 // The reports of a ledger's bytes gone through as PrzejdzZestawienieOpakowan goes through them, in runs on a few
 // threads: the head into `naglowek`, then `raport(bieg, r)` for each whole report on its run's thread, as views of the
 // items `pozycjeLinii` of its lines (they live only while the report is handed on), `zbierz(bieg)` for the runs in
@@ -115,27 +137,72 @@ bool PrzejdzRaportyWBiegach(QByteArray dane, const std::vector<int>& pozycjeLini
     CzytnikPozycji czytnik(std::move(dane));
     if (czytnik.koniec()) return false;
     if (!RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(czytnik, naglowek), czytnik)) return true;
-    struct BiegRaportow {
-        Bieg bieg;
-        std::unique_ptr<PrzegladRaportowOpakowan> przeglad;  // (the pass moves its runs' results)
-    };
-    return PrzejdzGrupyWBiegach<BiegRaportow>(
+    return PrzejdzGrupyWBiegach<detail::BiegRaportow<Bieg>>(
                czytnik, kBajtowBiegu, PoczatekRaportuOpakowan,
-               [&](BiegRaportow& b, CzytnikPozycji& c) {
-                   if (!b.przeglad) b.przeglad = std::make_unique<PrzegladRaportowOpakowan>(pozycjeLinii);
-                   WidokRaportuOpakowan r;
-                   if (!b.przeglad->nastepny(c, r)) return false;
-                   raport(b.bieg, r);
-                   return true;
-               },
-               [&](BiegRaportow& b) { zbierz(b.bieg); }) != 0;
+               [&](detail::BiegRaportow<Bieg>& b, CzytnikPozycji& c) { return detail::RaportBiegu(b, c, pozycjeLinii, raport); },
+               [&](detail::BiegRaportow<Bieg>& b) { zbierz(b.bieg); }) != 0;
 }
 
-// The dictionary's kinds in file order; none when it is missing.
+// The same over a ledger while it is read (`plik`, whose buffer is not taken yet), so that no thread waits for the
+// whole file and each goes through its piece while the piece is in its core's cache: the head line is read here, then
+// each run reads its own piece (PrzejdzGrupyCzytanychWBiegach), one a thread. A ledger whose head is not its whole
+// first line is read whole first, and one found shorter than at the start (cut meanwhile) is read again with
+// `caly()`, each then gone through as above. Fails as plik.czytaj() does.
+template <class Bieg, class Raport, class Zbierz>
+bool PrzejdzRaportyWBiegach(CzytaniePoKawalku& plik, const std::function<QByteArray()>& caly,
+                            const std::vector<int>& pozycjeLinii, NaglowekZestawieniaOpakowan& naglowek, Raport&& raport,
+                            Zbierz&& zbierz) {
+    try {
+        QByteArray bajty = plik.bufor();
+        const qsizetype n = plik.dlugosc();
+        // The first bytes read here, up to past the head's line by the window of a reader (no reader of an item of the
+        // line looks further); the head is read from a copy of them, so that it reads as from the whole bytes.
+        const qsizetype przeczytane = std::min<qsizetype>(n, 4096);
+        plik.czytaj(0, przeczytane);
+        const void* lf = std::memchr(bajty.constData(), '\n', static_cast<std::size_t>(przeczytane));
+        const qsizetype glowa = lf ? static_cast<const char*>(lf) - bajty.constData() + 1 : n;
+        if (glowa < n && glowa + 64 <= przeczytane) {
+            CzytnikPozycji poczatek(bajty.first(glowa + 64));
+            if (!poczatek.koniec() && RekordCaly<NaglowekZestawieniaOpakowan>(CzytajRekord(poczatek, naglowek), poczatek) &&
+                poczatek.pozycja() == glowa) {
+                const CzytnikPozycji czytnik = CzytnikPozycji(bajty).odPozycji(glowa);
+                const auto grupa = [&](detail::BiegRaportow<Bieg>& b, CzytnikPozycji& c) {
+                    return detail::RaportBiegu(b, c, pozycjeLinii, raport);
+                };
+                const auto zbierzBieg = [&](detail::BiegRaportow<Bieg>& b) { zbierz(b.bieg); };
+                // (a ledger read whole already: no piece left to read)
+                if (przeczytane == n)
+                    return PrzejdzGrupyWBiegach<detail::BiegRaportow<Bieg>>(czytnik, kBajtowBiegu, PoczatekRaportuOpakowan,
+                                                                             grupa, zbierzBieg) != 0;
+                // one run a thread, each of a piece that stays in its core's cache
+                const qsizetype watki = static_cast<qsizetype>(WatkiNaWatkach());
+                const qsizetype bajtowBiegu =
+                    std::clamp<qsizetype>((n - glowa + watki - 1) / watki, kBajtowBiegu / 4, kBajtowBiegu);
+                return PrzejdzGrupyCzytanychWBiegach<detail::BiegRaportow<Bieg>>(plik, czytnik, bajtowBiegu,
+                                                                                  PoczatekRaportuOpakowan, grupa, zbierzBieg) != 0;
+            }
+            naglowek = NaglowekZestawieniaOpakowan();
+        }
+        plik.czytaj(przeczytane, n);
+        return PrzejdzRaportyWBiegach<Bieg>(std::move(bajty), pozycjeLinii, naglowek, raport, zbierz);
+    } catch (const BiegNieprzeczytany& b) {
+        try {
+            std::rethrow_exception(b.blad);
+        } catch (const CzytaniePoKawalku::Krotszy&) {
+        }
+    } catch (const CzytaniePoKawalku::Krotszy&) {
+    }
+    naglowek = NaglowekZestawieniaOpakowan();
+    return PrzejdzRaportyWBiegach<Bieg>(caly(), pozycjeLinii, naglowek, raport, zbierz);
+}
+
+// The dictionary's kinds in file order (of the firm's dictionary, or of the file `plik` found for it); none when it is
+// missing.
+inline std::vector<WpisSlownikaOpakowan> CzytajSlownik(const Sciezka& plik) {
+    return CzytajRekordy<WpisSlownikaOpakowan>(CzytajPlikJesliJest(plik), RekordUrwany::Odrzuc).rekordy;
+}
 inline std::vector<WpisSlownikaOpakowan> CzytajSlownik(const QString& katalogFirmy) {
-    return CzytajRekordy<WpisSlownikaOpakowan>(CzytajPlikJesliJest(SciezkaSlownikaOpakowan(katalogFirmy)),
-                                               RekordUrwany::Odrzuc)
-        .rekordy;
+    return CzytajSlownik(SciezkaSlownikaOpakowan(katalogFirmy));
 }
 
 }  // namespace opakowania

@@ -56,11 +56,16 @@ QString Wiersz(std::initializer_list<Komorka> komorki, QStringView przed = {}) {
     return w;
 }
 
-// The texts of the figures a run of the statement prints, each made once: a ledger's quantities and values repeat
-// from line to line. A text is handed on as it is kept, valid until the next one of the same column `kolumna` (so
-// that the cells of one line stand side by side without a copy of their own).
+// The texts of the figures the runs of the statement print, each made once a thread and kept from printout to
+// printout: a ledger's quantities and values repeat from line to line. A text is handed on as it is kept, valid until
+// the next one of the same column `kolumna` on the same thread (so that the cells of one line stand side by side
+// without a copy of their own).
 class TekstyLiczb {
 public:
+    static TekstyLiczb& Watku() {
+        thread_local TekstyLiczb teksty;
+        return teksty;
+    }
     // QString::number of a quantity, of columns 0 and 1.
     const QString& ilosc(long long n, int kolumna) {
         if (n < 0 || n >= kIlosci) return inne_[kolumna] = QString::number(n);
@@ -112,6 +117,18 @@ QString Slownie(std::int64_t kaucja, AppState& stan) {
     stan.wartosci.TekstKwotySlownie = FormatujLiczbe(std::fabs(static_cast<double>(kaucja) / 100.0), u"#########0.00");
     return QStringLiteral(" słownie : ") + (kaucja < 0 ? QStringLiteral("- ") : QStringLiteral("+ ")) +
            KwotaSlownie(stan.wartosci.TekstKwotySlownie, stan);
+}
+
+// A line soon to be printed brought into this core's cache: its count of holders, which the printer changes, and its
+// last characters, which it looks at.
+constexpr std::size_t kNaprzod = 8;
+inline void Przygotuj(const QString& linia) {
+#if defined(__GNUC__)
+    __builtin_prefetch(const_cast<QString::DataPointer&>(linia.data_ptr()).d_ptr(), 1);
+    if (!linia.isEmpty()) __builtin_prefetch(linia.constData() + linia.size() - 1);
+#else
+    (void)linia;
+#endif
 }
 
 // One printout: the lines in order, the empty ones without the margin.
@@ -226,9 +243,10 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         QHash<QString, std::size_t> miejsce;
         QHash<QByteArray, std::size_t> miejsceBajtow;
         CenaPoprzednia cena;
-        TekstyLiczb teksty;
     };
-    Rodzaje rodzaje;
+    // The kinds in the order they are printed, each with the lines of the runs in turn.
+    using Kawalki = std::vector<std::vector<LiniaWydruku>>;
+    std::vector<std::pair<QString, Kawalki>> rodzaje;
     QHash<QString, std::size_t> miejsce;
     const auto miejsceRodzaju = [](Rodzaje& rodzaje, QHash<QString, std::size_t>& miejsce, const QString& nazwa) {
         auto i = miejsce.find(nazwa);
@@ -238,16 +256,22 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         }
         return *i;
     };
-    const auto rodzaj = [&](const QString& nazwa) -> std::vector<LiniaWydruku>& {
-        return rodzaje[miejsceRodzaju(rodzaje, miejsce, nazwa)].second;
+    const auto rodzaj = [&](const QString& nazwa) -> Kawalki& {
+        auto i = miejsce.find(nazwa);
+        if (i == miejsce.end()) {
+            i = miejsce.insert(nazwa, rodzaje.size());
+            rodzaje.emplace_back(nazwa, Kawalki{});
+        }
+        return rodzaje[*i].second;
     };
     try {
         const CzuwanieWatkow czuwanie;
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
         const Sciezka plik = SciezkaZestawieniaOpakowan(katalog, s.partner.strona, s.partner.skrot);
         NaglowekZestawieniaOpakowan naglowek;
+        CzytaniePoKawalku czytanie(plik);
         const bool urwany = PrzejdzRaportyWBiegach<LinieWydruku>(
-            CzytajPlik(plik), PierwszePolaLinii(), naglowek,
+            czytanie, [&plik] { return CzytajPlik(plik); }, PierwszePolaLinii(), naglowek,
             [&margines, &miejsceRodzaju](LinieWydruku& bieg, const WidokRaportuOpakowan& r) {
                 for (int i = 0; i < r.linii; ++i) {
                     const WidokPozycji* poz = r.linia(i);
@@ -263,7 +287,7 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
                     LiniaWydruku& x = bieg.rodzaje[*k].second.emplace_back();
                     bieg.cena.dodaj(x.sumy, p, wydane, KaucjaPozycji(poz[Kaucja]));
                     const SumyOpakowan& l = x.sumy;
-                    TekstyLiczb& t = bieg.teksty;
+                    TekstyLiczb& t = TekstyLiczb::Watku();
                     x.linia = Wiersz({ZBajtow(poz[Lp], 3), ZBajtow(poz[Nazwa], 28, false), ZBajtow(poz[Symbol], 7),
                                       ZBajtow(poz[Jednostka], 4), ZBajtow(poz[CenaLinii], 6), {t.ilosc(p, 0), 6},
                                       {t.grosze(l.wartoscP, 0), 7}, {t.ilosc(wydane, 1), 6}, {t.grosze(l.wartoscW, 1), 8},
@@ -273,9 +297,8 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
             },
             [&](LinieWydruku& bieg) {
                 for (auto& [nazwa, linie] : bieg.rodzaje) {
-                    std::vector<LiniaWydruku>& cel = rodzaj(nazwa);
-                    if (cel.empty()) cel = std::move(linie);
-                    else cel.insert(cel.end(), std::make_move_iterator(linie.begin()), std::make_move_iterator(linie.end()));
+                    Kawalki& cel = rodzaj(nazwa);
+                    if (!linie.empty()) cel.push_back(std::move(linie));
                 }
             });
         if (urwany) BladUrwanegoPliku(plik);
@@ -300,13 +323,18 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
         do_.kaucja += z.kaucja;
     };
     const QString liniaD = margines + kLiniaD;
-    for (const auto& [nazwa, pozycje] : rodzaje) {
+    for (const auto& [nazwa, kawalki] : rodzaje) {
         SumyOpakowan sumy;
-        for (const LiniaWydruku& x : pozycje) {
-            dodaj(sumy, x.sumy);
-            w.gotowa(x.linia);
-            w.gotowa(liniaD);
-        }
+        for (const std::vector<LiniaWydruku>& pozycje : kawalki)
+            for (std::size_t i = 0; i < pozycje.size(); ++i) {
+                // (the lines were made on the other threads: what the printer takes of a line ahead is brought in
+                // while it prints these)
+                if (i + kNaprzod < pozycje.size()) Przygotuj(pozycje[i + kNaprzod].linia);
+                const LiniaWydruku& x = pozycje[i];
+                dodaj(sumy, x.sumy);
+                w.gotowa(x.linia);
+                w.gotowa(liniaD);
+            }
         if (sumy.iloscP + sumy.iloscW > 0) {
             w.linia(kLiniaC);
             w.linia(QStringLiteral("| x |") + Lewo(nazwa, 28) + QStringLiteral("| Razem |  x |  x   ") + Sumy(sumy) +

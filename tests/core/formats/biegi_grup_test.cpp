@@ -48,13 +48,14 @@ bool Glowa(QByteArrayView bajty, qsizetype p) {
     return przecinkow == 1;
 }
 
-void Porownaj(const QByteArray& bajty, qsizetype bajtowBiegu, const std::string& opis) {
-    SCOPED_TRACE(opis + " bieg " + std::to_string(bajtowBiegu));
+// The pass from the line start `od` on (the bytes before it a line of no group, as a file's head is).
+void Porownaj(const QByteArray& bajty, qsizetype bajtowBiegu, const std::string& opis, qsizetype od = 0) {
+    SCOPED_TRACE(opis + " bieg " + std::to_string(bajtowBiegu) + " od " + std::to_string(od));
     std::vector<Grupa> wzor;
     int przerwanieWzoru = 0;
     bool bladWzoru = false;
     {
-        CzytnikPozycji c(bajty);
+        CzytnikPozycji c = CzytnikPozycji(bajty).odPozycji(od);
         int numer = 0;
         try {
             while (!c.koniec()) {
@@ -82,7 +83,9 @@ void Porownaj(const QByteArray& bajty, qsizetype bajtowBiegu, const std::string&
         int przerwanie = 0;
         bool blad = false;
         CzytaniePoKawalku czytanie(plik);
-        const CzytnikPozycji czytnik(czytany ? czytanie.bufor() : bajty);
+        // (the file read from the reader's place on: the bytes before it read here)
+        if (czytany) czytanie.czytaj(0, od);
+        const CzytnikPozycji czytnik = CzytnikPozycji(czytany ? czytanie.bufor() : bajty).odPozycji(od);
         const auto grupa = [&](std::vector<Grupa>& bieg, CzytnikPozycji& c) {
             // the run's reader starts where its first group does: its places are the whole bytes' less that
             const qsizetype przesuniecie = c.bajty().data() - czytnik.bajty().data();
@@ -130,6 +133,13 @@ TEST(BiegiGrup, JakPrzejscieGrupaPoGrupie) {
             Porownaj(bajty, bieg, "plik " + std::to_string(plik));
         if (plik % 6 == 0)
             for (qsizetype n = 0; n <= bajty.size(); n += 3) Porownaj(bajty.left(n), 32, "plik " + std::to_string(plik) + " do " + std::to_string(n));
+    }
+    // after a head line, as a ledger's reports follow its head
+    for (int plik = 0; plik < 8; ++plik) {
+        const QByteArray glowa = "\"glowa\",\"a\",\"b\"\r\n";
+        const QByteArray bajty = glowa + LosowyPlik(los, 5 + plik * 6);
+        for (const qsizetype bieg : {qsizetype{1}, qsizetype{16}, qsizetype{200}, qsizetype{0}})
+            Porownaj(bajty, bieg, "po glowie " + std::to_string(plik), glowa.size());
     }
     const QByteArray konce[] = {{}, "\r\n\r\n \x1a", "0,\"a\"\r\n0,\"b\"\r\n\r\n", "0,\"a\"\r\n0,\"!\"\r\n0,\"c\"\r\n",
                                 "2,\"a\"\r\n1,2,3\r\n"};

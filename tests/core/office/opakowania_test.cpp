@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -593,4 +594,72 @@ TEST(WydrukOpakowan, ZestawienieWieluBiegowWKolejnosciRodzajow) {
         if (l.startsWith(QStringLiteral("  | x |"))) razem << l.mid(7, 28).trimmed();
     EXPECT_EQ(razem, QStringList({"Paleta", "Butla", "Ogółem"}));
     EXPECT_EQ(o.wydruk.linie.size(), wzor.size() + (kRazy - 1) * 6);
+}
+
+TEST(OtwarcieOpakowan, DuzyLedgerCzytanyWBiegachJakMaly) {
+    // a large ledger is read in pieces while its runs go through it, its head read first: whatever the head, the
+    // statement holds the ledger's whole reports in order, and where the head leaves the reports after it as they are
+    // (`poRaportach`), the window and the printout show what they show of the same reports in a small ledger
+    const struct {
+        const char* opis;
+        QString glowa;
+        bool poRaportach;
+    } kGlowy[] = {
+        {"zwykla", kGlowa, true},
+        {"crlf", Crlf(kGlowa), true},
+        {"dluzsza niz poczatek pliku", QString(kGlowa).replace(QStringLiteral("Kowalski"), QString(5000, u'K')), true},
+        {"bez operacji", QString(kGlowa).replace(QStringLiteral(",,0,,"), QStringLiteral(",,1,,")), true},
+        {"pusta linia przed", QStringLiteral("\n") + kGlowa, false},
+        {"tekst przez dwie linie", QString(kGlowa).replace(QStringLiteral("Kowalski"), QStringLiteral("Kowal\nski")), false},
+        {"za krotka", QStringLiteral("\"01-03-2024\",\"Kowalski\"\n"), false},
+        {"za dluga", QString(kGlowa).replace(QStringLiteral(",,0,,\n"), QStringLiteral(",,0,,,,\n")), false},
+    };
+    const QString blok = RaportyWszelkichPostaci();
+    constexpr int kRazy = 2500;
+    // the printed lines of the reports by kind, and the kinds of the total lines in order
+    const auto poRodzajach = [](const QStringList& linie) {
+        QMap<QString, QStringList> w;
+        for (const QString& l : linie) {
+            if (l.startsWith(QStringLiteral("  | x |"))) w[QStringLiteral("<razem>")] << l.mid(7, 28).trimmed();
+            else if (l.startsWith(QStringLiteral("  |")) && !QStringList({"---", "===", "lp."}).contains(l.mid(3, 3)))
+                w[l.mid(7, 28).trimmed()] << l;
+        }
+        return w;
+    };
+    for (const auto& g : kGlowy) {
+        SCOPED_TRACE(g.opis);
+        QString wiele = g.glowa;
+        for (int i = 0; i < kRazy; ++i) wiele += blok;
+        ASSERT_GT(wiele.size(), 4 << 18);
+        WydrukOpakowan duzy(wiele);
+        const QByteArray bajty = duzy.folder.czytajBajty(kPlik);
+        const StanOpakowan d = duzy.otworz();
+        const OdczytZestawieniaOpakowan odczyt = CzytajZestawienieOpakowan(bajty);
+        if (!d.zestawienie.empty()) {
+            ASSERT_EQ(d.zestawienie.size(), odczyt.zestawienie.raporty.size());
+            for (std::size_t r = 0; r < d.zestawienie.size(); ++r)
+                ASSERT_EQ(d.zestawienie[r].pozycji, static_cast<int>(odczyt.zestawienie.raporty[r].pozycje.size())) << r;
+        }
+        DrukujZestawienieOpakowan(d, duzy.katalog(), duzy.stan, duzy.uslugi);
+        EXPECT_EQ(duzy.folder.czytajBajty(kPlik), bajty);
+        if (!g.poRaportach) continue;
+        WydrukOpakowan maly(g.glowa + blok);
+        const StanOpakowan s = maly.otworz();
+        DrukujZestawienieOpakowan(s, maly.katalog(), maly.stan, maly.uslugi);
+        QStringList oczekiwane;
+        for (int i = 0; i < kRazy; ++i) oczekiwane += Teksty(s);
+        EXPECT_EQ(Teksty(d), oczekiwane);
+        if (!s.zestawienie.empty()) {
+            EXPECT_EQ(d.lbIloscPrzyjeta.toLongLong(), kRazy * s.lbIloscPrzyjeta.toLongLong());
+            EXPECT_EQ(d.lbIloscWydana.toLongLong(), kRazy * s.lbIloscWydana.toLongLong());
+        }
+        QMap<QString, QStringList> wydrukowane = poRodzajach(maly.wydruk.linie);
+        for (auto k = wydrukowane.begin(); k != wydrukowane.end(); ++k) {
+            if (k.key() == u"<razem>") continue;
+            const QStringList raz = *k;
+            for (int i = 1; i < kRazy; ++i) *k += raz;
+        }
+        EXPECT_EQ(poRodzajach(duzy.wydruk.linie), wydrukowane);
+        EXPECT_EQ(duzy.dialogi.komunikaty(), maly.dialogi.komunikaty());
+    }
 }
