@@ -23,17 +23,20 @@ QString Pole(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 double Liczba(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n), Przecinek::JakKropka); }
 QString Tekst(const SumaKwot& s) { return TekstLiczby(s.wartosc()); }
 
+// The products of grosze and shares before their division, wider than 64 bits.
+__extension__ typedef __int128 Szeroka;
+
 // A quotient rounded to a whole number, halves away from zero.
-long long DzielZaokraglajac(__int128 licznik, __int128 mianownik) {
+long long DzielZaokraglajac(Szeroka licznik, Szeroka mianownik) {
     if (mianownik < 0) licznik = -licznik, mianownik = -mianownik;
-    const __int128 a = licznik < 0 ? -licznik : licznik;
-    const __int128 q = (2 * a + mianownik) / (2 * mianownik);
+    const Szeroka a = licznik < 0 ? -licznik : licznik;
+    const Szeroka q = (2 * a + mianownik) / (2 * mianownik);
     return static_cast<long long>(licznik < 0 ? -q : q);
 }
 // A quotient rounded up to a whole number.
-long long DzielWGore(__int128 licznik, __int128 mianownik) {
+long long DzielWGore(Szeroka licznik, Szeroka mianownik) {
     if (mianownik < 0) licznik = -licznik, mianownik = -mianownik;
-    const __int128 q = licznik / mianownik;
+    const Szeroka q = licznik / mianownik;
     return static_cast<long long>(q * mianownik < licznik ? q + 1 : q);
 }
 
@@ -183,9 +186,9 @@ std::optional<ZmniejszenieVat> ZmniejszenieZWskaznika(const KosztyWspolneMiesiac
         z.wskaznik = *w;
     }
     // In billionths of a złoty: the indicator to a millionth, the VAT to the grosz, the input VAT to a tenth of one.
-    const __int128 milionowe = std::llround(z.wskaznik * 1e6);
-    const __int128 zmniejszenie = static_cast<__int128>(m.vat.grosze()) * 10 * (1000000 - milionowe);
-    const __int128 naliczony = static_cast<__int128>(std::llround(m.figury.vatNaliczony * 1000)) * 1000000;
+    const Szeroka milionowe = std::llround(z.wskaznik * 1e6);
+    const Szeroka zmniejszenie = static_cast<Szeroka>(m.vat.grosze()) * 10 * (1000000 - milionowe);
+    const Szeroka naliczony = static_cast<Szeroka>(std::llround(m.figury.vatNaliczony * 1000)) * 1000000;
     z.zmniejszenie = DzielZaokraglajac(zmniejszenie, 1000000000);
     z.vatDoDeklaracji = DzielZaokraglajac(naliczony - zmniejszenie, 1000000000);
     z.lbVatWspolny = Tekst(m.vat);
@@ -385,9 +388,9 @@ bool WyliczWskaznikRoku(const ZestawienieKosztowWspolnych& z, RamkaRoku& r, Dial
         g[i] = *x;
     }
     // The proportion in whole percent, rounded up.
-    const long long procent = DzielWGore(static_cast<__int128>(g[0] - g[1]) * 100, g[0]);
+    const long long procent = DzielWGore(static_cast<Szeroka>(g[0] - g[1]) * 100, g[0]);
     r.txtRzWskaznikProporcji = TekstLiczby(static_cast<double>(procent) / 100);
-    const long long korekta = DzielZaokraglajac(static_cast<__int128>(g[3]) * (100 - procent), 10000);
+    const long long korekta = DzielZaokraglajac(static_cast<Szeroka>(g[3]) * (100 - procent), 10000);
     r.txtKwotaKorektyVATPR = QString::number(korekta);
     const std::int64_t roznica = z.korekta.grosze() - korekta * 100;
     r.txtRoznica = TekstLiczby(static_cast<double>(roznica) / 100);
