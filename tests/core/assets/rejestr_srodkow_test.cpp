@@ -7,6 +7,7 @@
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +65,41 @@ TEST(WczytajSrodki, WierszTrzymaKarteIMowiJakWierszTekstow) {
     EXPECT_EQ(w.wiersze[0][1], QStringLiteral("Żuraw"));
     EXPECT_EQ(w.wiersze[1][4], QString()) << "no year record";
     EXPECT_EQ(w.wiersze[1][5], QStringLiteral("100"));
+}
+
+// A card held in memory whose items were changed (made anew, not read from a file): its row shows them after the
+// card and the bytes it was read from are gone, as the row of a card read from the file shows its items.
+TEST(WczytajSrodki, WierszKartyZmienionejWPamieci) {
+    std::optional<WierszRejestruKarty> wiersz;
+    std::optional<WierszRejestruKarty> bezLat;
+    {
+        OdczytKartSrodkow odczyt = CzytajKartySrodkow(
+            BajtyKart(KartaTestowa({}, {RokTestowy(), RokTestowy({{12, "\"rok 2\""}})}) + KartaTestowa({{1, "2"}}, {})));
+        ASSERT_EQ(odczyt.karty.size(), 2u);
+        KartaSrodka& karta = odczyt.karty[0];
+        karta.naglowek.NumerKarty = Item::Liczba(7);
+        karta.naglowek.NazwaSrodka = Item::Tekst(QStringLiteral("Dźwig"));
+        karta.naglowek.DataRozpoczeciaUzytkowania = Item::Tekst(QStringLiteral("01-02-2024"));
+        karta.lata.back().AmortyzacjaRoku = Item::Tekst(QStringLiteral("2500"));
+        karta.lata.back().UwagiRoczne = Item::Tekst(QStringLiteral("rok drugi"));
+        wiersz = WierszKartySrodka(karta, WidokSrodkow::Wszystkie);
+        odczyt.karty[1].naglowek.NazwaSrodka = Item::Tekst(QStringLiteral("Wózek"));
+        bezLat = WierszKartySrodka(odczyt.karty[1], WidokSrodkow::Wszystkie);
+    }
+    const QStringList oczekiwane = {QStringLiteral("7"),    QStringLiteral("Dźwig"),  QStringLiteral("10-01-2024"),
+                                    QStringLiteral("01-02-2024"), QStringLiteral("10000"), QStringLiteral("20"),
+                                    QStringLiteral("166,67"), QStringLiteral("60"),   QStringLiteral("2500"),
+                                    QStringLiteral("0"),    QStringLiteral("8000"),   QStringLiteral("rok drugi ILoMieś=18 z 60")};
+    QStringList komorki, komorkiBezLat;
+    for (std::size_t k = 0; k < WierszSrodka::size(); ++k) {
+        komorki << wiersz->komorki[k];
+        komorkiBezLat << bezLat->komorki[k];
+    }
+    EXPECT_EQ(komorki, oczekiwane);
+    EXPECT_EQ(komorkiBezLat[0], QStringLiteral("2"));
+    EXPECT_EQ(komorkiBezLat[1], QStringLiteral("Wózek"));
+    EXPECT_EQ(komorkiBezLat[4], QString()) << "no year record";
+    EXPECT_EQ(komorkiBezLat[11], QStringLiteral(" ILoMieś=0 z 60"));
 }
 
 TEST(WczytajSrodki, WidokAmortyzowanychIWartosc) {
