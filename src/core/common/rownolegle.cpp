@@ -19,6 +19,13 @@ namespace {
 // How long a helper waits awake for the next call after its last one, before it goes to sleep.
 constexpr std::chrono::microseconds kCzuwaniePoPracy{250};
 
+// The threads a call may use: as many as the machine has cores, at most eight. Asked of the system once (it reads
+// a file of the system's for it, which cost a call some ten microseconds before its runs could start).
+std::size_t Rdzenie() {
+    static const std::size_t rdzenie = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    return rdzenie;
+}
+
 // One call of NaWatkach: its runs, taken one after another by the calling thread and the helpers that join it.
 struct Zadanie {
     std::size_t ile = 0, biegow = 0;
@@ -48,7 +55,7 @@ class Pomocnicy {
 public:
     static Pomocnicy& Wspolni() {
         // Never let go: the helpers wait to the end of the program, and none is stopped while a call may run.
-        static Pomocnicy* const p = new Pomocnicy(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) - 1);
+        static Pomocnicy* const p = new Pomocnicy(Rdzenie() - 1);
         return *p;
     }
     // None in a process forked from the one that started them: a fork copies only the thread that forked.
@@ -220,7 +227,7 @@ CzuwanieWatkow::~CzuwanieWatkow() {
 void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(std::size_t od, std::size_t do_)>& praca) {
     if (ile == 0) return;
     najmniej = std::max<std::size_t>(najmniej, 1);
-    const std::size_t rdzenie = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const std::size_t rdzenie = Rdzenie();
     // Many runs a thread, so that a thread whose runs go faster (one not held up by other work on the machine)
     // takes more of them.
     const std::size_t biegow = std::clamp<std::size_t>(ile / najmniej, 1, rdzenie * 16);
