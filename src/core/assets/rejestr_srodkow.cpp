@@ -9,6 +9,7 @@
 #include "core/formats/plik_danych.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -199,37 +200,37 @@ WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w, I
     return wiersz;
 }
 
-// An amount as SumaKwot::dodaj adds it, in grosze, worked out ahead; nothing where that throws (an amount beyond
-// any sum), for the sum to throw at that very card.
-struct GroszeDoSumy {
-    std::optional<std::int64_t> grosze;
-    double kwota = 0;
-
-    explicit GroszeDoSumy(double k = 0) : kwota(k) {
-        try {
-            grosze = GroszeKwoty(k);
-        } catch (const Blad&) {
-        }
-    }
-    void dodajDo(SumaKwot& suma) const {
-        if (grosze) suma.dodajGrosze(*grosze);
-        else suma.dodaj(kwota);
-    }
-};
-
-// What one card adds to the totals of the register (steps 4 to 8 of the load): its numbers, and the cells 6, 8
-// and 9 as the totals add them.
+// What one card adds to the totals of the register (steps 4 to 8 of the load), kept small for the thread that adds
+// them: the value and what is left as SumaKwot::dodaj adds them, in grosze worked out ahead (or, `...Poza`, the
+// amount itself, beyond any sum, for the sum to throw at that very card), the cells 6, 8 and 9 as the totals add
+// them, and whether the view shows the card.
 struct WierszKarty {
-    LiczbyKarty liczby;
-    GroszeDoSumy wartosc, doUmorzenia;  // of liczby.wartoscDoSumy and liczby.doUmorzenia
+    std::int64_t wartosc = 0, doUmorzenia = 0;
     std::int64_t grosze6 = 0, grosze8 = 0, grosze9 = 0;
+    bool pokazany = true, wartoscPoza = false, doUmorzeniaPoza = false;
 };
 
-WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
+// The amount `kwota` in grosze into `grosze`; where they cannot be had, its bits, and `poza`.
+void GroszeDoSumy(double kwota, std::int64_t& grosze, bool& poza) {
+    try {
+        grosze = GroszeKwoty(kwota);
+    } catch (const Blad&) {
+        grosze = std::bit_cast<std::int64_t>(kwota);
+        poza = true;
+    }
+}
+void DodajDoSumy(SumaKwot& suma, std::int64_t grosze, bool poza) {
+    if (poza) suma.dodaj(std::bit_cast<double>(grosze));
+    else suma.dodajGrosze(grosze);
+}
+
+// The numbers of a card into `liczby` and what it adds to the totals.
+WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok, LiczbyKarty& liczby) {
     WierszKarty w;
-    w.liczby = PoliczLiczbyKarty(karta, widok);
-    w.wartosc = GroszeDoSumy(w.liczby.wartoscDoSumy);
-    if (w.liczby.pokazany) w.doUmorzenia = GroszeDoSumy(w.liczby.doUmorzenia);
+    liczby = PoliczLiczbyKarty(karta, widok);
+    w.pokazany = liczby.pokazany;
+    GroszeDoSumy(liczby.wartoscDoSumy, w.wartosc, w.wartoscPoza);
+    if (w.pokazany) GroszeDoSumy(liczby.doUmorzenia, w.doUmorzenia, w.doUmorzeniaPoza);
     // Cells 6 and 8 show the last year's items (empty without years), cell 9 the write-offs rounded to grosze,
     // whose text below 10^12 zł reads back as those very grosze.
     const RokAmortyzacji& ostatni = karta.ostatni;
@@ -237,7 +238,7 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
         w.grosze6 = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna);
         w.grosze8 = GroszeKomorkiSrodka(ostatni.AmortyzacjaRoku);
     }
-    const double umorzenia = w.liczby.umorzenia;
+    const double umorzenia = liczby.umorzenia;
     w.grosze9 = std::fabs(umorzenia) < 1e12 ? GroszeKwoty(umorzenia) : GroszeKomorkiSrodka(TekstKwotySrodka(umorzenia));
     return w;
 }
@@ -291,8 +292,9 @@ std::int64_t GroszeKomorkiSrodka(const Item& pole) {
 
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok) {
     const SkrotKartySrodka skrot = SkrotKarty(karta);
-    const WierszKarty w = PoliczKarte(skrot, widok);
-    return {KomorkiKarty(skrot, w.liczby, ItemyKarty::Dowolne), w.liczby.pokazany};
+    LiczbyKarty liczby;
+    PoliczKarte(skrot, widok, liczby);
+    return {KomorkiKarty(skrot, liczby, ItemyKarty::Dowolne), liczby.pokazany};
 }
 
 namespace {
@@ -306,13 +308,14 @@ public:
     // A card that reads as no number stops the rows there, with its message.
     void karta(const SkrotKartySrodka& karta, ItemyKarty itemy) {
         WierszKarty w;
+        LiczbyKarty liczby;
         try {
-            w = PoliczKarte(karta, widok_);
+            w = PoliczKarte(karta, widok_, liczby);
         } catch (const Blad&) {
             blad(karta.naglowek.NumerKarty);
             return;
         }
-        if (dodaj(w)) wynik_.wiersze.push_back(KomorkiKarty(karta, w.liczby, itemy));
+        if (dodaj(w)) wynik_.wiersze.push_back(KomorkiKarty(karta, liczby, itemy));
     }
     // The same with the card's numbers worked out already: its sums added, and true when its row is to follow
     // (the view shows it, and no card before stopped the rows).
@@ -320,10 +323,10 @@ public:
         if (wynik_.przerwany) return false;
         ++ktora_;
         if (!wartosc_) wartosc_.emplace();
-        w.wartosc.dodajDo(*wartosc_);
-        if (!w.liczby.pokazany) return false;
+        DodajDoSumy(*wartosc_, w.wartosc, w.wartoscPoza);
+        if (!w.pokazany) return false;
         if (!doUmorzenia_) doUmorzenia_.emplace();
-        w.doUmorzenia.dodajDo(*doUmorzenia_);
+        DodajDoSumy(*doUmorzenia_, w.doUmorzenia, w.doUmorzeniaPoza);
         miesieczna_.dodajGrosze(w.grosze6);
         roczna_.dodajGrosze(w.grosze8);
         umorzenia_.dodajGrosze(w.grosze9);
@@ -403,14 +406,15 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
                 return;
             }
             WierszKarty w;
+            LiczbyKarty liczby;
             try {
-                w = PoliczKarte(karta, widok);
+                w = PoliczKarte(karta, widok, liczby);
             } catch (const Blad&) {
                 czesc.blad = karta.naglowek.NumerKarty;
                 return;
             }
             czesc.karty.push_back(w);
-            if (w.liczby.pokazany) czesc.wiersze.push_back(KomorkiKarty(karta, w.liczby, ItemyKarty::JednegoCzytnika));
+            if (w.pokazany) czesc.wiersze.push_back(KomorkiKarty(karta, liczby, ItemyKarty::JednegoCzytnika));
         };
         std::vector<Czesc> czesci;
         bool cale;

@@ -1,6 +1,7 @@
 #include "core/assets/rejestr_srodkow.h"
 
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "support/folder_testowy.h"
 #include "support/karty_srodkow_testowe.h"
@@ -100,6 +101,23 @@ TEST(WczytajSrodki, WierszKartyZmienionejWPamieci) {
     EXPECT_EQ(komorkiBezLat[1], QStringLiteral("Wózek"));
     EXPECT_EQ(komorkiBezLat[4], QString()) << "no year record";
     EXPECT_EQ(komorkiBezLat[11], QStringLiteral(" ILoMieś=0 z 60"));
+}
+
+// A value beyond any total (more than 10^13 zł) fails the load with error 13, as the totals meet it, whichever way the
+// file is read: the cards read whole, the bytes card by card, the file in parts on the threads.
+TEST(WczytajSrodki, WartoscPozaSumamiPrzerywaOdczytBledem) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    QString wiele;
+    for (int i = 1; i <= 400; ++i) wiele += KartaTestowa({{1, QString::number(i)}}, std::vector<QString>(8, RokTestowy()));
+    const QString ogromna = QStringLiteral("\"99999999999999\"");
+    const QString zaWielePozostalo = KartaTestowa({{1, "401"}}, {RokTestowy({{2, ogromna}})});
+    for (const QString& karty : {wiele + KartaTestowa({{1, "401"}, {6, ogromna}}) + wiele, wiele + zaWielePozostalo}) {
+        const QByteArray bajty = BajtyKart(karty);
+        s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), bajty);
+        EXPECT_THROW(WierszeSrodkow(CzytajKartySrodkow(bajty), kData, WidokSrodkow::Wszystkie), Blad);
+        EXPECT_THROW(WierszeSrodkowZBajtow(bajty, kData, WidokSrodkow::Wszystkie), Blad);
+        EXPECT_THROW(WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie), Blad);
+    }
 }
 
 TEST(WczytajSrodki, WidokAmortyzowanychIWartosc) {
