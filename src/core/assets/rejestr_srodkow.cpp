@@ -413,6 +413,11 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
                 czesc.blad = karta.naglowek.NumerKarty;
                 return;
             }
+            if (czesc.karty.empty()) {
+                // (a part holds some dozens of cards or more: the vectors need not grow from one)
+                czesc.karty.reserve(128);
+                czesc.wiersze.reserve(128);
+            }
             czesc.karty.push_back(w);
             if (w.pokazany) czesc.wiersze.push_back(KomorkiKarty(karta, liczby, ItemyKarty::JednegoCzytnika));
         };
