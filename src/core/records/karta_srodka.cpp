@@ -495,6 +495,7 @@ auto SkrotyCzesci(const std::function<void(std::size_t czesc, const SkrotKartySr
     return [&naKarte, zMiesiacami](std::size_t c, const CzytnikPozycji& czytnik, qsizetype) {
         return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka(),
                 pola = std::optional<PolaSkrotu>()](const PrzegladKart& przeglad) mutable {
+            // (the fields of this object's own `s`, found at the first card: the object stays where it is from then on)
             if (!pola) pola.emplace(s, przeglad);
             SkrotZPrzegladu(przeglad, czytnik, s, *pola, zMiesiacami);
             naKarte(c, s);
