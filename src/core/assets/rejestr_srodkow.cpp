@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -299,6 +300,49 @@ WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow wid
 
 namespace {
 
+// What the cards of a part add to one total, added up on the part's thread, for the total to take them at once: their
+// sum and the least and greatest of the sums after each card (0 before the first). `inaczej`: an amount beyond any
+// sum, or sums that go beyond twice the largest: the total takes the part card by card then, and throws where it must.
+struct SumaCzesci {
+    std::int64_t suma = 0, najmniej = 0, najwiecej = 0;
+    bool inaczej = false;
+
+    void dodaj(std::int64_t grosze, bool poza) {
+        if (inaczej) return;
+        if (poza || grosze > NajwiecejGroszy || grosze < -NajwiecejGroszy) {
+            inaczej = true;
+            return;
+        }
+        suma += grosze;
+        if (suma > 2 * NajwiecejGroszy || suma < -2 * NajwiecejGroszy) inaczej = true;
+        najmniej = std::min(najmniej, suma);
+        najwiecej = std::max(najwiecej, suma);
+    }
+    // Whether `s` takes the part at once as it would card by card: no sum on the way beyond the bounds.
+    bool miesciSie(const SumaKwot& s) const {
+        return !inaczej && suma <= NajwiecejGroszy && suma >= -NajwiecejGroszy && s.grosze() + najwiecej <= NajwiecejGroszy &&
+               s.grosze() + najmniej >= -NajwiecejGroszy;
+    }
+};
+
+// The totals of the cards of a part (WierszKarty, in file order), added up on its thread.
+struct SumyCzesci {
+    SumaCzesci wartosc, doUmorzenia, miesieczna, roczna, umorzenia;
+    std::size_t kart = 0;
+    bool pokazana = false;  // a card the view shows
+
+    void dodaj(const WierszKarty& w) {
+        ++kart;
+        wartosc.dodaj(w.wartosc, w.wartoscPoza);
+        if (!w.pokazany) return;
+        pokazana = true;
+        doUmorzenia.dodaj(w.doUmorzenia, w.doUmorzeniaPoza);
+        miesieczna.dodaj(w.grosze6, false);
+        roczna.dodaj(w.grosze8, false);
+        umorzenia.dodaj(w.grosze9, false);
+    }
+};
+
 // The rows and totals of a register load, card after card in file order.
 class ZbieranieSrodkow {
 public:
@@ -330,6 +374,27 @@ public:
         miesieczna_.dodajGrosze(w.grosze6);
         roczna_.dodajGrosze(w.grosze8);
         umorzenia_.dodajGrosze(w.grosze9);
+        return true;
+    }
+    // The same for the cards of a part at once, from their sums `sumy`, where no total goes beyond its bounds on the
+    // way; false, having added nothing, where one could (or a card before stopped the rows): the cards are then to be
+    // added one by one.
+    bool dodaj(const SumyCzesci& sumy) {
+        if (wynik_.przerwany || sumy.kart == 0) return !wynik_.przerwany;
+        SumaKwot wartosc = wartosc_.value_or(SumaKwot()), doUmorzenia = doUmorzenia_.value_or(SumaKwot());
+        if (!sumy.wartosc.miesciSie(wartosc)) return false;
+        if (sumy.pokazana && !(sumy.doUmorzenia.miesciSie(doUmorzenia) && sumy.miesieczna.miesciSie(miesieczna_) &&
+                               sumy.roczna.miesciSie(roczna_) && sumy.umorzenia.miesciSie(umorzenia_)))
+            return false;
+        ktora_ += sumy.kart;
+        wartosc.dodajGrosze(sumy.wartosc.suma);
+        wartosc_ = wartosc;
+        if (!sumy.pokazana) return true;
+        doUmorzenia.dodajGrosze(sumy.doUmorzenia.suma);
+        doUmorzenia_ = doUmorzenia;
+        miesieczna_.dodajGrosze(sumy.miesieczna.suma);
+        roczna_.dodajGrosze(sumy.roczna.suma);
+        umorzenia_.dodajGrosze(sumy.umorzenia.suma);
         return true;
     }
     // The card bearing `numer` (its header item 1), which has an amount that is no number.
@@ -396,6 +461,7 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
         struct Czesc {
             std::vector<WierszKarty> karty;     // the cards read, up to the one that reads as no number
             std::vector<WierszSrodka> wiersze;  // the rows of those the view shows
+            SumyCzesci sumy;                    // of `karty`
             std::optional<Item> blad;           // the number of the card that reads as no number
             bool inaczej = false;               // a card whose row would need the items the pass does not take
         };
@@ -419,6 +485,7 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
                 czesc.wiersze.reserve(128);
             }
             czesc.karty.push_back(w);
+            czesc.sumy.dodaj(w);
             if (w.pokazany) czesc.wiersze.push_back(KomorkiKarty(karta, liczby, ItemyKarty::JednegoCzytnika));
         };
         std::vector<Czesc> czesci;
@@ -443,9 +510,14 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
             for (const Czesc& czesc : czesci) wierszy += czesc.wiersze.size();
             wynik.wiersze.reserve(wierszy);
             for (Czesc& czesc : czesci) {
-                std::size_t wiersz = 0;
-                for (const WierszKarty& w : czesc.karty)
-                    if (zbieranie.dodaj(w)) wynik.wiersze.push_back(std::move(czesc.wiersze[wiersz++]));
+                if (zbieranie.dodaj(czesc.sumy)) {
+                    // (every row of the part follows: no card of it stopped the rows)
+                    std::move(czesc.wiersze.begin(), czesc.wiersze.end(), std::back_inserter(wynik.wiersze));
+                } else {
+                    std::size_t wiersz = 0;
+                    for (const WierszKarty& w : czesc.karty)
+                        if (zbieranie.dodaj(w)) wynik.wiersze.push_back(std::move(czesc.wiersze[wiersz++]));
+                }
                 if (czesc.blad) zbieranie.blad(*czesc.blad);
             }
             zbieranie.zakoncz(true);

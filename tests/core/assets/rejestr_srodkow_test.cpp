@@ -118,6 +118,21 @@ TEST(WczytajSrodki, WartoscPozaSumamiPrzerywaOdczytBledem) {
         EXPECT_THROW(WierszeSrodkowZBajtow(bajty, kData, WidokSrodkow::Wszystkie), Blad);
         EXPECT_THROW(WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie), Blad);
     }
+    // Values of 9*10^12 zł: two of them in a row go beyond the total, one after another taken back do not.
+    QString naPrzemian, jednaPoDrugiej;
+    for (int i = 1; i <= 400; ++i) {
+        const QString wartosc = i % 2 ? QStringLiteral("\"9000000000000\"") : QStringLiteral("\"-9000000000000\"");
+        naPrzemian += KartaTestowa({{1, QString::number(i)}, {6, wartosc}}, std::vector<QString>(8, RokTestowy()));
+        jednaPoDrugiej += KartaTestowa({{1, QString::number(i)}, {6, i == 399 ? QStringLiteral("\"9000000000000\"") : QStringLiteral("\"0\"")}},
+                                       std::vector<QString>(8, RokTestowy()));
+    }
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), BajtyKart(naPrzemian));
+    const WczytanieSrodkow zPliku = WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie);
+    EXPECT_EQ(zPliku.lbRazemWartoscP, QStringLiteral("0"));
+    EXPECT_EQ(zPliku.lbRazemWartoscP, WierszeSrodkow(CzytajKartySrodkow(BajtyKart(naPrzemian)), kData, WidokSrodkow::Wszystkie).lbRazemWartoscP);
+    EXPECT_EQ(zPliku.wiersze.size(), 400u);
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), BajtyKart(jednaPoDrugiej + jednaPoDrugiej));
+    EXPECT_THROW(WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie), Blad) << "the second one, in a later part";
 }
 
 TEST(WczytajSrodki, WidokAmortyzowanychIWartosc) {
