@@ -8,7 +8,10 @@
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -51,16 +54,18 @@ struct LiczbyKarty {
     double umorzenia = 0;      // the last year's write-offs of the years before, rounded to grosze
     double k = 0;              // the months of the plan
     bool pokazany = true;      // step 8
+    char sposob = 0;           // header item 16 when it is one byte (the method "1" to "4"), else 0
 };
 
-bool SposobJest(const NaglowekKartySrodka& h, char kod) {
+char SposobKarty(const NaglowekKartySrodka& h) {
     const QByteArrayView b = h.SposobAmortyzacji.wartoscBajty();
-    return b.size() == 1 && b[0] == kod;
+    return b.size() == 1 ? b[0] : char(0);
 }
 
 LiczbyKarty PoliczLiczbyKarty(const SkrotKartySrodka& karta, WidokSrodkow widok) {
     const NaglowekKartySrodka& h = karta.naglowek;
     LiczbyKarty w;
+    w.sposob = SposobKarty(h);
     w.wartoscDoSumy = h.PrzyczynaLikwidacji.pusty() ? LiczbaDokumentu(h.WartoscPoczatkowa, Pusty::Zero) : 0.0;
 
     const double testMiesieczny = LiczbaDokumentu(h.AmortyzacjaMiesieczna, Pusty::Zero);
@@ -89,7 +94,7 @@ LiczbyKarty PoliczLiczbyKarty(const SkrotKartySrodka& karta, WidokSrodkow widok)
     const double kwotaRoku = LiczbaDokumentu(ostatni.KwotaRoku, Pusty::Zero);
     const double umorzenia = LiczbaDokumentu(ostatni.UmorzeniaPoprzednie, Pusty::Zero);
     double d = KwotaZaokraglona(v - (kwotaRoku + umorzenia));
-    if (d < 1 || SposobJest(h, '3') || SposobJest(h, '4')) d = 0;
+    if (d < 1 || w.sposob == '3' || w.sposob == '4') d = 0;
     w.doUmorzenia = d;
     w.umorzenia = KwotaZaokraglona(umorzenia);
 
@@ -101,49 +106,132 @@ LiczbyKarty PoliczLiczbyKarty(const SkrotKartySrodka& karta, WidokSrodkow widok)
     return w;
 }
 
+// Where the items of a card stand: those of one reader of a file (a pass of its bytes), or items of any making (a
+// card held in memory, whose register row then keeps texts).
+enum class ItemyKarty { JednegoCzytnika, Dowolne };
+
+// The items of a card that the cells of its register row show, by cell (none for the cells of figures).
+struct PolaKomorek {
+    const Item *numer, *nazwa, *dataZakupu, *dataRozpoczecia, *stawka, *wartosc, *miesieczna, *roczna, *uwagi;
+    WidokPozycji operator()(std::size_t k) const {
+        const Item* const pola[KolumnyRejestruSrodkow] = {numer,      nazwa,   dataZakupu, dataRozpoczecia,
+                                                          wartosc,    stawka,  miesieczna, nullptr,
+                                                          roczna,     nullptr, nullptr,    uwagi};
+        return pola[k] ? pola[k]->widok() : WidokPozycji();
+    }
+};
+
+// The item cell `k` of a register row shows, read after the two the row keeps: header items 2, 3, 9 and 7 after
+// item 1, the last year's items 8, 7 and 12 after its item 2.
+WidokPozycji PoleKomorki(const WierszSrodka::Karta& c, std::size_t k) {
+    // (items after the one kept: how many to step over, by cell; -1 for the item kept, -2 for none)
+    static constexpr int naglowka[KolumnyRejestruSrodkow] = {-1, 0, 1, 7, -2, 5, -2, -2, -2, -2, -2, -2};
+    static constexpr int roku[KolumnyRejestruSrodkow] = {-2, -2, -2, -2, -1, -2, 5, -2, 4, -2, -2, 9};
+    WidokPozycji pole;
+    if (naglowka[k] == -1) return c.numer.widok();
+    if (naglowka[k] >= 0) c.numer.widokiZa(naglowka[k], &pole, 1);
+    if (!c.maLata) return pole;
+    if (roku[k] == -1) return c.wartosc;
+    if (roku[k] >= 0) c.wartosc.item().widokiZa(roku[k], &pole, 1);
+    return pole;
+}
+
+// Cell `k` of a register row whose figures are `c` and whose cell shows the item `pole` (PoleKomorki).
+QString TekstKomorki(const WierszSrodka::Karta& c, std::size_t k, const WidokPozycji& pole) {
+    switch (k) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return pole.tekst();
+    case 4: return c.maLata ? pole.tekst() : QString();
+    case 5:
+        return c.stawkaWgMetody.isNull() ? pole.tekst()
+               : c.stawkaWgMetody == u'1' ? QStringLiteral("100")
+                                          : QStringLiteral("0");
+    case 6: return c.maLata ? pole.tekst() : QString();
+    case 7: return TekstKwotySrodka(c.ekspres ? 0.0 : c.miesiace);
+    case 8: return c.maLata ? pole.tekst() : QString();
+    case 9: return TekstKwotySrodka(c.umorzenia);
+    case 10: return TekstKwotySrodka(c.doUmorzenia);
+    case 11:
+        return pole.tekst() + QStringLiteral(" ILoMieś=") +
+               TekstKwotySrodka(c.miesiaceWBajtach ? MiesiaceLatKarty(c.wartoscPierwszego.item(), c.lat) : c.miesiaceRazem) +
+               QStringLiteral(" z ") + TekstKwotySrodka(c.miesiace);
+    default: throw std::out_of_range("register cell");
+    }
+}
+
+// Whether the two items a register row keeps of the card (PoleKomorki) are items of a file's bytes, which hold the
+// items its other cells show after them.
+bool ZakotwiczonaWPliku(const SkrotKartySrodka& karta) {
+    return karta.naglowek.NumerKarty.zPliku() && (karta.lat == 0 || karta.ostatni.WartoscPoczatkowa.zPliku());
+}
+
 // The register row of a card whose numbers are `w` (step 9): the items its cells show and the figures of the
-// others, made texts when the row is shown.
-WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w) {
+// others, made texts when the row is shown (a card of items of any making: every item of the card at hand).
+WierszSrodka KomorkiKarty(const SkrotKartySrodka& karta, const LiczbyKarty& w, ItemyKarty itemy) {
     const NaglowekKartySrodka& h = karta.naglowek;
     const RokAmortyzacji& ostatni = karta.ostatni;
     WierszSrodka::Karta c;
-    c.numer = h.NumerKarty;
-    c.nazwa = h.NazwaSrodka;
-    c.dataZakupu = h.DataZakupu;
-    c.dataRozpoczecia = h.DataRozpoczeciaUzytkowania;
-    c.stawka = h.StawkaAmortyzacji;
-    c.wartosc = ostatni.WartoscPoczatkowa;
-    c.miesieczna = ostatni.AmortyzacjaMiesieczna;
-    c.roczna = ostatni.AmortyzacjaRoku;
-    c.uwagi = ostatni.UwagiRoczne;
     c.miesiace = w.k;
     c.umorzenia = w.umorzenia;
     c.doUmorzenia = w.doUmorzenia;
     c.miesiaceRazem = karta.miesiaceRazem;
+    c.lat = karta.lat;
+    c.maLata = karta.lat > 0;
     if (karta.miesiaceWBajtach) {
         c.miesiaceWBajtach = true;
-        c.wartoscPierwszego = karta.pierwszy.WartoscPoczatkowa;
-        c.lat = karta.lat;
+        c.wartoscPierwszego = karta.pierwszy.WartoscPoczatkowa.widok();
     }
-    c.stawkaWgMetody = SposobJest(h, '3') ? QChar(u'1') : SposobJest(h, '4') ? QChar(u'0') : QChar();
-    c.maLata = karta.lat > 0;
+    c.stawkaWgMetody = w.sposob == '3' ? QChar(u'1') : w.sposob == '4' ? QChar(u'0') : QChar();
     const QByteArrayView stawka = h.StawkaAmortyzacji.wartoscBajty();
     c.ekspres = stawka == QByteArrayView("100");
-    return WierszSrodka(std::move(c));
+    // The items after the two kept are those a reader of the file gives there; items of any other making are
+    // made texts while the card's items are at hand.
+    if (itemy == ItemyKarty::JednegoCzytnika && ZakotwiczonaWPliku(karta)) {
+        c.numer = h.NumerKarty;
+        if (c.maLata) c.wartosc = ostatni.WartoscPoczatkowa.widok();
+        return WierszSrodka(std::move(c));
+    }
+    const PolaKomorek pola{&h.NumerKarty,          &h.NazwaSrodka,        &h.DataZakupu,
+                           &h.DataRozpoczeciaUzytkowania, &h.StawkaAmortyzacji, &ostatni.WartoscPoczatkowa,
+                           &ostatni.AmortyzacjaMiesieczna, &ostatni.AmortyzacjaRoku, &ostatni.UwagiRoczne};
+    WierszSrodka wiersz;
+    for (std::size_t k = 0; k < WierszSrodka::size(); ++k) wiersz[k] = TekstKomorki(c, k, pola(k));
+    return wiersz;
 }
 
-// The register row of one card and what it adds to the totals (steps 4 to 9 of the load): the cells 6, 8 and 9
-// as the totals add them too.
+// What one card adds to the totals of the register (steps 4 to 8 of the load), kept small for the thread that adds
+// them: the value and what is left as SumaKwot::dodaj adds them, in grosze worked out ahead (or, `...Poza`, the
+// amount itself, beyond any sum, for the sum to throw at that very card), the cells 6, 8 and 9 as the totals add
+// them, and whether the view shows the card.
 struct WierszKarty {
-    WierszSrodka komorki;
-    LiczbyKarty liczby;
+    std::int64_t wartosc = 0, doUmorzenia = 0;
     std::int64_t grosze6 = 0, grosze8 = 0, grosze9 = 0;
+    bool pokazany = true, wartoscPoza = false, doUmorzeniaPoza = false;
 };
 
-WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
+// The amount `kwota` in grosze into `grosze`; where they cannot be had, its bits, and `poza`.
+void GroszeDoSumy(double kwota, std::int64_t& grosze, bool& poza) {
+    try {
+        grosze = GroszeKwoty(kwota);
+    } catch (const Blad&) {
+        grosze = std::bit_cast<std::int64_t>(kwota);
+        poza = true;
+    }
+}
+void DodajDoSumy(SumaKwot& suma, std::int64_t grosze, bool poza) {
+    if (poza) suma.dodaj(std::bit_cast<double>(grosze));
+    else suma.dodajGrosze(grosze);
+}
+
+// The numbers of a card into `liczby` and what it adds to the totals.
+WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok, LiczbyKarty& liczby) {
     WierszKarty w;
-    w.liczby = PoliczLiczbyKarty(karta, widok);
-    w.komorki = KomorkiKarty(karta, w.liczby);
+    liczby = PoliczLiczbyKarty(karta, widok);
+    w.pokazany = liczby.pokazany;
+    GroszeDoSumy(liczby.wartoscDoSumy, w.wartosc, w.wartoscPoza);
+    if (w.pokazany) GroszeDoSumy(liczby.doUmorzenia, w.doUmorzenia, w.doUmorzeniaPoza);
     // Cells 6 and 8 show the last year's items (empty without years), cell 9 the write-offs rounded to grosze,
     // whose text below 10^12 zł reads back as those very grosze.
     const RokAmortyzacji& ostatni = karta.ostatni;
@@ -151,8 +239,8 @@ WierszKarty PoliczKarte(const SkrotKartySrodka& karta, WidokSrodkow widok) {
         w.grosze6 = GroszeKomorkiSrodka(ostatni.AmortyzacjaMiesieczna);
         w.grosze8 = GroszeKomorkiSrodka(ostatni.AmortyzacjaRoku);
     }
-    const double umorzenia = w.liczby.umorzenia;
-    w.grosze9 = std::fabs(umorzenia) < 1e12 ? GroszeKwoty(umorzenia) : GroszeKomorkiSrodka(std::as_const(w.komorki)[9]);
+    const double umorzenia = liczby.umorzenia;
+    w.grosze9 = std::fabs(umorzenia) < 1e12 ? GroszeKwoty(umorzenia) : GroszeKomorkiSrodka(TekstKwotySrodka(umorzenia));
     return w;
 }
 
@@ -170,37 +258,20 @@ WierszSrodka::WierszSrodka(std::initializer_list<QString> komorki) : teksty_(std
 
 QString WierszSrodka::operator[](std::size_t k) const {
     if (teksty_) return (*teksty_)[k];
-    const Karta& c = karta_;
-    switch (k) {
-    case 0: return c.numer.tekst();
-    case 1: return c.nazwa.tekst();
-    case 2: return c.dataZakupu.tekst();
-    case 3: return c.dataRozpoczecia.tekst();
-    case 4: return c.maLata ? c.wartosc.tekst() : QString();
-    case 5:
-        return c.stawkaWgMetody.isNull() ? c.stawka.tekst()
-               : c.stawkaWgMetody == u'1' ? QStringLiteral("100")
-                                          : QStringLiteral("0");
-    case 6: return c.maLata ? c.miesieczna.tekst() : QString();
-    case 7: return TekstKwotySrodka(c.ekspres ? 0.0 : c.miesiace);
-    case 8: return c.maLata ? c.roczna.tekst() : QString();
-    case 9: return TekstKwotySrodka(c.umorzenia);
-    case 10: return TekstKwotySrodka(c.doUmorzenia);
-    case 11:
-        return c.uwagi.tekst() + QStringLiteral(" ILoMieś=") +
-               TekstKwotySrodka(c.miesiaceWBajtach ? MiesiaceLatKarty(c.wartoscPierwszego, c.lat) : c.miesiaceRazem) +
-               QStringLiteral(" z ") + TekstKwotySrodka(c.miesiace);
-    default: throw std::out_of_range("register cell");
-    }
+    if (k >= KolumnyRejestruSrodkow) throw std::out_of_range("register cell");
+    return TekstKomorki(karta_, k, PoleKomorki(karta_, k));
+}
+
+void WierszSrodka::naTeksty() {
+    if (teksty_) return;
+    auto teksty = std::make_unique<Teksty>();
+    for (std::size_t i = 0; i < KolumnyRejestruSrodkow; ++i) (*teksty)[i] = std::as_const(*this)[i];
+    teksty_ = std::move(teksty);
+    karta_ = Karta();
 }
 
 QString& WierszSrodka::operator[](std::size_t k) {
-    if (!teksty_) {
-        auto teksty = std::make_unique<Teksty>();
-        for (std::size_t i = 0; i < KolumnyRejestruSrodkow; ++i) (*teksty)[i] = std::as_const(*this)[i];
-        teksty_ = std::move(teksty);
-        karta_ = Karta();
-    }
+    naTeksty();
     return teksty_->at(k);
 }
 
@@ -221,11 +292,56 @@ std::int64_t GroszeKomorkiSrodka(const Item& pole) {
 }
 
 WierszRejestruKarty WierszKartySrodka(const KartaSrodka& karta, WidokSrodkow widok) {
-    WierszKarty w = PoliczKarte(SkrotKarty(karta), widok);
-    return {std::move(w.komorki), w.liczby.pokazany};
+    const SkrotKartySrodka skrot = SkrotKarty(karta);
+    LiczbyKarty liczby;
+    PoliczKarte(skrot, widok, liczby);
+    return {KomorkiKarty(skrot, liczby, ItemyKarty::Dowolne), liczby.pokazany};
 }
 
 namespace {
+
+// What the cards of a part add to one total, added up on the part's thread, for the total to take them at once: their
+// sum and the least and greatest of the sums after each card (0 before the first). `inaczej`: an amount beyond any
+// sum, or sums that go beyond twice the largest: the total takes the part card by card then, and throws where it must.
+struct SumaCzesci {
+    std::int64_t suma = 0, najmniej = 0, najwiecej = 0;
+    bool inaczej = false;
+
+    void dodaj(std::int64_t grosze, bool poza) {
+        if (inaczej) return;
+        if (poza || grosze > NajwiecejGroszy || grosze < -NajwiecejGroszy) {
+            inaczej = true;
+            return;
+        }
+        suma += grosze;
+        if (suma > 2 * NajwiecejGroszy || suma < -2 * NajwiecejGroszy) inaczej = true;
+        najmniej = std::min(najmniej, suma);
+        najwiecej = std::max(najwiecej, suma);
+    }
+    // Whether `s` takes the part at once as it would card by card: no sum on the way beyond the bounds.
+    bool miesciSie(const SumaKwot& s) const {
+        return !inaczej && suma <= NajwiecejGroszy && suma >= -NajwiecejGroszy && s.grosze() + najwiecej <= NajwiecejGroszy &&
+               s.grosze() + najmniej >= -NajwiecejGroszy;
+    }
+};
+
+// The totals of the cards of a part (WierszKarty, in file order), added up on its thread.
+struct SumyCzesci {
+    SumaCzesci wartosc, doUmorzenia, miesieczna, roczna, umorzenia;
+    std::size_t kart = 0;
+    bool pokazana = false;  // a card the view shows
+
+    void dodaj(const WierszKarty& w) {
+        ++kart;
+        wartosc.dodaj(w.wartosc, w.wartoscPoza);
+        if (!w.pokazany) return;
+        pokazana = true;
+        doUmorzenia.dodaj(w.doUmorzenia, w.doUmorzeniaPoza);
+        miesieczna.dodaj(w.grosze6, false);
+        roczna.dodaj(w.grosze8, false);
+        umorzenia.dodaj(w.grosze9, false);
+    }
+};
 
 // The rows and totals of a register load, card after card in file order.
 class ZbieranieSrodkow {
@@ -234,36 +350,61 @@ public:
         wynik_.Label6 = QStringLiteral(" MM = ") + dataListy.mid(3);
     }
     // A card that reads as no number stops the rows there, with its message.
-    void karta(const SkrotKartySrodka& karta) {
-        std::optional<WierszKarty> w;
+    void karta(const SkrotKartySrodka& karta, ItemyKarty itemy) {
+        WierszKarty w;
+        LiczbyKarty liczby;
         try {
-            w = PoliczKarte(karta, widok_);
+            w = PoliczKarte(karta, widok_, liczby);
         } catch (const Blad&) {
-        }
-        policzona(karta.naglowek.NumerKarty, w);
-    }
-    // The same with the row worked out already: nothing when an amount of the card bearing `numer` (its header
-    // item 1) is no number.
-    void policzona(const Item& numer, std::optional<WierszKarty>& policzony) {
-        if (wynik_.przerwany) return;
-        ++ktora_;
-        if (!policzony) {
-            wynik_.przerwany = true;
-            wynik_.komunikaty << QStringLiteral("Karta nr ") + numer.tekst() +
-                                     QStringLiteral(" (karta ") + QString::number(ktora_) +
-                                     QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
+            blad(karta.naglowek.NumerKarty);
             return;
         }
-        WierszKarty& w = *policzony;
+        if (dodaj(w)) wynik_.wiersze.push_back(KomorkiKarty(karta, liczby, itemy));
+    }
+    // The same with the card's numbers worked out already: its sums added, and true when its row is to follow
+    // (the view shows it, and no card before stopped the rows).
+    bool dodaj(const WierszKarty& w) {
+        if (wynik_.przerwany) return false;
+        ++ktora_;
         if (!wartosc_) wartosc_.emplace();
-        wartosc_->dodaj(w.liczby.wartoscDoSumy);
-        if (!w.liczby.pokazany) return;
+        DodajDoSumy(*wartosc_, w.wartosc, w.wartoscPoza);
+        if (!w.pokazany) return false;
         if (!doUmorzenia_) doUmorzenia_.emplace();
-        doUmorzenia_->dodaj(w.liczby.doUmorzenia);
+        DodajDoSumy(*doUmorzenia_, w.doUmorzenia, w.doUmorzeniaPoza);
         miesieczna_.dodajGrosze(w.grosze6);
         roczna_.dodajGrosze(w.grosze8);
         umorzenia_.dodajGrosze(w.grosze9);
-        wynik_.wiersze.push_back(std::move(w.komorki));
+        return true;
+    }
+    // The same for the cards of a part at once, from their sums `sumy`, where no total goes beyond its bounds on the
+    // way; false, having added nothing, where one could (or a card before stopped the rows): the cards are then to be
+    // added one by one.
+    bool dodaj(const SumyCzesci& sumy) {
+        if (wynik_.przerwany || sumy.kart == 0) return !wynik_.przerwany;
+        SumaKwot wartosc = wartosc_.value_or(SumaKwot()), doUmorzenia = doUmorzenia_.value_or(SumaKwot());
+        if (!sumy.wartosc.miesciSie(wartosc)) return false;
+        if (sumy.pokazana && !(sumy.doUmorzenia.miesciSie(doUmorzenia) && sumy.miesieczna.miesciSie(miesieczna_) &&
+                               sumy.roczna.miesciSie(roczna_) && sumy.umorzenia.miesciSie(umorzenia_)))
+            return false;
+        ktora_ += sumy.kart;
+        wartosc.dodajGrosze(sumy.wartosc.suma);
+        wartosc_ = wartosc;
+        if (!sumy.pokazana) return true;
+        doUmorzenia.dodajGrosze(sumy.doUmorzenia.suma);
+        doUmorzenia_ = doUmorzenia;
+        miesieczna_.dodajGrosze(sumy.miesieczna.suma);
+        roczna_.dodajGrosze(sumy.roczna.suma);
+        umorzenia_.dodajGrosze(sumy.umorzenia.suma);
+        return true;
+    }
+    // The card bearing `numer` (its header item 1), which has an amount that is no number.
+    void blad(const Item& numer) {
+        if (wynik_.przerwany) return;
+        ++ktora_;
+        wynik_.przerwany = true;
+        wynik_.komunikaty << QStringLiteral("Karta nr ") + numer.tekst() +
+                                 QStringLiteral(" (karta ") + QString::number(ktora_) +
+                                 QStringLiteral(" w zbiorze) ma kwotę, która nie jest liczbą - odczyt przerwany.");
     }
     // The totals, when every card was read and listed.
     void zakoncz(bool caly) {
@@ -293,18 +434,18 @@ WczytanieSrodkow WierszeSrodkow(const OdczytKartSrodkow& odczyt, const QString& 
     WczytanieSrodkow wynik;
     ZbieranieSrodkow zbieranie(wynik, dataListy, widok);
     wynik.wiersze.reserve(odczyt.karty.size());
-    for (const KartaSrodka& karta : odczyt.karty) zbieranie.karta(SkrotKarty(karta));
+    for (const KartaSrodka& karta : odczyt.karty) zbieranie.karta(SkrotKarty(karta), ItemyKarty::Dowolne);
     zbieranie.zakoncz(odczyt.caly());
     return wynik;
 }
 
 namespace {
 
-// What the rows and totals of the register are worked out from (PoliczKarte): the header items 1, 2, 3, 6, 7, 8, 9,
-// 13, 16, 17 and 20, the last year's items 2, 4, 7, 8, 10, 12 and 14, and the months of the years read when a row
-// shows them.
+// What the rows and totals of the register are worked out from (PoliczKarte): the header items 1, 6, 7, 8, 13, 16,
+// 17 and 20, the last year's items 2, 4, 7, 8, 10 and 14, and the months of the years read when a row shows them;
+// the other items the cells show are read after header item 1 and the last year's item 2 (PoleKomorki).
 const PolaSkrotuKart& PolaRejestru() {
-    static const PolaSkrotuKart pola{{1, 2, 3, 6, 7, 8, 9, 13, 16, 17, 20}, {2, 4, 7, 8, 10, 12, 14}, false};
+    static const PolaSkrotuKart pola{{1, 6, 7, 8, 13, 16, 17, 20}, {2, 4, 7, 8, 10, 14}, false};
     return pola;
 }
 
@@ -316,20 +457,38 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
     ZbieranieSrodkow zbieranie(wynik, dataListy, widok);
     {
         // The rows worked out on the threads, a part of the file each, and added in file order; the register
-        // rows keep their part's bytes.
-        struct Policzona {
-            Item numer;  // what a message names of a card that reads as no number
-            std::optional<WierszKarty> wiersz;
+        // rows keep their part's bytes. A part stops at its first card that reads as no number.
+        struct Czesc {
+            std::vector<WierszKarty> karty;     // the cards read, up to the one that reads as no number
+            std::vector<WierszSrodka> wiersze;  // the rows of those the view shows
+            SumyCzesci sumy;                    // of `karty`
+            std::optional<Item> blad;           // the number of the card that reads as no number
+            bool inaczej = false;               // a card whose row would need the items the pass does not take
         };
-        const auto naKarte = [&](std::vector<Policzona>& czesc, const SkrotKartySrodka& karta) {
-            Policzona& p = czesc.emplace_back();
-            try {
-                p.wiersz = PoliczKarte(karta, widok);
-            } catch (const Blad&) {
-                p.numer = karta.naglowek.NumerKarty;
+        const auto naKarte = [&](Czesc& czesc, const SkrotKartySrodka& karta) {
+            if (czesc.blad || czesc.inaczej) return;
+            if (!ZakotwiczonaWPliku(karta)) {
+                czesc.inaczej = true;
+                return;
             }
+            WierszKarty w;
+            LiczbyKarty liczby;
+            try {
+                w = PoliczKarte(karta, widok, liczby);
+            } catch (const Blad&) {
+                czesc.blad = karta.naglowek.NumerKarty;
+                return;
+            }
+            if (czesc.karty.empty()) {
+                // (a part holds some dozens of cards or more: the vectors need not grow from one)
+                czesc.karty.reserve(128);
+                czesc.wiersze.reserve(128);
+            }
+            czesc.karty.push_back(w);
+            czesc.sumy.dodaj(w);
+            if (w.pokazany) czesc.wiersze.push_back(KomorkiKarty(karta, liczby, ItemyKarty::JednegoCzytnika));
         };
-        std::vector<std::vector<Policzona>> czesci;
+        std::vector<Czesc> czesci;
         bool cale;
         if (czytanie) {
             czesci.resize(LiczbaCzesciCzytanychKart(czytanie->dlugosc()));
@@ -343,19 +502,31 @@ WczytanieSrodkow WierszeSrodkow(QByteArray dane, const CzytaniePoKawalku* czytan
                                               [&](std::size_t c, const SkrotKartySrodka& karta) { naKarte(czesci[c], karta); },
                                               PolaRejestru());
         }
-        if (cale) {
-            std::size_t kart = 0;
-            for (const auto& czesc : czesci) kart += czesc.size();
-            wynik.wiersze.reserve(kart);
-            for (auto& czesc : czesci)
-                for (Policzona& p : czesc) zbieranie.policzona(p.numer, p.wiersz);
+        const bool inaczej = std::any_of(czesci.begin(), czesci.end(), [](const Czesc& c) { return c.inaczej; });
+        // (parts read whole into copies of their own left the buffer unread: it is read for the reading below)
+        if (cale && inaczej && czytanie) czytanie->czytaj(0, czytanie->dlugosc());
+        if (cale && !inaczej) {
+            std::size_t wierszy = 0;
+            for (const Czesc& czesc : czesci) wierszy += czesc.wiersze.size();
+            wynik.wiersze.reserve(wierszy);
+            for (Czesc& czesc : czesci) {
+                if (zbieranie.dodaj(czesc.sumy)) {
+                    // (every row of the part follows: no card of it stopped the rows)
+                    std::move(czesc.wiersze.begin(), czesc.wiersze.end(), std::back_inserter(wynik.wiersze));
+                } else {
+                    std::size_t wiersz = 0;
+                    for (const WierszKarty& w : czesc.karty)
+                        if (zbieranie.dodaj(w)) wynik.wiersze.push_back(std::move(czesc.wiersze[wiersz++]));
+                }
+                if (czesc.blad) zbieranie.blad(*czesc.blad);
+            }
             zbieranie.zakoncz(true);
             if (odczyt) *odczyt = OdczytKartSrodkow();
             return wynik;
         }
     }
     const OdczytKartSrodkow o =
-        PrzejrzyjKartySrodkow(std::move(dane), [&](const SkrotKartySrodka& karta) { zbieranie.karta(karta); });
+        PrzejrzyjKartySrodkow(std::move(dane), [&](const SkrotKartySrodka& karta) { zbieranie.karta(karta, ItemyKarty::JednegoCzytnika); });
     zbieranie.zakoncz(o.caly());
     if (odczyt) *odczyt = o;
     return wynik;

@@ -24,19 +24,22 @@ PlikSrodkow PlikWidoku(WidokSrodkow widok);
 
 constexpr int KolumnyRejestruSrodkow = 12;
 
-// A row of the card grid or of the year grid: its twelve cells. A row of a register load keeps the items of the
+// A row of the card grid or of the year grid: its twelve cells. A row of a register load keeps two items of the
 // card its cells show (views of the file's bytes, which the row keeps) and the figures worked out for the others,
 // and makes a cell's text when it is asked for; any other row keeps its texts. A cell taken to be changed makes
 // the row one of texts. Rows are copied and let go on one thread, as the items they keep are.
 class WierszSrodka {
 public:
-    // The items and figures of a register row (see WierszKartySrodka).
+    // The items and figures of a register row (see WierszKartySrodka). Of the items it shows the row keeps two, as a
+    // reader of the file read them: header item 1, whose count keeps the bytes, and item 2 of the last year; the
+    // others are the items after these in the bytes, read when their cells are made.
     struct Karta {
-        Item numer, nazwa, dataZakupu, dataRozpoczecia, stawka, wartosc, miesieczna, roczna, uwagi;
+        Item numer;            // header item 1 (header items 2, 3, 7 and 9 follow it)
+        WidokPozycji wartosc;  // item 2 of the last year, when the card has years (its items 7, 8 and 12 follow it)
         double miesiace = 0, umorzenia = 0, doUmorzenia = 0, miesiaceRazem = 0;
         // With `miesiaceWBajtach` the months of the `lat` years are read when cell 11 is made, from the bytes after
         // item 2 of the first year (MiesiaceLatKarty), and miesiaceRazem is not set.
-        Item wartoscPierwszego;
+        WidokPozycji wartoscPierwszego;
         int lat = 0;
         QChar stawkaWgMetody;  // null: the rate item; else the rate the method shows ('1' "100", '0' "0")
         bool maLata = false, ekspres = false, miesiaceWBajtach = false;
@@ -58,6 +61,8 @@ public:
     QString operator[](std::size_t k) const;
     // Cell `k` to be changed.
     QString& operator[](std::size_t k);
+    // The row made one of texts, its cells as they read now; it keeps none of the bytes its items were read from.
+    void naTeksty();
     static constexpr std::size_t size() { return KolumnyRejestruSrodkow; }
     bool operator==(const WierszSrodka& inny) const;
 

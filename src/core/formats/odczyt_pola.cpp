@@ -86,10 +86,7 @@ double KwotaDokumentu(const Item& pole) {
 }
 }  // namespace
 
-double LiczbaDokumentu(const Item& pole, Pusty pusty) {
-    // A plain amount straight off its bytes (a bare number never holds the comma that ends an item).
-    CzesciKwotyProstej k;
-    if (KwotaProstaPola(pole.widok(), k)) return k.wartosc();
+double detail::LiczbaDokumentuInnej(const Item& pole, Pusty pusty) {
     if (pusty == Pusty::JakNiepoprawny && pole.pusty())
         throw Blad(NumerBledu::NiezgodnoscTypu, OpisBledu(NumerBledu::NiezgodnoscTypu));
     return KwotaDokumentu(pole);

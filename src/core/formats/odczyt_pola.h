@@ -68,6 +68,11 @@ inline bool KwotaProstaPola(const WidokPozycji& pole, CzesciKwotyProstej& k) {
     return stop && k.liczbaCyfr > 0 && (stop == koniec || (cudzyslow && *stop == '"'));
 }
 
+namespace detail {
+// LiczbaDokumentu of an item that is no plain amount.
+double LiczbaDokumentuInnej(const Item& pole, Pusty pusty);
+}  // namespace detail
+
 // A data-file item as a number, by its form as above. An item written with no value at all is 0; the empty text
 // "" is error 13 naming it, or with Pusty::Zero 0, and a text that is no number is then error 13 naming no text.
 double LiczbaZPozycji(const Item& pozycja, Pusty pusty = Pusty::JakNiepoprawny);
@@ -79,7 +84,12 @@ std::optional<double> LiczbaZPozycji(const Item& pozycja, Pusty pusty, const std
 // as the comma when the text holds no comma), a bare number read with its point; anything else is no number
 // (error 13 naming it). An empty or blank value is 0, or with Pusty::JakNiepoprawny an empty item is error 13 too
 // (an amount, price or quantity that must be there).
-double LiczbaDokumentu(const Item& pole, Pusty pusty);
+inline double LiczbaDokumentu(const Item& pole, Pusty pusty) {
+    // A plain amount straight off its bytes (a bare number never holds the comma that ends an item), without a call.
+    CzesciKwotyProstej k;
+    if (KwotaProstaPola(pole.widok(), k)) return k.wartosc();
+    return detail::LiczbaDokumentuInnej(pole, pusty);
+}
 // The same on an item as a pass over a file hands it on: a plain amount is read off its bytes.
 double LiczbaDokumentu(const WidokPozycji& pole, Pusty pusty);
 

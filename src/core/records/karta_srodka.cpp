@@ -322,39 +322,49 @@ PrzegladKart PrzegladSkrotow(CzytnikPozycji& czytnik, const PolaSkrotuKart& pola
     return PrzegladKart(czytnik, std::move(naglowka), {}, true, std::move(ostatniego));
 }
 
-// The views `widoki` of the items `pozycje` (1 for the first) of a record into those fields of `pola` (every field
-// of the record, in file order).
-void PrzypiszWybrane(Item* const* pola, const std::vector<int>& pozycje, const WidokPozycji* widoki) {
-    std::array<Item*, LiczbaPozycjiNaglowkaKarty> wybrane{};
-    for (std::size_t k = 0; k < pozycje.size(); ++k) wybrane[k] = pola[pozycje[k] - 1];
-    WidokPozycji::Przypisz(wybrane.data(), widoki, static_cast<int>(pozycje.size()));
-}
-
 // The place of item `pozycja` among the items `pozycje` taken of a record (it is one of them).
 std::size_t Miejsce(const std::vector<int>& pozycje, int pozycja) {
     return static_cast<std::size_t>(std::lower_bound(pozycje.begin(), pozycje.end(), pozycja) - pozycje.begin());
 }
 
+// The fields of a SkrotKartySrodka that a pass (of PrzegladSkrotow) sets at every card: those of the items it takes of
+// the header and of the last year, in the order it gives their views. Found once for the pass's cards.
+struct PolaSkrotu {
+    std::array<Item*, LiczbaPozycjiNaglowkaKarty> naglowek{};
+    std::array<Item*, LiczbaPozycjiRokuAmortyzacji> ostatni{};
+    int ileNaglowka = 0, ileOstatniego = 0;
+    std::size_t wartoscOstatniego = 0, miesiaceOstatniego = 0;  // where the last year's items 2 and 13 are among its views
+
+    PolaSkrotu(SkrotKartySrodka& s, const PrzegladKart& przeglad) {
+        const auto wybrane = [](Item* const* pola, const std::vector<int>& pozycje, Item** wybrane) {
+            for (std::size_t k = 0; k < pozycje.size(); ++k) wybrane[k] = pola[pozycje[k] - 1];
+            return static_cast<int>(pozycje.size());
+        };
+        ileNaglowka = wybrane(PolaRekordu(s.naglowek).data(), przeglad.pozycjeNaglowka(), naglowek.data());
+        ileOstatniego = wybrane(PolaRekordu(s.ostatni).data(), przeglad.pozycjeOstatniego(), ostatni.data());
+        wartoscOstatniego = Miejsce(przeglad.pozycjeOstatniego(), 2);
+        miesiaceOstatniego = Miejsce(przeglad.pozycjeOstatniego(), 13);
+    }
+};
+
 // The card `przeglad` (of PrzegladSkrotow) read last as SkrotKartySrodka: the items of the header it takes, the
 // initial value of its first year, the months of every year when they are read and the items of its last year it
 // takes.
 void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik, SkrotKartySrodka& s,
-                     const std::array<Item*, LiczbaPozycjiNaglowkaKarty>& naglowek,
-                     const std::array<Item*, LiczbaPozycjiRokuAmortyzacji>& ostatni, bool zMiesiacami) {
-    PrzypiszWybrane(naglowek.data(), przeglad.pozycjeNaglowka(), &przeglad.naglowek(0));
+                     const PolaSkrotu& pola, bool zMiesiacami) {
+    WidokPozycji::Przypisz(pola.naglowek.data(), &przeglad.naglowek(0), pola.ileNaglowka);
     s.lat = przeglad.lat();
     s.miesiaceRazem = 0;
     s.miesiaceWBajtach = !zMiesiacami && s.lat > 0;
     if (s.lat > 0) {
         const WidokPozycji* const rokOstatni = przeglad.ostatni();
-        const std::vector<int>& pozycjeOstatniego = przeglad.pozycjeOstatniego();
         if (zMiesiacami) {
             for (int i = 0; i + 1 < s.lat; ++i) s.miesiaceRazem += LiczbaNaPoczatku(przeglad.rok(i)[1], Przecinek::KonczyLiczbe);
-            s.miesiaceRazem += LiczbaNaPoczatku(rokOstatni[Miejsce(pozycjeOstatniego, 13)], Przecinek::KonczyLiczbe);
+            s.miesiaceRazem += LiczbaNaPoczatku(rokOstatni[pola.miesiaceOstatniego], Przecinek::KonczyLiczbe);
         }
         // (the other items of `pierwszy` are never set; the items taken of the last year set those of `ostatni`)
         if (s.lat == 1) {
-            s.pierwszy.WartoscPoczatkowa = rokOstatni[Miejsce(pozycjeOstatniego, 2)].item();
+            s.pierwszy.WartoscPoczatkowa = rokOstatni[pola.wartoscOstatniego].item();
         } else if (zMiesiacami) {
             s.pierwszy.WartoscPoczatkowa = przeglad.rok(0)[0].item();
         } else {
@@ -362,7 +372,7 @@ void SkrotZPrzegladu(const PrzegladKart& przeglad, const CzytnikPozycji& czytnik
             czytnik.widokiOd(przeglad.startPierwszegoRoku(), 1, &wartosc, 1);
             s.pierwszy.WartoscPoczatkowa = wartosc.item();
         }
-        PrzypiszWybrane(ostatni.data(), pozycjeOstatniego, rokOstatni);
+        WidokPozycji::Przypisz(pola.ostatni.data(), rokOstatni, pola.ileOstatniego);
     } else {
         s.pierwszy = RokAmortyzacji();
         s.ostatni = RokAmortyzacji();
@@ -442,8 +452,10 @@ bool NaCzesciachKart(QByteArrayView dane, const std::vector<qsizetype>& starty, 
 
 // Where the parts of a file being read start, each found once by whichever of the two parts it bounds asks first
 // (so that the two see one boundary even where the file changed in between): part r from the first line that looks
-// like a card's header after its share of the file's length. zakres(c) reads the bytes of part c into their place
-// in the reading's buffer; granice(c) only gives where they are.
+// like a card's header after its share of the file's length. The shares shrink from the first part to the last
+// (part r starts at 1 - (1 - r/czesci)^2 of the length, the first twice the mean and the last a small piece), so
+// that the threads, which take the parts in order, take small ones last and finish close together. zakres(c) reads
+// the bytes of part c into their place in the reading's buffer; granice(c) only gives where they are.
 class CzesciCzytanychKart {
 public:
     CzesciCzytanychKart(const CzytaniePoKawalku& plik, std::size_t czesci)
@@ -466,8 +478,9 @@ private:
         qsizetype g = granice_[r].load(std::memory_order_acquire);
         if (g >= 0) return g;
         const qsizetype n = plik_.dlugosc();
-        const qsizetype znaleziona = plik_.poLinii(static_cast<qsizetype>(static_cast<std::size_t>(n) * r / czesci_),
-                                                   [](char c) { return c >= '0' && c <= '9'; });
+        const double reszta = 1.0 - static_cast<double>(r) / static_cast<double>(czesci_);
+        const auto udzial = static_cast<qsizetype>(static_cast<double>(n) * (1.0 - reszta * reszta));
+        const qsizetype znaleziona = plik_.poLinii(std::min(udzial, n), [](char c) { return c >= '0' && c <= '9'; });
         g = -1;
         return granice_[r].compare_exchange_strong(g, znaleziona, std::memory_order_acq_rel) ? znaleziona : g;
     }
@@ -480,8 +493,11 @@ private:
 // The pass of PrzejrzyjCzesciKartSrodkow at each card of a part: the card as SkrotKartySrodka.
 auto SkrotyCzesci(const std::function<void(std::size_t czesc, const SkrotKartySrodka&)>& naKarte, bool zMiesiacami) {
     return [&naKarte, zMiesiacami](std::size_t c, const CzytnikPozycji& czytnik, qsizetype) {
-        return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka()](const PrzegladKart& przeglad) mutable {
-            SkrotZPrzegladu(przeglad, czytnik, s, PolaRekordu(s.naglowek), PolaRekordu(s.ostatni), zMiesiacami);
+        return [&naKarte, &czytnik, c, zMiesiacami, s = SkrotKartySrodka(),
+                pola = std::optional<PolaSkrotu>()](const PrzegladKart& przeglad) mutable {
+            // (the fields of this object's own `s`, found at the first card: the object stays where it is from then on)
+            if (!pola) pola.emplace(s, przeglad);
+            SkrotZPrzegladu(przeglad, czytnik, s, *pola, zMiesiacami);
             naKarte(c, s);
         };
     };
@@ -533,11 +549,10 @@ OdczytKartSrodkow PrzejrzyjKartySrodkow(QByteArray dane, const std::function<voi
     Item miesiace;
     {
         PrzegladKart przeglad = PrzegladSkrotow(czytnik, PolaSkrotuKart{{}, {}, zMiesiacami});
-        const auto naglowek = PolaRekordu(s.naglowek);
-        const auto ostatni = PolaRekordu(s.ostatni);
+        const PolaSkrotu pola(s, przeglad);
         while (przeglad.nastepna() == PrzegladKart::Karta) {
             ++numer;
-            SkrotZPrzegladu(przeglad, czytnik, s, naglowek, ostatni, zMiesiacami);
+            SkrotZPrzegladu(przeglad, czytnik, s, pola, zMiesiacami);
             naKarte(s);
         }
     }

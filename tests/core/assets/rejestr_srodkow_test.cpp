@@ -1,12 +1,14 @@
 #include "core/assets/rejestr_srodkow.h"
 
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "support/folder_testowy.h"
 #include "support/karty_srodkow_testowe.h"
 #include "support/srodowisko_testowe.h"
 
 #include <QFile>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +66,73 @@ TEST(WczytajSrodki, WierszTrzymaKarteIMowiJakWierszTekstow) {
     EXPECT_EQ(w.wiersze[0][1], QStringLiteral("Żuraw"));
     EXPECT_EQ(w.wiersze[1][4], QString()) << "no year record";
     EXPECT_EQ(w.wiersze[1][5], QStringLiteral("100"));
+}
+
+// A card held in memory whose items were changed (made anew, not read from a file): its row shows them after the
+// card and the bytes it was read from are gone, as the row of a card read from the file shows its items.
+TEST(WczytajSrodki, WierszKartyZmienionejWPamieci) {
+    std::optional<WierszRejestruKarty> wiersz;
+    std::optional<WierszRejestruKarty> bezLat;
+    {
+        OdczytKartSrodkow odczyt = CzytajKartySrodkow(
+            BajtyKart(KartaTestowa({}, {RokTestowy(), RokTestowy({{12, "\"rok 2\""}})}) + KartaTestowa({{1, "2"}}, {})));
+        ASSERT_EQ(odczyt.karty.size(), 2u);
+        KartaSrodka& karta = odczyt.karty[0];
+        karta.naglowek.NumerKarty = Item::Liczba(7);
+        karta.naglowek.NazwaSrodka = Item::Tekst(QStringLiteral("Dźwig"));
+        karta.naglowek.DataRozpoczeciaUzytkowania = Item::Tekst(QStringLiteral("01-02-2024"));
+        karta.lata.back().AmortyzacjaRoku = Item::Tekst(QStringLiteral("2500"));
+        karta.lata.back().UwagiRoczne = Item::Tekst(QStringLiteral("rok drugi"));
+        wiersz = WierszKartySrodka(karta, WidokSrodkow::Wszystkie);
+        odczyt.karty[1].naglowek.NazwaSrodka = Item::Tekst(QStringLiteral("Wózek"));
+        bezLat = WierszKartySrodka(odczyt.karty[1], WidokSrodkow::Wszystkie);
+    }
+    const QStringList oczekiwane = {QStringLiteral("7"),    QStringLiteral("Dźwig"),  QStringLiteral("10-01-2024"),
+                                    QStringLiteral("01-02-2024"), QStringLiteral("10000"), QStringLiteral("20"),
+                                    QStringLiteral("166,67"), QStringLiteral("60"),   QStringLiteral("2500"),
+                                    QStringLiteral("0"),    QStringLiteral("8000"),   QStringLiteral("rok drugi ILoMieś=18 z 60")};
+    QStringList komorki, komorkiBezLat;
+    for (std::size_t k = 0; k < WierszSrodka::size(); ++k) {
+        komorki << wiersz->komorki[k];
+        komorkiBezLat << bezLat->komorki[k];
+    }
+    EXPECT_EQ(komorki, oczekiwane);
+    EXPECT_EQ(komorkiBezLat[0], QStringLiteral("2"));
+    EXPECT_EQ(komorkiBezLat[1], QStringLiteral("Wózek"));
+    EXPECT_EQ(komorkiBezLat[4], QString()) << "no year record";
+    EXPECT_EQ(komorkiBezLat[11], QStringLiteral(" ILoMieś=0 z 60"));
+}
+
+// A value beyond any total (more than 10^13 zł) fails the load with error 13, as the totals meet it, whichever way the
+// file is read: the cards read whole, the bytes card by card, the file in parts on the threads.
+TEST(WczytajSrodki, WartoscPozaSumamiPrzerywaOdczytBledem) {
+    SrodowiskoTestowe s({.dataListy = "15-03-2024"});
+    QString wiele;
+    for (int i = 1; i <= 400; ++i) wiele += KartaTestowa({{1, QString::number(i)}}, std::vector<QString>(8, RokTestowy()));
+    const QString ogromna = QStringLiteral("\"99999999999999\"");
+    const QString zaWielePozostalo = KartaTestowa({{1, "401"}}, {RokTestowy({{2, ogromna}})});
+    for (const QString& karty : {wiele + KartaTestowa({{1, "401"}, {6, ogromna}}) + wiele, wiele + zaWielePozostalo}) {
+        const QByteArray bajty = BajtyKart(karty);
+        s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), bajty);
+        EXPECT_THROW(WierszeSrodkow(CzytajKartySrodkow(bajty), kData, WidokSrodkow::Wszystkie), Blad);
+        EXPECT_THROW(WierszeSrodkowZBajtow(bajty, kData, WidokSrodkow::Wszystkie), Blad);
+        EXPECT_THROW(WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie), Blad);
+    }
+    // Values of 9*10^12 zł: two of them in a row go beyond the total, one after another taken back do not.
+    QString naPrzemian, jednaPoDrugiej;
+    for (int i = 1; i <= 400; ++i) {
+        const QString wartosc = i % 2 ? QStringLiteral("\"9000000000000\"") : QStringLiteral("\"-9000000000000\"");
+        naPrzemian += KartaTestowa({{1, QString::number(i)}, {6, wartosc}}, std::vector<QString>(8, RokTestowy()));
+        jednaPoDrugiej += KartaTestowa({{1, QString::number(i)}, {6, i == 399 ? QStringLiteral("\"9000000000000\"") : QStringLiteral("\"0\"")}},
+                                       std::vector<QString>(8, RokTestowy()));
+    }
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), BajtyKart(naPrzemian));
+    const WczytanieSrodkow zPliku = WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie);
+    EXPECT_EQ(zPliku.lbRazemWartoscP, QStringLiteral("0"));
+    EXPECT_EQ(zPliku.lbRazemWartoscP, WierszeSrodkow(CzytajKartySrodkow(BajtyKart(naPrzemian)), kData, WidokSrodkow::Wszystkie).lbRazemWartoscP);
+    EXPECT_EQ(zPliku.wiersze.size(), 400u);
+    s.folder.zapiszBajty(QStringLiteral("FIRMA\\SrodkiTrwale\\SrodkiT.dta"), BajtyKart(jednaPoDrugiej + jednaPoDrugiej));
+    EXPECT_THROW(WczytajSrodki(KatalogFirmy(s.stan), kData, WidokSrodkow::Wszystkie), Blad) << "the second one, in a later part";
 }
 
 TEST(WczytajSrodki, WidokAmortyzowanychIWartosc) {

@@ -64,6 +64,25 @@ TEST_F(OknaSrodkow, RejestrIWyborKartyNumerem) {
     EXPECT_EQ(stan.srodki.NumerWybranejKarty, 9);
 }
 
+// The register grid shows each card's items and figures in its twelve columns, the items read off the file.
+TEST_F(OknaSrodkow, RejestrPokazujeKomorkiKart) {
+    frmSrodkiTrwale okno(stan, uslugi);
+    okno.show();
+    auto* siatka = Znajdz<QTableView>(okno, "MSFlexGrid1");
+    ASSERT_EQ(siatka->model()->rowCount(), 3);
+    const auto wiersz = [&](int r) {
+        QStringList komorki;
+        for (int k = 0; k < siatka->model()->columnCount(); ++k) komorki << siatka->model()->index(r, k).data().toString();
+        return komorki;
+    };
+    EXPECT_EQ(wiersz(2), QStringList({"9", "Dziewiąta", "10-01-2024", "15-03-2024", "10000", "20", "166,67", "60", "2000", "0",
+                                      "8000", "rok 1 ILoMieś=18 z 60"}));
+    EXPECT_EQ(wiersz(1), QStringList({"2", "Leasing", "10-01-2024", "15-03-2024", "10000", "0", "166,67", "60", "2000", "0", "0",
+                                      "rok 1 ILoMieś=9 z 60"}));
+    KliknijKomorke(okno, "MSFlexGrid1", 2, 1);
+    EXPECT_EQ(stan.srodki.NumerWybranejKarty, 9);
+}
+
 TEST_F(OknaSrodkow, WidokAmortyzowanychEdytorOtwieraKarteWiersza) {
     bool edytor = false;
     OknaSrodkowTrwalych o;
