@@ -19,7 +19,7 @@ constexpr long long kNajwiekszyCzynnik = 100000000000000000LL;  // 10^17
 // The largest value, in billionths of a billionth: the largest amount the data files hold to the grosz.
 // The size of the runs a large goods file is valued in.
 constexpr qsizetype kBajtowBieguWyceny = qsizetype{256} << 10;
-constexpr __int128 kNajwiekszaWartosc = static_cast<__int128>(NajwiecejGroszy) * (kSkala * (kSkala / 100));
+constexpr WartoscDokladna kNajwiekszaWartosc = static_cast<WartoscDokladna>(NajwiecejGroszy) * (kSkala * (kSkala / 100));
 
 [[noreturn]] void Przepelnienie(const QString& gdzie, const QString& plik) {
     throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie) + gdzie, plik);
@@ -27,18 +27,18 @@ constexpr __int128 kNajwiekszaWartosc = static_cast<__int128>(NajwiecejGroszy) *
 QString WRekordzie(long long rekord) { return QStringLiteral(" w rekordzie %1").arg(rekord); }
 
 // A stored number in billionths; nothing for a number past kNajwiekszyCzynnik units.
-std::optional<__int128> Skalowana(QByteArrayView b) { return MiliardowkiNaPoczatku(b, kNajwiekszyCzynnik); }
+std::optional<WartoscDokladna> Skalowana(QByteArrayView b) { return MiliardowkiNaPoczatku(b, kNajwiekszyCzynnik); }
 
-bool PozaZakresem(__int128 w) { return w > kNajwiekszaWartosc || w < -kNajwiekszaWartosc; }
+bool PozaZakresem(WartoscDokladna w) { return w > kNajwiekszaWartosc || w < -kNajwiekszaWartosc; }
 
 // The value of one record from its price and quantity (items 4 and 6): price x quantity when the quantity is above
 // 0, else 0; nothing when a factor or the product lies past what the data files hold.
-std::optional<__int128> WartoscRekordu(const WidokPozycji* p) {
-    const std::optional<__int128> q = Skalowana(p[1].wartoscBajty());
+std::optional<WartoscDokladna> WartoscRekordu(const WidokPozycji* p) {
+    const std::optional<WartoscDokladna> q = Skalowana(p[1].wartoscBajty());
     if (!q) return std::nullopt;
     if (*q <= 0) return 0;
-    const std::optional<__int128> cena = Skalowana(p[0].wartoscBajty());
-    __int128 iloczyn = 0;
+    const std::optional<WartoscDokladna> cena = Skalowana(p[0].wartoscBajty());
+    WartoscDokladna iloczyn = 0;
     if (!cena || __builtin_mul_overflow(*cena, *q, &iloczyn) || PozaZakresem(iloczyn)) return std::nullopt;
     return iloczyn;
 }
@@ -53,7 +53,7 @@ std::optional<WartoscTowarow> WycenPoKolei(const QByteArray& bajty, const QStrin
     const bool urwany = PrzejdzWybranePola(c, kPolaWyceny, LiczbaPol<Towar>(), RekordUrwany::Odrzuc,
                                            [&](qsizetype, const WidokPozycji* p) {
                                                ++w.rekordy;
-                                               const std::optional<__int128> wartosc = WartoscRekordu(p);
+                                               const std::optional<WartoscDokladna> wartosc = WartoscRekordu(p);
                                                if (!wartosc) Przepelnienie(WRekordzie(w.rekordy), plik);
                                                w.wartosc += *wartosc;  // both within the range: no overflow
                                                if (PozaZakresem(w.wartosc)) Przepelnienie(WRekordzie(w.rekordy), plik);
@@ -67,7 +67,7 @@ std::optional<WartoscTowarow> WycenPoKolei(const QByteArray& bajty, const QStrin
 // sign, which bounds every sum of the records on the way.
 struct WycenaBiegu {
     long long rekordy = 0;
-    __int128 wartosc = 0, wielkosc = 0;
+    WartoscDokladna wartosc = 0, wielkosc = 0;
 };
 struct BladBiegu {};
 
@@ -80,14 +80,14 @@ std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty, const QString
     // are valued again one after another, for the record the failure names.
     CzytnikPozycji c(bajty);
     WartoscTowarow w;
-    __int128 wielkosc = 0;
+    WartoscDokladna wielkosc = 0;
     bool urwany = false;
     try {
         urwany = PrzejdzWybranePolaWBiegach<WycenaBiegu>(
             c, kPolaWyceny, LiczbaPol<Towar>(), RekordUrwany::Odrzuc, kBajtowBieguWyceny, BajtyBiegow::Widok,
             [](WycenaBiegu& b, qsizetype, const WidokPozycji* p) {
                 ++b.rekordy;
-                const std::optional<__int128> wartosc = WartoscRekordu(p);
+                const std::optional<WartoscDokladna> wartosc = WartoscRekordu(p);
                 if (!wartosc) throw BladBiegu();
                 b.wartosc += *wartosc;
                 b.wielkosc += *wartosc < 0 ? -*wartosc : *wartosc;
@@ -106,17 +106,17 @@ std::optional<WartoscTowarow> WycenTowary(const QByteArray& bajty, const QString
     return w;
 }
 
-void DodajWartoscTowarow(__int128& suma, __int128 wartosc, const QString& plik) {
+void DodajWartoscTowarow(WartoscDokladna& suma, WartoscDokladna wartosc, const QString& plik) {
     suma += wartosc;  // both within the range
     if (PozaZakresem(suma)) Przepelnienie(QStringLiteral(" w sumie magazynów"), plik);
 }
 
-long long ZaokraglijWartoscTowarow(__int128 wartosc) {
-    const __int128 jednostka = static_cast<__int128>(kSkala) * kSkala;
+long long ZaokraglijWartoscTowarow(WartoscDokladna wartosc) {
+    const WartoscDokladna jednostka = static_cast<WartoscDokladna>(kSkala) * kSkala;
     const bool minus = wartosc < 0;
-    const __int128 a = minus ? -wartosc : wartosc;
-    __int128 q = a / jednostka;
-    const __int128 r = a % jednostka;
+    const WartoscDokladna a = minus ? -wartosc : wartosc;
+    WartoscDokladna q = a / jednostka;
+    const WartoscDokladna r = a % jednostka;
     if (2 * r > jednostka || (2 * r == jednostka && (q % 2) != 0)) ++q;
     return static_cast<long long>(minus ? -q : q);
 }

@@ -188,7 +188,7 @@ std::optional<long long> WycenMagazynyZamkniecia(const QString& katalogFirmy, co
             }
         }
     });
-    __int128 wartosc = 0;
+    WartoscDokladna wartosc = 0;
     for (std::size_t i = 0; i < towary.size(); ++i) {
         if (bledy[i]) std::rethrow_exception(bledy[i]);
         if (!wyceny[i]) {

@@ -304,17 +304,17 @@ std::optional<std::int64_t> JednostkiProsteZBajtow(QByteArrayView bajty, int mie
     return k.minus ? -jednostki : jednostki;
 }
 
-std::optional<__int128> MiliardowkiNaPoczatku(QByteArrayView b, long long najwiecej) {
+std::optional<Miliardowki> MiliardowkiNaPoczatku(QByteArrayView b, long long najwiecej) {
     constexpr long long kMiliard = 1000000000LL;
     // The plain form of most prices and quantities, nine decimals at most, from its digits.
     if (const std::optional<std::int64_t> prosta = JednostkiProsteZBajtow(b, 9))
         return *prosta / kMiliard > najwiecej || -*prosta / kMiliard > najwiecej ? std::nullopt
-                                                                               : std::optional<__int128>(*prosta);
+                                                                               : std::optional<Miliardowki>(*prosta);
     qsizetype i = 0;
     while (i < b.size() && b[i] == ' ') ++i;
     bool minus = false;
     if (i < b.size() && (b[i] == '-' || b[i] == '+')) minus = b[i++] == '-';
-    __int128 calosc = 0;
+    Miliardowki calosc = 0;
     long long ulamek = 0, skala = kMiliard;
     bool cyfry = false;
     for (; i < b.size() && b[i] >= '0' && b[i] <= '9'; ++i, cyfry = true) {
@@ -327,9 +327,9 @@ std::optional<__int128> MiliardowkiNaPoczatku(QByteArrayView b, long long najwie
     if (i < b.size() && (b[i] == 'E' || b[i] == 'e') && cyfry) {  // the exponent form of a general number text
         const double x = LiczbaNaPoczatku(b, Przecinek::JakKropka);
         if (!(std::fabs(x) <= static_cast<double>(najwiecej))) return std::nullopt;
-        return static_cast<__int128>(std::llround(x * static_cast<double>(kMiliard)));
+        return static_cast<Miliardowki>(std::llround(x * static_cast<double>(kMiliard)));
     }
-    const __int128 w = calosc * kMiliard + ulamek;
+    const Miliardowki w = calosc * kMiliard + ulamek;
     return minus ? -w : w;
 }
 

@@ -203,7 +203,7 @@ constexpr long double kJednostekSumy = 1e10L;
 void SumaDokladna::dodaj(double kwota) {
     const long double j = std::roundl(static_cast<long double>(kwota) * kJednostekSumy);
     if (!std::isfinite(j) || std::fabs(j) >= 1e36L) return;  // no amount of the files comes near
-    jednostki_ += static_cast<__int128>(j);
+    jednostki_ += static_cast<JednostkiSumyDokladnej>(j);
 }
 
 double SumaDokladna::wartosc() const { return static_cast<double>(static_cast<long double>(jednostki_) / kJednostekSumy); }

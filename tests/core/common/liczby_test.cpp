@@ -373,7 +373,7 @@ TEST(Liczby, MiliardowkiNaPoczatku) {
         {"12345678901234567890", 100000000000000000LL, std::nullopt},
     };
     for (const auto& p : przypadki) {
-        const std::optional<__int128> w = MiliardowkiNaPoczatku(QByteArrayView(p.bajty), p.najwiecej);
+        const std::optional<Miliardowki> w = MiliardowkiNaPoczatku(QByteArrayView(p.bajty), p.najwiecej);
         EXPECT_EQ(w.has_value(), p.miliardowki.has_value()) << p.bajty;
         if (w && p.miliardowki) EXPECT_EQ(static_cast<long long>(*w), *p.miliardowki) << p.bajty;
     }

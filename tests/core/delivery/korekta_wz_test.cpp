@@ -258,7 +258,9 @@ TEST(PoprawPozycjeKorektyWz, NoweCenyTylkoWUtarguTegoOkna) {
         Korekta s;
         KorektaWz k = s.otworzKorekte();
         s.dodaj(k, 1, "1");
-        if (zapisPomiedzy) ASSERT_TRUE(ZapiszKorekteWz(s.stan, k, s.dialogi));
+        if (zapisPomiedzy) {
+            ASSERT_TRUE(ZapiszKorekteWz(s.stan, k, s.dialogi));
+        }
         s.dialogi.wpisz("15");
         ASSERT_TRUE(PoprawPozycjeKorektyWz(s.stan, k, 1, K::CBrSprzed, s.dialogi).zmieniono);
         ASSERT_TRUE(ZapiszKorekteWz(s.stan, k, s.dialogi)) << s.dialogi.komunikaty().join("|").toStdString();

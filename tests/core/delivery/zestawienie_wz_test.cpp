@@ -111,7 +111,9 @@ TEST(ListujWz, PolaMiesiacaIRoku) {
         }
         ASSERT_TRUE(z) << p.opis;
         EXPECT_EQ(Kolumna(*z, K::NrKol), *p.numery) << p.opis;
-        if (z->wiersze.size() && p.mm == "5") EXPECT_EQ(z->wiersze[0].komorki.value(K::NrWz), "00001/05") << p.opis;
+        if (z->wiersze.size() && p.mm == "5") {
+            EXPECT_EQ(z->wiersze[0].komorki.value(K::NrWz), "00001/05") << p.opis;
+        }
     }
 }
 

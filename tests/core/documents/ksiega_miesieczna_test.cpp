@@ -31,7 +31,9 @@ TEST(KsiegaMiesieczna, PlikiOkresuCzytaneIZapisywaneBajtWBajt) {
         EXPECT_EQ(odczyt.rekordy[0].NazwaPodmiotu.tekst(), QStringLiteral("Hurtownia ''Pod Lipą''"));
         EXPECT_EQ(odczyt.rekordy[1].PozostaleNettoVatA.tekst(), QStringLiteral("100,00"));
         EXPECT_EQ(odczyt.rekordy[0].ZnacznikiJPK.tekst().size(), 161);
-        if (p.pola == 44) EXPECT_EQ(odczyt.rekordy[1].Ulica.tekst(), QStringLiteral("Marszałkowska"));
+        if (p.pola == 44) {
+            EXPECT_EQ(odczyt.rekordy[1].Ulica.tekst(), QStringLiteral("Marszałkowska"));
+        }
         EXPECT_EQ(ZapiszWpisyKsiegi(odczyt.rekordy, p.pola), bajty) << p.plik;
     }
 }
