@@ -220,7 +220,7 @@ CzuwanieWatkow::~CzuwanieWatkow() {
 std::size_t WatkiNaWatkach() {
     // Asked of the system once: it reads a file of the system's for it, which cost a call some ten microseconds
     // before its runs could start.
-    static const std::size_t watki = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    static const std::size_t watki = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
     return watki;
 }
 
