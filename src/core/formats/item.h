@@ -241,7 +241,7 @@ struct PartiaWybranychPol {
     PartiaWybranychPol(std::span<const int> pozycje, int wszystkich)
         : ile(static_cast<int>(pozycje.size())), wszystkich(wszystkich),
           miejsce(static_cast<std::size_t>(std::max(wszystkich, 0)), -1),
-          doPrzystanku(static_cast<std::size_t>(std::max(wszystkich, 0))),
+          pierwszyPrzystanek(static_cast<std::size_t>(std::max(wszystkich, 0))),
           pola(static_cast<std::size_t>(Rekordow) * pozycje.size()) {
         if (wszystkich < 1) throw std::out_of_range("record items");
         int poprzednia = 0;
@@ -250,17 +250,25 @@ struct PartiaWybranychPol {
             poprzednia = pozycje[k];
             miejsce[static_cast<std::size_t>(pozycje[k] - 1)] = static_cast<int>(k);
         }
-        for (int j = wszystkich - 1, przystanek = wszystkich - 1; j >= 0; --j) {
-            if (miejsce[static_cast<std::size_t>(j)] >= 0) przystanek = j;
-            doPrzystanku[static_cast<std::size_t>(j)] = przystanek - j;
+        for (int j = 0; j < wszystkich; ++j) {
+            pierwszyPrzystanek[static_cast<std::size_t>(j)] = static_cast<int>(przystanki.size());
+            if (miejsce[static_cast<std::size_t>(j)] >= 0 || j == wszystkich - 1)
+                przystanki.push_back({j, miejsce[static_cast<std::size_t>(j)]});
         }
     }
 
+    // An item of a record the pass must stop at: a chosen one or the last of the record.
+    struct Przystanek {
+        int pozycja;  // its place in the record, from 0
+        int miejsce;  // its place among the chosen ones, -1 for a last item not chosen
+    };
+
     const int ile;         // chosen items of a record
     const int wszystkich;  // items of a record
-    // For each item of a record (from 0): its place among the chosen ones, -1 for one that is not chosen; and how
-    // many items on from it the next one the pass must stop at stands (a chosen one or the last of the record).
-    std::vector<int> miejsce, doPrzystanku;
+    // For each item of a record (from 0): its place among the chosen ones, -1 for one that is not chosen; and the
+    // first of the stops (`przystanki`, in order) at it or after it.
+    std::vector<int> miejsce, pierwszyPrzystanek;
+    std::vector<Przystanek> przystanki;
     // True (the rule of CzytajRekordy) when a record whose last item is cut short (CzytnikPozycji::ostatniaUrwana)
     // is cut; false (the rule of CzytajZbior) when only a record the bytes end before its last item is.
     bool urwanaOstatniaTnie = true;

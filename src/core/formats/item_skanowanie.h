@@ -236,6 +236,19 @@ inline std::uint64_t Rozloz(std::uint64_t zrodlo, std::uint64_t maska) {
 }
 #endif
 
+// The place of the lowest bit set of `x`, as a word: with TZCNT written out, which a vectorizer leaves alone (it
+// would gather a run of these into vector registers and back) and which a processor without it runs as BSF, the
+// same for a word not 0. For 0 the word it gives means nothing (64 with TZCNT), but it is no undefined behaviour.
+inline std::uint64_t Najnizszy(std::uint64_t x) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    std::uint64_t wynik;
+    asm("tzcnt %1, %0" : "=r"(wynik) : "r"(x) : "cc");
+    return wynik;
+#else
+    return static_cast<std::uint64_t>(__builtin_ctzll(x));
+#endif
+}
+
 // The place of the k-th bit set of `x` (k from 1; x has at least k): one deposit with BMI2, else a loop.
 inline int KtyBit(std::uint64_t x, int k, bool bmi2) {
 #if defined(TORVAN_AVX2)

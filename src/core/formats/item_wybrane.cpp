@@ -1,22 +1,57 @@
 #include "core/formats/item_skanowanie.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace detail;
 
 namespace {
-// The pass of PrzejdzWybranePola, 64 bytes after 64 bytes by the plain rule of PolaRekordu (item_czytnik.cpp): the separators of a
-// window are found at once, those of the items not chosen counted over, the chosen items and the ends of the
-// records taken from them, up to the first place where that rule may differ from the reader's.
+// The places of the separators of the items from a place on, read 64 bytes after 64 bytes by the plain rule of
+// PolaRekordu (item_czytnik.cpp), each window's at once: up to the first place where that rule may differ from
+// the reader's, or until `potrzeba` of them are found (the whole window in which they are).
+struct ZbieranieSeparatorow {
+    qsizetype* e;             // the places found go from e[liczba] on; room for 64 more than `potrzeba`
+    int potrzeba;
+    int liczba = 0;
+    qsizetype dalej;          // the window after the last one read
+    bool calosc = true;       // false: the rule may differ after the last separator found
+    StanOkien stan;
+
+    // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after
+    // it is an LF. False when the reading by windows stops here.
+    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, std::uint64_t lfPo, qsizetype w,
+                                             bool popcnt, bool) {
+        const SeparatoryOkna sep = Separatory(m, parzystosc, lfPo, stan);
+        dalej = w + 64;
+        // Eight at a time: the places past the last separator are written too, of no bit (never read).
+        std::uint64_t x = sep.konce;
+        const int k = liczba;
+        liczba += Bity(x, popcnt);
+        for (int i = k; i < liczba; i += 8)
+            for (int u = 0; u < 8; ++u, x &= x - 1) e[i + u] = w + Najnizszy(x);
+        calosc = sep.calosc;
+        return sep.calosc && liczba < potrzeba;
+    }
+};
+
+// The place after the separator that begins at `e` of the bytes `d`, found by windows that end before the last
+// byte (so that the byte after it stands in the bytes): CR LF is one line end.
+__attribute__((always_inline)) inline qsizetype PoSeparatorzeWOknach(const char* d, qsizetype e) {
+    constexpr char kCrLf[2] = {'\r', '\n'};
+    std::uint16_t para, crlf;
+    std::memcpy(&para, d + e, sizeof para);
+    std::memcpy(&crlf, kCrLf, sizeof crlf);
+    return e + 1 + static_cast<qsizetype>(para == crlf);
+}
+
+// The pass of PrzejdzWybranePola: the separators of the items a batch takes found by windows (ZbieranieSeparatorow),
+// the chosen items and the ends of the records taken from their places, the items not chosen counted over; where
+// the windows stop short, one item as nastepny() reads it.
 struct WybieranieOknami {
     const char* d;
     qsizetype n;
     const detail::BuforPozycji* bufor;
-    const int* miejsce;       // as in PartiaWybranychPol
-    const int* doPrzystanku;
-    WidokPozycji* pola;
-    qsizetype* starty;
-    bool* urwanaOstatnia;
+    PartiaWybranychPol& partia;
     int ile, wszystkich, pojemnosc;
     int j = 0;                // the next item's place in its record, from 0
     int rekordow = 0;         // records of the batch read whole
@@ -24,72 +59,82 @@ struct WybieranieOknami {
     qsizetype startRekordu = 0;
     bool przecinek = false;   // the separator of the last item passed is a comma
     bool koniec = false;      // no record follows
-    bool urwana = false;      // the item passed last was cut short (never one read by windows)
-    StanOkien stan;
 
     // Item j of its record is [od, od + dl) (od < 0: none, the empty item after a final comma).
     void pozycja(qsizetype od, qsizetype dl) {
-        const int m = miejsce[j];
+        const int m = partia.miejsce[static_cast<std::size_t>(j)];
         if (m < 0) return;
-        pola[rekordow * ile + m] = od < 0 ? WidokPozycji() : detail::NowyWidok::Z(bufor, od, dl);
+        wiersz()[m] = od < 0 ? WidokPozycji() : detail::NowyWidok::Z(bufor, od, dl);
     }
-    // The items after item j of its record start at `nastepny`; false when the batch is full or no record follows.
-    bool dalej(qsizetype nastepny) {
-        start = nastepny;
-        if (++j < wszystkich) return true;
-        urwanaOstatnia[rekordow] = urwana;
-        starty[rekordow++] = startRekordu;
+    WidokPozycji* wiersz() const { return partia.pola.data() + rekordow * ile; }
+    // The record read ends with the item before `nastepny`, where the next one starts, its last item cut short or
+    // not: false when the batch is full or no record follows.
+    bool koniecRekordu(qsizetype nastepny, bool urwana) {
+        partia.urwanaOstatnia[rekordow] = urwana;
+        partia.starty[rekordow++] = startRekordu;
         j = 0;
+        start = nastepny;
         // The next record, unless nothing but blanks, line ends and an end mark follows.
-        qsizetype q = start;
+        qsizetype q = nastepny;
         while (q < n && Ignorowany(d[q])) ++q;
         if (q == n) {
             koniec = true;
             return false;
         }
-        startRekordu = start;
+        startRekordu = nastepny;
         return rekordow < pojemnosc;
     }
+    // The items after item j of its record start at `nastepny`; false when the batch is full or no record follows.
+    bool dalej(qsizetype nastepny, bool urwana) {
+        start = nastepny;
+        if (++j < wszystkich) return true;
+        return koniecRekordu(nastepny, urwana);
+    }
     // The record being read ends where the bytes do, after its first `j` items.
-    void urwany() {
-        for (int k = j; k < wszystkich; ++k)
-            if (miejsce[k] >= 0) pola[rekordow * ile + miejsce[k]] = WidokPozycji();
-        urwanaOstatnia[rekordow] = urwana;
-        starty[rekordow++] = startRekordu;
+    void urwany(bool urwana) {
+        for (int k = j; k < wszystkich; ++k) {
+            const int m = partia.miejsce[static_cast<std::size_t>(k)];
+            if (m >= 0) wiersz()[m] = WidokPozycji();
+        }
+        partia.urwanaOstatnia[rekordow] = urwana;
+        partia.starty[rekordow++] = startRekordu;
         koniec = true;
     }
-
-    // One window at `w`: `parzystosc` is ParzystoscOdPoczatku of its quotes, `lfPo` tells that the byte after
-    // it is an LF. False when the reading by windows stops here.
-    __attribute__((always_inline)) bool okno(const MaskiOkna& m, std::uint64_t parzystosc, std::uint64_t lfPo, qsizetype w,
-                                             bool popcnt, bool bmi2) {
-        const SeparatoryOkna sep = Separatory(m, parzystosc, lfPo, stan);
-        const std::uint64_t crlf = sep.crlf;
-        std::uint64_t konce = sep.konce;
-        while (konce) {
-            int krok = doPrzystanku[j];
-            const int wOknie = Bity(konce, popcnt);
-            if (wOknie <= krok) {
-                // No item to stop at ends here: the window's items are counted over.
-                const int e = 63 - __builtin_clzll(konce);
-                j += wOknie;
-                start = w + e + 1 + static_cast<qsizetype>((crlf >> e) & 1);
-                przecinek = (m.przecinki >> e) & 1;
-                break;
-            }
-            if (krok) {
-                j += krok;
-                const int e = KtyBit(konce, krok, bmi2);
-                konce &= e == 63 ? 0 : ~std::uint64_t{0} << (e + 1);
-                start = w + e + 1 + static_cast<qsizetype>((crlf >> e) & 1);
-            }
-            const int e = __builtin_ctzll(konce);
-            konce &= konce - 1;
-            przecinek = (m.przecinki >> e) & 1;
-            pozycja(start, w + e - start);
-            if (!dalej(w + e + 1 + static_cast<qsizetype>((crlf >> e) & 1))) return false;  // CR LF is one line end
+    // The items whose separators begin at e[0, liczba), in order from item j of its record on: false when the
+    // batch is full or no record follows. (A function of its own, so that the registers are its own.)
+    __attribute__((noinline)) bool separatory(const qsizetype* e, int liczba) {
+        // (in locals: the stores of the items could change any member as far as the compiler knows)
+        const char* const bajty = d;
+        const detail::BuforPozycji* const b0 = bufor;
+        const int pol = wszystkich, wybranych = ile;
+        const PartiaWybranychPol::Przystanek* const przystanki = partia.przystanki.data();
+        // The stop at the last item is the last one.
+        const PartiaWybranychPol::Przystanek* const ostatni = przystanki + partia.przystanki.size() - 1;
+        const int miejsceOstatniej = ostatni->miejsce;
+        WidokPozycji* w = wiersz();
+        const qsizetype start0 = start;
+        int b = -j;  // the separator of item i of the record being read is e[b + i]
+        const auto widok = [&](int g) {
+            const qsizetype od = g ? PoSeparatorzeWOknach(bajty, e[g - 1]) : start0;
+            return detail::NowyWidok::Z(b0, od, e[g] - od);
+        };
+        for (const PartiaWybranychPol::Przystanek* p = przystanki + partia.pierwszyPrzystanek[static_cast<std::size_t>(j)];;
+             p = przystanki) {
+            for (; p < ostatni && b + p->pozycja < liczba; ++p) w[p->miejsce] = widok(b + p->pozycja);
+            const int g = b + pol - 1;
+            if (p < ostatni || g >= liczba) break;  // the record goes on past these separators
+            if (miejsceOstatniej >= 0) w[miejsceOstatniej] = widok(g);
+            przecinek = bajty[e[g]] == ',';
+            if (!koniecRekordu(PoSeparatorzeWOknach(bajty, e[g]), false)) return false;
+            b += pol;
+            w += wybranych;
         }
-        return sep.calosc;
+        if (liczba > 0) {
+            j = liczba - b;
+            start = PoSeparatorzeWOknach(bajty, e[liczba - 1]);
+            przecinek = bajty[e[liczba - 1]] == ',';
+        }
+        return true;
     }
 };
 
@@ -109,48 +154,50 @@ bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
         partia.koniec = true;
         return false;
     }
-    WybieranieOknami s{d_,
-                       n_,
-                       dane_.bufor_,
-                       partia.miejsce.data(),
-                       partia.doPrzystanku.data(),
-                       partia.pola.data(),
-                       partia.starty,
-                       partia.urwanaOstatnia,
-                       partia.ile,
-                       partia.wszystkich,
-                       PojemnoscPartii(partia)};
+    WybieranieOknami s{d_, n_, dane_.bufor_, partia, partia.ile, partia.wszystkich, PojemnoscPartii(partia)};
     s.start = s.startRekordu = poz_;
     s.przecinek = poPrzecinku_;
     const Skanowanie skanowanie = BiezaceSkanowanie();
     bool urwana = ostatniaUrwana_;
+    // The places of the separators found at a time: at most Naraz and a window more.
+    constexpr int Naraz = 256;
+    qsizetype miejsca[Naraz + 64];
+    ZbieranieSeparatorow z{miejsca, 0};
+    z.dalej = s.start;
     for (;;) {
+        // The separators of the items the batch still takes, as many as the windows find.
         const qsizetype przed = s.start;
-        Oknami(skanowanie, d_, n_, s);
-        if (s.start != przed) urwana = false;
-        if (s.koniec || s.rekordow == s.pojemnosc) break;
+        z.liczba = 0;
+        z.potrzeba = std::min((s.pojemnosc - s.rekordow) * s.wszystkich - s.j, Naraz);
+        // (the windows end before the last byte: the byte after each stands in the bytes)
+        if (OknaWybrane<false>(skanowanie, d_, z.dalej, n_ - 1, n_, z) >= 0) {
+            const bool dalej = s.separatory(z.e, z.liczba);
+            if (s.start != przed) urwana = false;
+            if (!dalej) break;
+            if (z.calosc && z.dalej + 64 <= n_ - 1) continue;  // more windows of the same rule
+        }
         // One item as nastepny() reads it, where the windows stopped.
         poz_ = s.start;
         poPrzecinku_ = s.przecinek;
         if (wyczerpany()) {
-            s.urwany();
+            s.urwany(false);
             partia.urwany = true;
             break;
         }
         const qsizetype od = przejdz();
         s.przecinek = poPrzecinku_;
-        urwana = s.urwana = ostatniaUrwana_;
+        urwana = ostatniaUrwana_;
         s.pozycja(od, dl_);
         if (s.j + 1 == s.wszystkich && urwana && partia.urwanaOstatniaTnie) {
             ++s.j;
-            s.urwany();
+            s.urwany(true);
             partia.urwany = true;
             s.start = poz_;
             break;
         }
-        const bool dalej = s.dalej(poz_);
-        s.urwana = false;
-        if (!dalej) break;
+        if (!s.dalej(poz_, urwana)) break;
+        z.dalej = s.start;
+        z.stan = StanOkien{};
     }
     poz_ = s.start;
     poPrzecinku_ = s.przecinek;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 
 namespace {
@@ -350,9 +351,9 @@ void PorownajNaZadanie(const QByteArray& bajty, const std::string& nazwa) {
 // The pass over chosen items of each record gives the reference's records: their starts, and for each chosen
 // item its bytes, form, value and text, and the counted item made of it (none past where a cut record ends or
 // for the empty item after a final comma); a cut last record is handed on or left out as asked.
-void PorownajWybrane(const QByteArray& bajty, const std::string& nazwa) {
+void PorownajWybrane(const QByteArray& bajty, const std::string& nazwa, std::initializer_list<int> liczbyPol = {1, 3, 19}) {
     std::mt19937 los(static_cast<unsigned>(bajty.size()));
-    for (const int pol : {1, 3, 19}) {
+    for (const int pol : liczbyPol) {
         const OdczytWzorcowy wzorzec = CzytajWzorcowo(bajty, pol);
         std::vector<std::vector<int>> wybory = {{}, {pol}};
         for (int k = 0; k < 3; ++k) {
@@ -493,6 +494,34 @@ TEST(KodekRoznicowy, DlugieLosoweRekordy) {
         }
         if (los() % 2) b.chop(static_cast<int>(los() % 4));
         Porownaj(b, "dlugi " + std::to_string(proba));
+    }
+}
+
+// Windows thick with separators (runs of empty items, up to a window of nothing but commas or line ends) and
+// records longer than a window, of few items and of many, so that the pass over chosen items finds its stops at
+// every place of a window, many in one window and none in several.
+TEST(KodekRoznicowy, WybraneWGestychIRzadkichSeparatorach) {
+    const char* kawalki[] = {"", "", "", "7", "\"ab\"", "\"a,b\"", "12.5", " \"x\"", "\"ab", "\"x\" y"};
+    const char* separatory[] = {",", ",", ",", ",", "\r\n", "\n", "\r"};
+    std::mt19937 los(4406);
+    for (int proba = 0; proba < 60; ++proba) {
+        QByteArray b;
+        const int n = static_cast<int>(los() % 500);
+        const unsigned czyste = 1 + los() % 4;  // how many kinds of piece the run takes
+        const unsigned konce = 4 + los() % 3;    // commas only, or with line ends
+        for (int i = 0; i < n; ++i) {
+            if (los() % 40 == 0) b += QByteArray(static_cast<int>(20 + los() % 90), 'x');  // a window with none
+            b += kawalki[los() % (czyste == 4 ? std::size(kawalki) : czyste)];
+            b += separatory[los() % konce];
+        }
+        if (proba % 5 == 0) b += QByteArray(130, ',');
+        if (proba % 7 == 0) b += QByteArray(130, '\n');
+        for (const Skanowanie s : {Skanowanie::Avx512, Skanowanie::Avx2, Skanowanie::Sse2, Skanowanie::PoBajcie}) {
+            const Skanowanie przed = UstawSkanowanie(s);
+            PorownajWybrane(b, "gesty " + std::to_string(proba) + " skanowanie " + std::to_string(static_cast<int>(s)),
+                            {2, 11, 70});
+            UstawSkanowanie(przed);
+        }
     }
 }
 
