@@ -318,9 +318,21 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
     s.tytul = QStringLiteral("Opakowania - rozliczenie z ") + opis;
     s.lbZestawienie = QStringLiteral("Zestawienie gospodarki opakowaniami dla firmy :") + opis;
     s.lbRaport = kNaglowekRaportu;
+    // The helpers are woken now, for the pass over the reports, so that it starts with all of them; the dictionary is
+    // read while they wake (what it says is told after the ledger, and a failure to read it passed on there).
+    const CzuwanieWatkow czuwanie;
+    const Sciezka slownik = SciezkaSlownikaOpakowan(katalogFirmy);
+    const bool jestSlownik = slownik.istniejePlik();
+    std::vector<WpisSlownikaOpakowan> wpisy;
+    std::exception_ptr bladSlownika;
+    if (jestSlownik) {
+        try {
+            wpisy = CzytajSlownik(slownik);
+        } catch (...) {
+            bladSlownika = std::current_exception();
+        }
+    }
     try {
-        // The helpers are woken now, for the pass over the reports, so that it starts with all of them.
-        const CzuwanieWatkow czuwanie;
         BlokadaZapisu blokada(PlikZestawienia(katalogFirmy, s));
         if (!blokada.istnieje()) {
             QByteArray naglowek;
@@ -334,13 +346,13 @@ std::optional<StanOpakowan> OtworzOpakowania(const QString& katalogFirmy, const 
     } catch (const Blad& b) {
         PokazBlad(dialogs, b, 4, BladOpakowan());
     }
-    const Sciezka slownik = SciezkaSlownikaOpakowan(katalogFirmy);
-    if (!slownik.istniejePlik()) {
+    if (!jestSlownik) {
         dialogs.Komunikat(QStringLiteral("Uzupełnij słownik opakowań"), Przyciski::OK, Ikona::Informacja,
                           QStringLiteral(" Brak słownka opakowań"));
         return s;
     }
-    for (const auto& w : CzytajSlownik(slownik)) s.slownik << w.Nazwa.tekst();
+    if (bladSlownika) std::rethrow_exception(bladSlownika);
+    for (const auto& w : wpisy) s.slownik << w.Nazwa.tekst();
     s.txtJednMiary = QStringLiteral("szt");
     s.lbRaport = kNaglowekRaportu + dataListy;
     return s;
