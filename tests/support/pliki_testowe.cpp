@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 void KazdyPlikTestowy(const std::function<void(const QByteArray& bajty, const std::string& nazwa)>& porownaj) {
-    for (const QString folder : {QStringLiteral(TORVAN_FIXTURES), QStringLiteral(TORVAN_FIXTURES "/../../fuzz/korpus")}) {
+    for (const QString& folder : {QStringLiteral(TORVAN_FIXTURES), QStringLiteral(TORVAN_FIXTURES "/../../fuzz/korpus")}) {
         QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());

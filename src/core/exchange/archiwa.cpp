@@ -249,7 +249,7 @@ QString PodFirma(const QString& firma, const QString& systemowa) { return Znajdz
 
 // The receipts of a year: the deletions of its files in the year folder and in Paragon.
 QStringList WzorceParagonow(const QString& rok) {
-    return {QStringLiteral("p??-??-") + rok + QStringLiteral("*.par"), QStringLiteral("PF") + rok.right(2) +
+    return {QStringLiteral("p?\?-?\?-") + rok + QStringLiteral("*.par"), QStringLiteral("PF") + rok.right(2) +
                                                                            QStringLiteral("*.*")};
 }
 

@@ -140,7 +140,7 @@ bool JestWMiesiacu(const QString& katalog, RodzajKPKW rodzaj, int numer, const Q
     const Sciezka folder = ZnajdzSciezke(katalog, FolderKPKW(rodzaj));
     if (!folder.istniejeFolder()) return false;
     const QString wzor = (rodzaj == RodzajKPKW::KP ? QStringLiteral("Kp") : QStringLiteral("Kw")) +
-                         QStringLiteral("%1").arg(numer, 5, 10, QChar(u'0')) + QStringLiteral("??-") +
+                         QStringLiteral("%1").arg(numer, 5, 10, QChar(u'0')) + QStringLiteral("?\?-") +
                          data.toString(QStringLiteral("MM-yyyy")) + QStringLiteral(".dta");
     return !QDir(folder.pelna()).entryList({wzor}, QDir::Files | QDir::CaseSensitive).isEmpty() ||
            !QDir(folder.pelna()).entryList({wzor}, QDir::Files).isEmpty();

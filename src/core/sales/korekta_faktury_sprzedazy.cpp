@@ -163,7 +163,7 @@ void ZmienPozycjeZapisanejKorekty(KorektaFakturySprzedazy& k, AppState& stan, Di
     SumyPo(k, stan, false);
 }
 
-bool ZapiszZapisanaKorekte(KorektaFakturySprzedazy& k, AppState& stan, Dialogs& d) {
+bool ZapiszZapisanaKorekte(KorektaFakturySprzedazy& k, AppState& /*stan*/, Dialogs& d) {
     if (!k.cmdZapiszKorekte || k.plik.pusta()) return false;
     if (k.txtUzasadnienie.isEmpty()) {
         d.Komunikat(QStringLiteral(" Przy korekcie wpisz uzasadnienie "), Przyciski::OK, Ikona::Krytyczna,

@@ -90,5 +90,7 @@ TEST_F(Wyposazenie, WydrukWykazu) {
     EXPECT_EQ(wydruk.linie.join(u'\n') + u'\n', QString::fromUtf8(plik.readAll()));
     EXPECT_EQ(stan.druk.MarginesWydruku, QStringLiteral("  "));
     for (const QString& l : wydruk.linie)
-        if (l.startsWith("  |")) EXPECT_EQ(l.size(), 117) << l.toStdString();
+        if (l.startsWith("  |")) {
+            EXPECT_EQ(l.size(), 117) << l.toStdString();
+        }
 }

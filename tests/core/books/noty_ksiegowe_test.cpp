@@ -341,7 +341,9 @@ TEST(ZestawienieNot, Wydruk) {
     ASSERT_TRUE(wzor.open(QIODevice::ReadOnly));
     EXPECT_EQ(s.wydruk.linie.join(u'\n') + u'\n', QString::fromUtf8(wzor.readAll()));
     for (const QString& l : s.wydruk.linie)
-        if (l.startsWith(QStringLiteral("  |"))) EXPECT_EQ(l.size(), 135) << l.toStdString();
+        if (l.startsWith(QStringLiteral("  |"))) {
+            EXPECT_EQ(l.size(), 135) << l.toStdString();
+        }
     EXPECT_TRUE(s.wydruk.zakonczony);
 }
 

@@ -96,7 +96,9 @@ TEST(OtwarcieKsiegi, RegulyBledow) {
         if (*p.komunikat) {
             ASSERT_EQ(k.size(), 1) << p.opis;
             EXPECT_TRUE(k[0].startsWith(QString::fromUtf8(p.komunikat))) << p.opis << ": " << k[0].toStdString();
-            if (p.regula != 9) EXPECT_EQ(t.dialogi.zapis()[0].ikona, Ikona::Krytyczna) << p.opis;
+            if (p.regula != 9) {
+                EXPECT_EQ(t.dialogi.zapis()[0].ikona, Ikona::Krytyczna) << p.opis;
+            }
         } else {
             EXPECT_TRUE(k.isEmpty()) << p.opis;
         }

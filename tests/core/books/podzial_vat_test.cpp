@@ -56,7 +56,9 @@ TEST(PodzialVat, PrzyciskiW) {
         const QString vat = p.wiersz == 0 ? t.f.lb22 : p.wiersz == 1 ? t.f.lb12 : t.f.lb7;
         EXPECT_EQ(vat, QString::fromUtf8(p.vat)) << p.opis;
         EXPECT_EQ(t.f.txtRazemNetto, p.blad ? QStringLiteral("bez zmian") : QString::fromUtf8(p.razem)) << p.opis;
-        if (!p.blad) EXPECT_EQ(t.f.lbVATWartosc, vat.isEmpty() ? QStringLiteral("0") : vat) << p.opis;
+        if (!p.blad) {
+            EXPECT_EQ(t.f.lbVATWartosc, vat.isEmpty() ? QStringLiteral("0") : vat) << p.opis;
+        }
     }
 }
 

@@ -665,7 +665,9 @@ TEST(KwotaWydruku, PoleJakLiczbaCzytnika) {
             bool pierwszy = true;
             PrzejdzWybranePola(odPoczatku, kPierwsze, 2, RekordUrwany::Zostaw,
                                [&](qsizetype, const WidokPozycji* p) {
-                                   if (pierwszy) EXPECT_EQ(KwotaWydruku::Pola(p[0]), KwotaWydruku::Liczby(liczba)) << bajty.constData();
+                                   if (pierwszy) {
+                                       EXPECT_EQ(KwotaWydruku::Pola(p[0]), KwotaWydruku::Liczby(liczba)) << bajty.constData();
+                                   }
                                    pierwszy = false;
                                });
         }

@@ -107,11 +107,12 @@ TEST(WykazStorno, BezUrzadzeniaFiskalnegoOdmawiaTylkoRachunkowUproszczonych) {
         EXPECT_EQ(u.naglowki, p.jest) << p.port;
         EXPECT_EQ(DrukujWykazStorno(s.stan, s.uslugi, RodzajWykazuStorno::RachunkiUproszczone), p.jest) << p.port;
         EXPECT_TRUE(WczytajWykazStorno(s.stan, RodzajWykazuStorno::FakturyP, s.dialogi).pozycje) << p.port;
-        if (!p.jest)
+        if (!p.jest) {
             EXPECT_EQ(s.dialogi.komunikaty(),
                       (QStringList{"Drukarka fiskalna nie istnieje więc nie ma rejestru rachunków uproszczonych",
                                    "Drukarka fiskalna nie istnieje wiec nie ma rejestru Rachunków uproszczonych"}))
                 << p.port;
+        }
     }
 }
 

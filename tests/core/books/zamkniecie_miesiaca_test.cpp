@@ -85,12 +85,6 @@ struct Zamkniecie : SrodowiskoTestowe {
     QString linia(int m) const { return folder.czytaj(nazwaRoku()).split(QStringLiteral("\r\n")).value(m); }
 };
 
-const WpisKsiegi* Znajdz(const std::vector<WpisKsiegi>& w, const char* nr) {
-    for (const auto& x : w)
-        if (x.NrDokumentu.tekst() == QString::fromUtf8(nr)) return &x;
-    return nullptr;
-}
-
 // Entries of a month with receipts: R/1 and R/2 registered by the fiscal device, P0/5 an invoice to a
 // receipt registered too, PO/7 and X/1 neither.
 std::vector<WpisKsiegi> MiesiacZParagonami() {
@@ -560,7 +554,9 @@ TEST(ZamkniecieMiesiaca, WartoscDlugiegoPlikuJakRekordPoRekordzie) {
             const std::optional<WartoscTowarow> w = WycenTowary(p.towary, QStringLiteral("Towary.dta"));
             EXPECT_EQ(p.rekordBledu, 0) << p.opis;
             ASSERT_EQ(w.has_value(), p.wartosc.has_value()) << p.opis;
-            if (w) EXPECT_EQ(ZaokraglijWartoscTowarow(w->wartosc), *p.wartosc) << p.opis;
+            if (w) {
+                EXPECT_EQ(ZaokraglijWartoscTowarow(w->wartosc), *p.wartosc) << p.opis;
+            }
         } catch (const Blad& b) {
             EXPECT_EQ(b.opis(), OpisBledu(NumerBledu::Przepelnienie) + QStringLiteral(" w rekordzie %1").arg(p.rekordBledu))
                 << p.opis;

@@ -76,8 +76,9 @@ TEST(LiczbaNaPoczatku, PrzecinekJakKropka) {
         // The same as the point reader after PrzecinekNaKropke, and as the reader of the stored bytes.
         QString k = t;
         EXPECT_EQ(LiczbaNaPoczatku(t, Przecinek::JakKropka), LiczbaNaPoczatku(PrzecinekNaKropke(k), Przecinek::KonczyLiczbe)) << t.toStdString();
-        if (t.toLatin1() == t.toUtf8())
+        if (t.toLatin1() == t.toUtf8()) {
             EXPECT_EQ(LiczbaNaPoczatku(t, Przecinek::JakKropka), LiczbaNaPoczatku(QByteArrayView(t.toLatin1()), Przecinek::JakKropka));
+        }
     }
 }
 
@@ -152,8 +153,9 @@ TEST(LiczbaZCyfr, TylkoCyfryWZakresieDlugosci) {
         const QString t = QString::fromUtf16(p.tekst);
         EXPECT_EQ(LiczbaZCyfr(t, p.najmniej, p.najwiecej).value_or(-1), p.wynik) << t.toStdString();
         // The bytes of the same text read alike (a digit of another script is no ASCII byte either).
-        if (!t.contains(QChar(0x0663)) && !t.contains(QChar(0xFF13)))
+        if (!t.contains(QChar(0x0663)) && !t.contains(QChar(0xFF13))) {
             EXPECT_EQ(LiczbaZCyfr(QByteArrayView(t.toLatin1()), p.najmniej, p.najwiecej).value_or(-1), p.wynik) << t.toStdString();
+        }
     }
 }
 
@@ -253,8 +255,11 @@ TEST(LiczbaRegionalna, NicZamiastBledu) {
         if (std::isnan(p.s)) EXPECT_TRUE(std::isnan(s)) << t.toStdString();
         else EXPECT_EQ(s, p.s) << t.toStdString();
         // Where there is a number it is the one the reader that fails gives.
-        if (std::isfinite(b)) EXPECT_EQ(b, LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero)) << t.toStdString();
-        else if (std::isnan(b)) EXPECT_THROW(LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero), Blad) << t.toStdString();
+        if (std::isfinite(b)) {
+            EXPECT_EQ(b, LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero)) << t.toStdString();
+        } else if (std::isnan(b)) {
+            EXPECT_THROW(LiczbaRegionalna(t, Kropka::JakPrzecinek, Pusty::Zero), Blad) << t.toStdString();
+        }
     }
 }
 
@@ -375,6 +380,8 @@ TEST(Liczby, MiliardowkiNaPoczatku) {
     for (const auto& p : przypadki) {
         const std::optional<Miliardowki> w = MiliardowkiNaPoczatku(QByteArrayView(p.bajty), p.najwiecej);
         EXPECT_EQ(w.has_value(), p.miliardowki.has_value()) << p.bajty;
-        if (w && p.miliardowki) EXPECT_EQ(static_cast<long long>(*w), *p.miliardowki) << p.bajty;
+        if (w && p.miliardowki) {
+            EXPECT_EQ(static_cast<long long>(*w), *p.miliardowki) << p.bajty;
+        }
     }
 }

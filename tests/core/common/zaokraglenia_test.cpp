@@ -266,7 +266,9 @@ TEST(GroszeKwoty, TakieSameJakRegulaWzorcowa) {
         const double wzor = KwotaWzorcowo(k);
         const double wynik = KwotaZaokraglona(k);
         ASSERT_EQ(std::memcmp(&wynik, &wzor, sizeof wzor), 0) << std::setprecision(17) << k;
-        if (std::fabs(k) <= NajwiekszaKwota) ASSERT_EQ(GroszeKwoty(k), GroszeWzorcowo(k)) << std::setprecision(17) << k;
+        if (std::fabs(k) <= NajwiekszaKwota) {
+            ASSERT_EQ(GroszeKwoty(k), GroszeWzorcowo(k)) << std::setprecision(17) << k;
+        }
     }
 }
 
@@ -296,6 +298,8 @@ TEST(GroszeKwoty, ZBajtowJakZLiczby) {
         const qsizetype calych = (przecinek < 0 ? w.size() : przecinek) - znak;
         const bool proste = kwota && calych <= 13 && (przecinek < 0 || w.size() - przecinek - 1 <= 2);
         ASSERT_EQ(wynik.has_value(), proste) << w.constData();
-        if (wynik) ASSERT_EQ(*wynik, GroszeKwoty(*kwota)) << w.constData();
+        if (wynik) {
+            ASSERT_EQ(*wynik, GroszeKwoty(*kwota)) << w.constData();
+        }
     }
 }

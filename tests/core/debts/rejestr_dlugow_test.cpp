@@ -719,7 +719,9 @@ TEST(RejestrDlugow, PrzegladJakCaleRekordy) {
             EXPECT_EQ(w.przeterminowany, DlugPrzeterminowany(saldo, d.TerminSplaty, QStringLiteral("20240315"))) << p.opis;
         }
         EXPECT_EQ(l.wiersze.size(), i) << p.opis;
-        if (i == odczyt.rekordy.size()) EXPECT_EQ(l.rekordPrzerwania, odczyt.rekordPrzerwania) << p.opis;
+        if (i == odczyt.rekordy.size()) {
+            EXPECT_EQ(l.rekordPrzerwania, odczyt.rekordPrzerwania) << p.opis;
+        }
         if (!odczyt.caly() || i < odczyt.rekordy.size()) {
             // Neither rewrite writes a file that does not read whole.
             WynikWyboruDlugu w = s.wybierz(1);

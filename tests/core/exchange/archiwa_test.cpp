@@ -36,7 +36,7 @@ TEST(WzorcePlikow, JakWWindows) {
         {u"Fz2201.dta", u"Fz23*.*", false},    {u"UD01-01-2023.dta", u"*2023.*", true},
         {u"x2023", u"*2023.*", true},          {u"UD2023-01.dta", u"*2023.*", false},
         {u"ab", u"*.*", true},
-        {u"p01-02-20230001.par", u"p??-??-2023*.par", true}, {u"p1-02-20230001.par", u"p??-??-2023*.par", false},
+        {u"p01-02-20230001.par", u"p?\?-?\?-2023*.par", true}, {u"p1-02-20230001.par", u"p?\?-?\?-2023*.par", false},
         {u"PF2301.FAK", u"PF23*.*", true},     {u"Nota15-03-2023-1.rtf", u"Fz23*.*", false},
     };
     for (const auto& p : przypadki)

@@ -92,7 +92,9 @@ TEST(MigracjaZkw, ZlyPlikZkwZostawiaCelBezZmian) {
         EXPECT_EQ(s.folder.czytajBajty(QStringLiteral("FIRMA\\klienci\\klient.dta")), przed) << p.opis;
         ASSERT_GE(s.dialogi.komunikaty().size(), 2) << p.opis;
         EXPECT_EQ(s.dialogi.komunikaty().last(), QStringLiteral("Rekord przetworzony!")) << p.opis;
-        if (!p.przerwanie) EXPECT_TRUE(s.dialogi.komunikaty()[2].contains(QStringLiteral("kilient.dta"))) << p.opis;
+        if (!p.przerwanie) {
+            EXPECT_TRUE(s.dialogi.komunikaty()[2].contains(QStringLiteral("kilient.dta"))) << p.opis;
+        }
     }
 }
 

@@ -90,7 +90,9 @@ TEST(frmZestawienieTAXFREE, ObieListyWartosciamiOkna) {
         }
         // The window shows the same values.
         TaxFreeNaEkranie e = OtworzTaxFree(s.stan, {}, s.dialogi, s.folder.plik(Nazwa(3, 1)).pelna(), 1);
-        if (QString(p.euro) == "0" && p.h.adnotacja.isEmpty()) EXPECT_EQ(e.pola["lbRazemBrutto"], p.brutto) << p.opis;
+        if (QString(p.euro) == "0" && p.h.adnotacja.isEmpty()) {
+            EXPECT_EQ(e.pola["lbRazemBrutto"], p.brutto) << p.opis;
+        }
     }
 }
 

@@ -115,8 +115,12 @@ TEST(ParagonFaktury, DodrukPoPytaniuIZajetaNazwa) {
         EXPECT_EQ(f.drukuj(), p.wyslano) << p.opis;
         EXPECT_EQ(!f.linia.zapisy.empty(), p.wyslano) << p.opis;
         EXPECT_EQ(f.jest("PF240300012.FAK"), p.nowa == nullptr) << p.opis;
-        if (p.nowa) EXPECT_EQ(f.kolejka(p.nowa).size(), 2u) << p.opis;
-        if (p.komunikat) EXPECT_TRUE(f.dialogi.pokazano(QString::fromLatin1(p.komunikat))) << p.opis;
+        if (p.nowa) {
+            EXPECT_EQ(f.kolejka(p.nowa).size(), 2u) << p.opis;
+        }
+        if (p.komunikat) {
+            EXPECT_TRUE(f.dialogi.pokazano(QString::fromLatin1(p.komunikat))) << p.opis;
+        }
     }
 }
 
@@ -201,7 +205,10 @@ TEST(ParagonFaktury, PrzywrocenieTymSamymImieniem) {
             EXPECT_EQ(f.e.Label26, QStringLiteral("Paragon do tego rachunku jest przywrócony !- drukuj"));
         }
         // A label that is not the printed one does nothing, without a message.
-        if (QString::fromUtf8(p.label) != TekstParagonWydrukowany()) EXPECT_TRUE(f.dialogi.komunikaty().isEmpty());
-        else if (!p.przywrocono) EXPECT_TRUE(f.dialogi.komunikaty()[0].startsWith(QStringLiteral(" Brak w katalogu Paragon")));
+        if (QString::fromUtf8(p.label) != TekstParagonWydrukowany()) {
+            EXPECT_TRUE(f.dialogi.komunikaty().isEmpty());
+        } else if (!p.przywrocono) {
+            EXPECT_TRUE(f.dialogi.komunikaty()[0].startsWith(QStringLiteral(" Brak w katalogu Paragon")));
+        }
     }
 }

@@ -242,7 +242,9 @@ TEST(ParagonKolejki, BladPortuLubUtarguNieZmieniaNiczego) {
         ASSERT_EQ(k.dialogi.komunikaty().size(), 1) << p.opis;
         EXPECT_TRUE(k.dialogi.komunikaty()[0].startsWith(QString::fromUtf8(p.komunikat)))
             << p.opis << ": " << k.dialogi.komunikaty()[0].toStdString();
-        if (std::string(p.opis) != "a write that fails") EXPECT_TRUE(k.linia.zapisy.empty()) << p.opis;
+        if (std::string(p.opis) != "a write that fails") {
+            EXPECT_TRUE(k.linia.zapisy.empty()) << p.opis;
+        }
     }
 }
 

@@ -108,7 +108,9 @@ TEST(DrukujParagonWz, OdmowyPrzedWyslaniem) {
         EXPECT_EQ(s.folder.pliki(), przed) << p.opis;
         EXPECT_TRUE(s.linia.zdarzenia.isEmpty()) << p.opis;
         ASSERT_EQ(s.dialogi.komunikaty().size(), 1) << p.opis;
-        if (!p.komunikat.isEmpty()) EXPECT_EQ(s.dialogi.komunikaty()[0], p.komunikat) << p.opis;
+        if (!p.komunikat.isEmpty()) {
+            EXPECT_EQ(s.dialogi.komunikaty()[0], p.komunikat) << p.opis;
+        }
         EXPECT_EQ(k.cmdDrukujParagonzWZ, !p.przyciskUkryty) << p.opis;
     }
 }

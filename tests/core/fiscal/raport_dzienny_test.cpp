@@ -196,7 +196,9 @@ TEST(RaportDzienny, DzienBezPlikuTakzeGdyWMiejscuPlikuFolder) {
     for (const bool folder : {false, true}) {
         SrodowiskoUtargu s;
         s.zapiszDzien(QStringLiteral("05-03-2024"), DzienWzorcowy());
-        if (folder) ASSERT_TRUE(QDir().mkpath(s.folder.plik(QStringLiteral("F\\utarg\\UD15-03-2024.dta")).pelna()));
+        if (folder) {
+            ASSERT_TRUE(QDir().mkpath(s.folder.plik(QStringLiteral("F\\utarg\\UD15-03-2024.dta")).pelna()));
+        }
         OknoRaportuDziennego okno;
         OtworzRaportDzienny(okno, s.stan, s.dialogi);
         EXPECT_EQ(WczytajDzienRaportu(okno, s.stan, QStringLiteral("15-03-2024"), PostacWartosci::Liczba),

@@ -99,7 +99,9 @@ void Porownaj(const QByteArray& bajty, qsizetype bajtowBiegu, const std::string&
             blad = true;
         }
         EXPECT_EQ(blad, bladWzoru);
-        if (!blad) EXPECT_EQ(przerwanie, przerwanieWzoru);
+        if (!blad) {
+            EXPECT_EQ(przerwanie, przerwanieWzoru);
+        }
         ASSERT_EQ(wynik.size(), wzor.size());
         for (std::size_t g = 0; g < wzor.size(); ++g) ASSERT_EQ(wynik[g], wzor[g]) << "grupa " << g;
     }

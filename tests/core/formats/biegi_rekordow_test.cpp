@@ -193,7 +193,9 @@ TEST(PrzejdzWybranePolaWBiegach, StartyBiegowPoZnakuLF) {
             EXPECT_LT(starty[i], bajty.size()) << bieg;
             EXPECT_EQ(bajty[starty[i] - 1], '\n') << bieg;
         }
-        if (bieg * 2 > bajty.size() - 3) EXPECT_EQ(starty.size(), 1u) << bieg;
+        if (bieg * 2 > bajty.size() - 3) {
+            EXPECT_EQ(starty.size(), 1u) << bieg;
+        }
     }
 }
 

@@ -47,7 +47,9 @@ void PorownajIndeks(const QByteArray& bajty, int pol, const CzytnikPozycji& czyt
         ASSERT_EQ(indeks.start(r), start) << "rekord " << r;
         const qsizetype nastepny = r + 1 < indeks.rekordow() ? starty[static_cast<std::size_t>(r) + 1] : koniec;
         for (const qsizetype p : {start, (start + nastepny) / 2, nastepny - 1})
-            if (p >= start && p < nastepny) ASSERT_EQ(indeks.rekordZ(p), r) << "bajt " << p;
+            if (p >= start && p < nastepny) {
+                ASSERT_EQ(indeks.rekordZ(p), r) << "bajt " << p;
+            }
     }
 }
 
@@ -76,11 +78,15 @@ void PorownajKawalki(const QByteArray& bajty, qsizetype kawalek) {
     for (std::size_t k = 0; k < indeks.kawalkow(); ++k) {
         EXPECT_EQ(kawalki[k].first, dalej) << "kawalek " << k;
         EXPECT_GT(kawalki[k].second, kawalki[k].first) << "kawalek " << k;
-        if (k > 0) EXPECT_EQ(bajty[kawalki[k].first - 1], '\n') << "kawalek " << k;
+        if (k > 0) {
+            EXPECT_EQ(bajty[kawalki[k].first - 1], '\n') << "kawalek " << k;
+        }
         dalej = kawalki[k].second;
     }
     EXPECT_EQ(dalej, bajty.size());
-    if (kawalek > 0) EXPECT_LE(indeks.kawalkow(), static_cast<std::size_t>((bajty.size() + kawalek - 1) / kawalek));
+    if (kawalek > 0) {
+        EXPECT_LE(indeks.kawalkow(), static_cast<std::size_t>((bajty.size() + kawalek - 1) / kawalek));
+    }
 }
 
 void PorownajWszystkimiSposobami(const QByteArray& bajty, const std::string& opis, std::initializer_list<int> pola = {1, 3, 38}) {

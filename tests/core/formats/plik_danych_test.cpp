@@ -270,7 +270,9 @@ TEST(Dopisanie, NieudaneZostawiaPlikBajtWBajt) {
         });
         EXPECT_EQ(nr, NumerBledu::BladDostepu) << p.opis;
         EXPECT_EQ(plik.istniejePlik(), !p.przed.isNull()) << p.opis;
-        if (!p.przed.isNull()) EXPECT_EQ(CzytajPlik(plik), p.przed) << p.opis;
+        if (!p.przed.isNull()) {
+            EXPECT_EQ(CzytajPlik(plik), p.przed) << p.opis;
+        }
     }
 }
 
@@ -429,7 +431,7 @@ TEST(ZapisWieluPlikow, ZDziennikiemTymczasoweMajaNazwyPoUtrwalonymDzienniku) {
         const int dziennik = gdzie(ZdarzeniePliku::UtrwaleniePliku, QStringLiteral("DziennikZapisuT.dta"));
         ASSERT_GE(dziennik, 0);
         EXPECT_LT(gdzie(ZdarzeniePliku::NowyPlik, QStringLiteral("DziennikZapisuT.dta")), dziennik);
-        for (const QString t : {QStringLiteral("Fs240300001T.dat"), QStringLiteral("NumST24.dat"), QStringLiteral("UD05-03-2024T.dta")}) {
+        for (const QString& t : {QStringLiteral("Fs240300001T.dat"), QStringLiteral("NumST24.dat"), QStringLiteral("UD05-03-2024T.dta")}) {
             const int nowy = gdzie(ZdarzeniePliku::NowyPlik, t);
             EXPECT_GT(nowy, dziennik) << t.toStdString();
             EXPECT_GT(gdzie(ZdarzeniePliku::UtrwaleniePliku, t), nowy) << t.toStdString();
@@ -530,7 +532,9 @@ TEST(ZapisWieluPlikow, TrescZKawalkowPoAwariiJakCala) {
             z.zatwierdz();
             return 0;
         });
-        if (punkt < 3) ASSERT_EQ(kod, 7) << punkt;
+        if (punkt < 3) {
+            ASSERT_EQ(kod, 7) << punkt;
+        }
         DokonczZapisyWieluPlikow(s.folder);
         auto po = s.przed;
         if (punkt > 0) po[QStringLiteral("Parametry/NumS24.dat")] = "1,0,0,\r\n2,1,1,\r\n";

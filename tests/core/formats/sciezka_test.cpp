@@ -24,9 +24,9 @@ TEST(Sciezka, FolderPlikowJakZnajdzSciezke) {
     FolderTestowy f;
     f.zapisz(QStringLiteral("Utarg\\UD01-03-2024.dta"), QStringLiteral("x"));
     f.zapisz(QStringLiteral("Utarg\\ud02-03-2024.DTA"), QStringLiteral("x"));
-    for (const QString folder : {QStringLiteral("utarg"), QStringLiteral("UTARG"), QStringLiteral("zk")}) {
+    for (const QString& folder : {QStringLiteral("utarg"), QStringLiteral("UTARG"), QStringLiteral("zk")}) {
         const FolderPlikow pliki(f.sciezka(), folder);
-        for (const QString nazwa :
+        for (const QString& nazwa :
              {QStringLiteral("UD01-03-2024.dta"), QStringLiteral("UD02-03-2024.dta"), QStringLiteral("UD03-03-2024.dta")})
             EXPECT_EQ(pliki.plik(nazwa), ZnajdzSciezke(f.sciezka(), folder + u'\\' + nazwa))
                 << folder.toStdString() << ' ' << nazwa.toStdString();

@@ -510,7 +510,7 @@ TEST(OperacjeAdministratora, OdpowiedziBezZapisu) {
 }
 
 TEST(OperacjeAdministratora, BladPrzyZamianieZostawiaObaPliki) {
-    for (const QString operacja : {QStringLiteral("1"), QStringLiteral("6")}) {
+    for (const QString& operacja : {QStringLiteral("1"), QStringLiteral("6")}) {
         int nieudane = 0;
         for (int krok = 0; krok <= 2; ++krok) {
             Bazowe b({Pola{}, Pola{.nazwa = "HERBATA", .vat = "zw", .grupa = "AGD x        01"}});

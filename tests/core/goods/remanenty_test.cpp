@@ -278,7 +278,9 @@ TEST(WykonajRemanent, PlikZajetyLubZapisPrzerwanyNicNieZmienia) {
         }
         inny.reset();
         EXPECT_EQ(plik.istniejePlik(), p.byl) << p.opis;
-        if (p.byl) EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Remanenty\\Re15-03-2024.REM"), przed) << p.opis;
+        if (p.byl) {
+            EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Remanenty\\Re15-03-2024.REM"), przed) << p.opis;
+        }
         EXPECT_EQ(s.folder.pliki().count("FIRMA/Remanenty/Re15-03-2024T.REM"), 0u) << p.opis;
     }
 }
@@ -386,7 +388,9 @@ TEST(SzukajTowaru, DniOkresuPrzezMiesiaceILata) {
             for (const QString& d : p.dni) nazwy << "Mleko " + d;
             EXPECT_EQ(s.kolumna(1), nazwy) << p.od << " " << sprzedaz;
             EXPECT_EQ(s.okno.RodzajZawartosci, sprzedaz ? ZawartoscRemanentow::Sprzedaz : ZawartoscRemanentow::Zakupy);
-            if (sprzedaz) EXPECT_EQ(s.kolumna(4), p.dni);
+            if (sprzedaz) {
+                EXPECT_EQ(s.kolumna(4), p.dni);
+            }
             EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.dialogi.komunikaty().join("\n").toStdString();
         }
     // A start after the end is refused and reads nothing.

@@ -41,12 +41,6 @@ QString TrzyTowary() {
                  QStringLiteral("CUKROWNIA POLSKA"));
 }
 
-QStringList Wiersze(int od, int ile) {
-    QStringList w;
-    for (int i = 0; i < ile; ++i) w << QStringLiteral("\"%1\"").arg(od + i);
-    return w;
-}
-
 }  // namespace
 
 TEST(WydrukBazowy, StanMagazynuWgCenNettoZakupu) {

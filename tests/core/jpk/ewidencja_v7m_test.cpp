@@ -404,7 +404,9 @@ TEST(EwidencjaV7M, MiesiacWBiegachJakCaly) {
         const OdczytEwidencjiV7M o = CzytajMiesiac(p.bajty);
         EXPECT_EQ(o.przerwanie, przerwanie) << p.opis;
         ASSERT_EQ(o.blad.has_value(), bladWzorca.has_value()) << p.opis;
-        if (o.blad) EXPECT_EQ(o.blad->opis(), bladWzorca->opis()) << p.opis;
+        if (o.blad) {
+            EXPECT_EQ(o.blad->opis(), bladWzorca->opis()) << p.opis;
+        }
         const EwidencjaV7M& e = o.ewidencja;
         ASSERT_EQ(e.sprzedaz.size(), wzorcowa.sprzedaz.size()) << p.opis;
         ASSERT_EQ(e.zakupy.size(), wzorcowa.zakupy.size()) << p.opis;

@@ -128,8 +128,9 @@ TEST(ZapisJpkFa, PrzykladyFaktur) {
         const QStringList f = Faktura(xml, p.numer);
         ASSERT_FALSE(f.isEmpty()) << p.opis;
         for (const QString& l : p.linie) EXPECT_TRUE(f.contains(l)) << p.opis << ": " << l.toStdString();
-        if (!p.linie.contains(QStringLiteral("<KodWaluty>EUR</KodWaluty>")))
+        if (!p.linie.contains(QStringLiteral("<KodWaluty>EUR</KodWaluty>"))) {
             EXPECT_FALSE(f.join(QString()).contains(QStringLiteral("W>"))) << p.opis;
+        }
     }
     EXPECT_TRUE(xml.contains(QStringLiteral("<P_2B>00005/03</P_2B>\r\n        <P_7>KAWA</P_7>\r\n        <P_8A>szt</P_8A>\r\n"
                                             "        <P_8B>-1</P_8B>\r\n        <P_9A>100</P_9A>\r\n        <P_9B>123</P_9B>\r\n"

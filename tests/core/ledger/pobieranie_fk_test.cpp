@@ -121,7 +121,9 @@ TEST(PobieranieSprzedazyFK, WierszFaktury) {
         const WynikPobraniaFK w = s.sprzedaz();
         ASSERT_EQ(w.wiersze.size(), 1u) << p.opis << Teksty(w).toStdString();
         SprawdzKomorki(w.wiersze[0], p.komorki, p.opis);
-        if (p.vat >= 0) EXPECT_EQ(w.zmiana.vatSprzedazy.grosze(), p.vat) << p.opis;
+        if (p.vat >= 0) {
+            EXPECT_EQ(w.zmiana.vatSprzedazy.grosze(), p.vat) << p.opis;
+        }
     }
 }
 
@@ -423,7 +425,9 @@ TEST(DokumentFK, CoOtwieraWiersz) {
         EXPECT_EQ(d.MagazynDokumentu, p.w.komorka(1).left(1)) << p.opis;
         EXPECT_TRUE(d.komunikat.contains(QString::fromUtf8(p.komunikat)) && (*p.komunikat != 0) == !d.komunikat.isEmpty())
             << p.opis << d.komunikat.toStdString();
-        if (p.okno == OknoDokumentuFK::RejestrZakupow) EXPECT_EQ(d.WybranaFakturaZakupu, QStringLiteral("XFV 1"));
+        if (p.okno == OknoDokumentuFK::RejestrZakupow) {
+            EXPECT_EQ(d.WybranaFakturaZakupu, QStringLiteral("XFV 1"));
+        }
     }
 }
 

@@ -265,7 +265,9 @@ TEST(RamkaFK, WcisniecieMyszyNaKwocie) {
         for (PoleKwoty* k : f.kwoty()) {
             const bool pusty = std::any_of(p.oproznione.begin(), p.oproznione.end(), [&](P x) { return &(f.*x) == k; });
             EXPECT_EQ(k->tekst.isEmpty(), pusty);
-            if (k != &(f.*p.pole)) EXPECT_EQ(k->kolor, KolorPola::Tlo);
+            if (k != &(f.*p.pole)) {
+                EXPECT_EQ(k->kolor, KolorPola::Tlo);
+            }
         }
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(f.kolumna1()[i]->kolor, p.pierwszaKolumna ? KolorPola::JasnoZolty : KolorPola::Tlo);

@@ -73,7 +73,7 @@ TEST(DrukDziennikaFK, MiesiacDwochWpisow) {
 }
 
 TEST(DrukDziennikaFK, StronyIWybranaStrona) {
-    for (const auto [wpisy, strony] : {std::pair{0, 1}, {25, 1}, {26, 1}, {27, 2}, {52, 2}})
+    for (const auto& [wpisy, strony] : {std::pair{0, 1}, {25, 1}, {26, 1}, {27, 2}, {52, 2}})
         EXPECT_EQ(StronyDziennikaFK(wpisy), strony) << wpisy;
     Druk s;
     s.rok(QStringLiteral("2024"));

@@ -233,7 +233,9 @@ TEST(ZamkniecieFK, DlugiDziennikJakWpisPoWpisie) {
             EXPECT_EQ(st.pole(k).tekst(), g == 0 ? QStringLiteral("0") : TekstLiczby(static_cast<double>(-g) / 100.0))
                 << p.opis << " " << k;
         }
-        if (std::string(p.opis) == "in place") EXPECT_TRUE(s.folder.czytajBajty(s.nazwa()).startsWith(przed));
+        if (std::string(p.opis) == "in place") {
+            EXPECT_TRUE(s.folder.czytajBajty(s.nazwa()).startsWith(przed));
+        }
         przychod.dodajGrosze(-storno.grosze());
         const QStringList rekord = s.linia(3).split(u',');
         ASSERT_GE(rekord.size(), 11) << p.opis;

@@ -139,7 +139,9 @@ TEST(EdytorNoty, SzukanieCalegoWyrazu) {
     for (const auto& p : przypadki) {
         const auto z = ZnajdzWyraz(t, QString::fromLatin1(p.wyraz));
         EXPECT_EQ(z ? z->od : -1, p.od) << p.wyraz;
-        if (z) EXPECT_EQ(z->dlugosc, p.dlugosc) << p.wyraz;
+        if (z) {
+            EXPECT_EQ(z->dlugosc, p.dlugosc) << p.wyraz;
+        }
     }
 }
 

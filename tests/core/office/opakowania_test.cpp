@@ -324,7 +324,9 @@ TEST(ZestawienieOpakowan, Slownik) {
         s.txtJednostkowaKaucja = QStringLiteral("0,2");
         ZapiszSlownikOpakowan(s, o.katalog(), o.stan.data.DataListy, o.dialogi);
         EXPECT_EQ(o.folder.czytaj(kSlownik), Crlf(p.slownik)) << p.opis;
-        if (p.komunikat) EXPECT_TRUE(o.dialogi.pokazano(QString::fromUtf8(p.komunikat))) << p.opis;
+        if (p.komunikat) {
+            EXPECT_TRUE(o.dialogi.pokazano(QString::fromUtf8(p.komunikat))) << p.opis;
+        }
     }
     // a kind without its unit proposes "szt"
     Opakowania o(kZestawienie, QStringLiteral("\"1\",\"Worek\",\"W\",\"3\",\"\",\"1\",\"01-03-2024\"\n"));
@@ -584,7 +586,7 @@ TEST(WydrukOpakowan, ZestawienieWieluBiegowWKolejnosciRodzajow) {
             if (l.startsWith(QStringLiteral("  |  ")) && l.mid(7, 28).trimmed() == rodzaj) w << l;
         return w;
     };
-    for (const QString rodzaj : {QStringLiteral("Paleta"), QStringLiteral("Butla")}) {
+    for (const QString& rodzaj : {QStringLiteral("Paleta"), QStringLiteral("Butla")}) {
         QStringList oczekiwane;
         for (int i = 0; i < kRazy; ++i) oczekiwane += szczegoly(wzor, rodzaj);
         EXPECT_EQ(szczegoly(o.wydruk.linie, rodzaj), oczekiwane) << rodzaj.toStdString();

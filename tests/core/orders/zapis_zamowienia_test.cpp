@@ -313,7 +313,9 @@ TEST(WczytajZapisaneZamowienie, PrzypadkiWczytania) {
         EXPECT_EQ(z.lbVAT(), p.vat) << p.opis;
         EXPECT_EQ(z.LbWartoscBrSprz(), p.brutto) << p.opis;
         EXPECT_EQ(z.pozycje.size(), p.linie.size()) << p.opis;
-        if (!z.pozycje.empty()) EXPECT_EQ(z.pozycje[0][K::CenaNetto], p.cena) << p.opis;
+        if (!z.pozycje.empty()) {
+            EXPECT_EQ(z.pozycje[0][K::CenaNetto], p.cena) << p.opis;
+        }
         EXPECT_EQ(z.cmbWalutaKl, p.waluta) << p.opis;
         EXPECT_EQ(z.polaWaluty, p.polaWaluty) << p.opis;
         EXPECT_EQ(z.Option3, p.vatPln) << p.opis;

@@ -354,8 +354,12 @@ TEST(SzukajAdresuKarty, KodPocztaIMiejscowosc) {
         (p.pole == PoleAdresu::Kod ? pola.txtKODK : p.pole == PoleAdresu::Poczta ? pola.txtPocztK : pola.txtMiejscK) = p.tekst;
         SzukajAdresuKarty(s.stan, s.dialogi, p.pole, pola);
         EXPECT_EQ(s.dialogi.zapis().empty(), p.znaleziono) << p.opis;
-        if (p.pole != PoleAdresu::Kod || p.znaleziono) EXPECT_EQ(pola.txtMiejscK, p.znaleziono ? p.miejscowosc : QString()) << p.opis;
-        if (!p.znaleziono) EXPECT_EQ(s.stan.roboczy.RoboczaPoczta, u"Warszawa") << p.opis;  // the last row read
+        if (p.pole != PoleAdresu::Kod || p.znaleziono) {
+            EXPECT_EQ(pola.txtMiejscK, p.znaleziono ? p.miejscowosc : QString()) << p.opis;
+        }
+        if (!p.znaleziono) {  // the last row read
+            EXPECT_EQ(s.stan.roboczy.RoboczaPoczta, u"Warszawa") << p.opis;
+        }
     }
     PolaKartyKlienta pola;
     pola.txtPocztK = QStringLiteral("łódź");

@@ -145,7 +145,9 @@ TEST(SprzedazKlientowi, PytaTylkoGdyJestDlug) {
             EXPECT_EQ(w.otworzFakture, p.faktura) << p.opis;
             EXPECT_EQ(static_cast<int>(s.dialogi.zapis().size()), p.pytan) << p.opis;
             EXPECT_EQ(s.stan.tryby.TrybWyboru, p.faktura ? tryb : 0) << p.opis;
-            if (p.dlugi) EXPECT_EQ(s.dialogi.zapis()[0].tytul, u"Informacja o zadłużeniu klienta Nowak") << p.opis;
+            if (p.dlugi) {
+                EXPECT_EQ(s.dialogi.zapis()[0].tytul, u"Informacja o zadłużeniu klienta Nowak") << p.opis;
+            }
         }
     }
     FirmaKlientow s;
@@ -194,10 +196,11 @@ std::vector<std::pair<const char*, QByteArray>> PlikiDlugow() {
     mieszany += RekordDlugu(++nr, {{2, "\"Nowak"}, {3, "\"Jan"}, {11, Q("4")}, {31, Q("01-01-2024")}}, "\r\n");
     mieszany += Dlug_(++nr, "NOWAK", "Jan", "NOWAK", "9,99");
 
-    QByteArray zly = mieszany + RekordDlugu(++nr, {{2, Q("Z")}, {14, Q("abc")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
-                     RekordDlugu(++nr, {{2, Q("NOWAK")}, {14, Q("abc")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
-                     RekordDlugu(nr + 1, {{2, Q("Kowalski")}, {16, Q("zzz")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
-                     Dlug_(nr + 2, "Nowak") + Dlug_(nr + 3, "Kowalski");
+    // The records after the mixed ones go on numbering from the last of them.
+    QByteArray zly = mieszany + RekordDlugu(nr + 1, {{2, Q("Z")}, {14, Q("abc")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
+                     RekordDlugu(nr + 2, {{2, Q("NOWAK")}, {14, Q("abc")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
+                     RekordDlugu(nr + 3, {{2, Q("Kowalski")}, {16, Q("zzz")}, {11, Q("3")}, {31, Q("01-01-2024")}}) +
+                     Dlug_(nr + 4, "Nowak") + Dlug_(nr + 5, "Kowalski");
     QByteArray doStrony = mieszany;
     while (doStrony.size() % 4096) doStrony += doStrony.size() % 4096 == 4095 ? "\n" : "\r\n";
     QByteArray zrodlo;

@@ -203,7 +203,9 @@ TEST(KartaNormy, Wydruk) {
                     M + "|====|============================================================|=====|=========|==========|===============|",
                     "", M + " Kalkulacje sporządził :Jan Kowalski"});
     for (const QString& l : s.wydruk.linie)
-        if (l.startsWith(M + u'|')) EXPECT_EQ(l.size(), 114) << l.toStdString();
+        if (l.startsWith(M + u'|')) {
+            EXPECT_EQ(l.size(), 114) << l.toStdString();
+        }
     // A card with no rows; a printer that does not take the document is named.
     Norma pusta;
     ModelNormy p;

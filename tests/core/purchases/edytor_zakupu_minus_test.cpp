@@ -91,7 +91,9 @@ TEST(WykonajFaktureMinusowa, AnulowanieIIstniejacyPlik) {
         EXPECT_FALSE(WykonajFaktureMinusowa(s.stan, e, e.naglowek, s.dialogi)) << p.opis;
         EXPECT_EQ(s.pliki(), przed) << p.opis;
         EXPECT_EQ(e.plik, Edycja::kPlik) << p.opis;
-        if (p.komunikat) EXPECT_TRUE(s.dialogi.pokazano(p.komunikat)) << p.opis << s.komunikaty().toStdString();
+        if (p.komunikat) {
+            EXPECT_TRUE(s.dialogi.pokazano(p.komunikat)) << p.opis << s.komunikaty().toStdString();
+        }
     }
     // The question of the correction: No tells the user to ask the supplier.
     Edycja s;
@@ -163,8 +165,9 @@ TEST(BlokCenEdytora, PrzypadkiBloku) {
         EXPECT_EQ(tryb, p.tryb) << p.opis;
         if (p.komunikat) EXPECT_TRUE(d.pokazano(QString::fromUtf8(p.komunikat))) << p.opis;
         else EXPECT_TRUE(d.komunikaty().isEmpty()) << p.opis << d.komunikaty().join("|").toStdString();
-        if (!p.komunikat || QString(p.komunikat) != " Przeliczono pozycje wg Ceny zakupu brutto")
+        if (!p.komunikat || QString(p.komunikat) != " Przeliczono pozycje wg Ceny zakupu brutto") {
             EXPECT_FALSE(d.pokazano("Przeliczono")) << p.opis;
+        }
     }
 }
 

@@ -154,7 +154,9 @@ TEST(WczytajEdytorZakupu, CzesciowyOdczytBlokujeZapisy) {
         e.wybrany = 1;
         e.PozycjaWEdycji = 1;
         EXPECT_FALSE(ZapiszNaglowekEdytora(s.stan, e, e.naglowek, s.dialogi)) << p.opis;
-        if (!e.wiersze.empty()) EXPECT_FALSE(ZapiszPozycjeEdytora(s.stan, e, Pola(e, 1), ZNaglowka(e), s.dialogi)) << p.opis;
+        if (!e.wiersze.empty()) {
+            EXPECT_FALSE(ZapiszPozycjeEdytora(s.stan, e, Pola(e, 1), ZNaglowka(e), s.dialogi)) << p.opis;
+        }
         EXPECT_FALSE(UsunPozycjeEdytora(s.stan, e, s.dialogi)) << p.opis;
         EXPECT_FALSE(WpiszFaktureDoBazy(s.stan, e, s.dialogi)) << p.opis;
         EXPECT_FALSE(WykonajFaktureMinusowa(s.stan, e, e.naglowek, s.dialogi)) << p.opis;

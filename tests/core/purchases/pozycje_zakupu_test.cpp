@@ -216,10 +216,18 @@ TEST(CenyZakupu, PrzykladyObliczen) {
         p.ustaw(pola);
         DialogiSkryptowe d;
         p.akcja(pola, d);
-        if (!p.netSprz.isEmpty()) EXPECT_EQ(pola.cenaNettoSprzedazy, p.netSprz) << p.opis;
-        if (!p.brSprz.isEmpty()) EXPECT_EQ(pola.cenaBruttoSprzedazy, p.brSprz) << p.opis;
-        if (!p.marza.isEmpty()) EXPECT_EQ(pola.marza, p.marza) << p.opis;
-        if (!p.brZak.isEmpty()) EXPECT_EQ(pola.cenaBruttoZakupu, p.brZak) << p.opis;
+        if (!p.netSprz.isEmpty()) {
+            EXPECT_EQ(pola.cenaNettoSprzedazy, p.netSprz) << p.opis;
+        }
+        if (!p.brSprz.isEmpty()) {
+            EXPECT_EQ(pola.cenaBruttoSprzedazy, p.brSprz) << p.opis;
+        }
+        if (!p.marza.isEmpty()) {
+            EXPECT_EQ(pola.marza, p.marza) << p.opis;
+        }
+        if (!p.brZak.isEmpty()) {
+            EXPECT_EQ(pola.cenaBruttoZakupu, p.brZak) << p.opis;
+        }
         EXPECT_EQ(pola.cenaNettoZakupu, p.netZak) << p.opis;
     }
 }

@@ -385,6 +385,8 @@ TEST(DrukujRejestrZakupow, Uklad) {
             << l[9].toStdString();
         EXPECT_EQ(l.count("<strona>"), p.stron - 1) << p.wierszy;
         EXPECT_TRUE(l.contains(" Koniec strony  1 "));
-        if (p.wierszy == 1000) EXPECT_TRUE(l.join("\n").contains("| 1000|"));
+        if (p.wierszy == 1000) {
+            EXPECT_TRUE(l.join("\n").contains("| 1000|"));
+        }
     }
 }

@@ -34,7 +34,9 @@ TEST(SlownikTowarowZakupu, JakZeWszystkichRekordow) {
           << rekord + "\r\n\x1a";
     for (qsizetype i = 0; i < pliki.size(); ++i) {
         const QStringList oczekiwane = SlownikTowarow(CzytajTowary(pliki[i]).rekordy);
-        if (i < 4) EXPECT_GT(oczekiwane.size(), 1) << i;
+        if (i < 4) {
+            EXPECT_GT(oczekiwane.size(), 1) << i;
+        }
         EXPECT_EQ(Wpisy(SlownikTowarowZakupu(pliki[i])), oczekiwane) << i;
     }
 }

@@ -178,7 +178,9 @@ TEST(DrukujEtykietyCen, ParyIDokumenty) {
             EXPECT_EQ(l.count("|" + QString(37, u'N') + "| |" + QString(37, u'N') + "|"), 5) << l.join("\n").toStdString();
             EXPECT_TRUE(l.contains("|Cena netto sprzedaży =        0  PLN | |Cena netto sprzedaży =        0  PLN |"));
         }
-        if (p.wybrany == 0 && p.odpowiedz == Odpowiedz::Nie) EXPECT_TRUE(s.dialogi.pokazano("Wskaż towar"));
+        if (p.wybrany == 0 && p.odpowiedz == Odpowiedz::Nie) {
+            EXPECT_TRUE(s.dialogi.pokazano("Wskaż towar"));
+        }
     }
 }
 

@@ -184,7 +184,9 @@ TEST(ZapiszFakture, ZapisujeFaktureNumeracjeStanUtargIDlug) {
         }
         const QString kolejka = s.czytaj("paragon\\PF240300012.FAK");
         EXPECT_EQ(!kolejka.isEmpty(), p.kolejka) << p.opis;
-        if (p.kolejka) EXPECT_EQ(CzytajPozycjeUtargu(kolejka.toUtf8()).size(), 1u) << p.opis;
+        if (p.kolejka) {
+            EXPECT_EQ(CzytajPozycjeUtargu(kolejka.toUtf8()).size(), 1u) << p.opis;
+        }
     }
 }
 

@@ -161,7 +161,9 @@ TEST(WspolneRaportow, DlugiPlikTowarowJakJegoCzesci) {
         EXPECT_EQ(w.nettoSprzedazy, suma.nettoSprzedazy);
         EXPECT_EQ(w.bruttoSprzedazy, suma.bruttoSprzedazy);
         // The yearly gross purchase value is rounded once, as a sum.
-        if (regula == RegulaMagazynu::Miesieczna) EXPECT_EQ(w.bruttoZakupu, suma.bruttoZakupu);
+        if (regula == RegulaMagazynu::Miesieczna) {
+            EXPECT_EQ(w.bruttoZakupu, suma.bruttoZakupu);
+        }
     }
     QByteArray zly = calosc;
     zly += Towar4(QStringLiteral("abc"), QStringLiteral("23"), QStringLiteral("2"), QStringLiteral("1,00")).toUtf8();

@@ -185,7 +185,7 @@ TEST(KliknijPozycje, KorektaLiniiUslugi) {
     EXPECT_EQ(f.pozycje[0][P::WartNetto], "20,00");
     EXPECT_EQ(f.pozycje[0][P::WartBrutto], "24,60");
     // A rate outside the table is refused, an empty answer too.
-    for (const QString odp : {QString("7"), QString()}) {
+    for (const QString& odp : {QString("7"), QString()}) {
         s.dialogi.wpisz(odp);
         KliknijPozycje(s.stan, f, 1, P::Vat, s.dialogi);
         EXPECT_EQ(f.pozycje[0][P::Vat], "23");

@@ -137,7 +137,9 @@ TEST(UsunFakture, LicznikIKomunikaty) {
         EXPECT_EQ(z[0].tytul, QStringLiteral("Usuwanie faktury sprzedaży !")) << p.opis;
         EXPECT_EQ(z[0].przyciski, Przyciski::OKAnuluj) << p.opis;
         EXPECT_EQ(s.dialogi.komunikaty().mid(1), p.komunikaty) << p.opis;
-        if (!p.tytulPrzypomnienia.isEmpty()) EXPECT_EQ(z.back().tytul, p.tytulPrzypomnienia) << p.opis;
+        if (!p.tytulPrzypomnienia.isEmpty()) {
+            EXPECT_EQ(z.back().tytul, p.tytulPrzypomnienia) << p.opis;
+        }
         const int usuniete = p.usunieto ? 1 : 0;
         EXPECT_EQ(Linia(s.towary(), 0), RekordTowaru(1, "KAWA", "8,00", usuniete ? "11,00" : "10,00").chopped(1)) << p.opis;
     }

@@ -258,8 +258,12 @@ TEST(DrukujKorektePozycji, DlugieNazwyIWaluta) {
         ASSERT_EQ(s.drukuj(), 1);
         const QStringList dalsze = s.wydruk.linie.filter(QRegularExpression("^ \\|   \\|"));
         EXPECT_EQ(dalsze.size(), 2 * p.dalszych) << p.dlugosc;  // before and after
-        if (p.dalszych) EXPECT_EQ(dalsze[0].mid(6, 35).trimmed(), nazwa.mid(35, 35)) << p.dlugosc;
-        if (p.dlugosc == 141) EXPECT_FALSE(s.wydruk.linie.join(u'\n').contains(nazwa.right(1) + u'|')) << "141st";
+        if (p.dalszych) {
+            EXPECT_EQ(dalsze[0].mid(6, 35).trimmed(), nazwa.mid(35, 35)) << p.dlugosc;
+        }
+        if (p.dlugosc == 141) {
+            EXPECT_FALSE(s.wydruk.linie.join(u'\n').contains(nazwa.right(1) + u'|')) << "141st";
+        }
     }
 
     Korekta s;

@@ -147,7 +147,9 @@ TEST(frmZestawienieRachunkow, MiesiacBezFakturIBrakTabeli) {
         if (!p.miesiace.isEmpty()) ZapiszNumeracjeTestowa(s.folder, QStringLiteral("24"), p.miesiace);
         Zestawienie z = OtworzZestawienieRachunkow(s.stan, s.dialogi);
         ASSERT_EQ(static_cast<int>(z.wiersze.size()), p.wierszeOtwarcia) << p.opis;
-        if (p.wierszeOtwarcia) EXPECT_EQ(z.wiersze[0][K::Nazwisko], p.kolumna3) << p.opis;
+        if (p.wierszeOtwarcia) {
+            EXPECT_EQ(z.wiersze[0][K::Nazwisko], p.kolumna3) << p.opis;
+        }
         EXPECT_TRUE(s.folder.plik(QStringLiteral("FIRMA\\Parametry\\NumS24.dat")).istniejePlik()) << p.opis;
         EXPECT_TRUE(PokazZmianyZestawienia(s.stan, {"03", "2024", "", ""}, z, s.dialogi)) << p.opis;
         EXPECT_TRUE(z.wiersze.empty()) << p.opis;
@@ -206,7 +208,9 @@ TEST(frmZestawienieRachunkow, FiltryIMiesiacePokazZmian) {
         QStringList numery;
         for (const auto& w : z.wiersze) numery << w[K::NrFaktury];
         EXPECT_EQ(numery, p.numery) << p.opis;
-        if (!z.wiersze.empty()) EXPECT_EQ(z.wiersze.back()[K::NrKol], u' ' + QString::number(z.wiersze.size())) << p.opis;
+        if (!z.wiersze.empty()) {
+            EXPECT_EQ(z.wiersze.back()[K::NrKol], u' ' + QString::number(z.wiersze.size())) << p.opis;
+        }
     }
 }
 

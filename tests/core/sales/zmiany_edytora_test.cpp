@@ -500,9 +500,13 @@ TEST(SposobPlatnosciEdytora, TerminPytanieIOdmowy) {
         EXPECT_EQ(z.e.txtTerminPlatnosci, QStringLiteral("19-03-2024")) << p.opis;
         EXPECT_EQ(z.e.lbIloscDni.trimmed(), QStringLiteral("14")) << p.opis;
         const QStringList k = z.dialogi.komunikaty();
-        if (!p.komunikat.startsWith(u"Faktura")) EXPECT_EQ(k.last(), p.komunikat) << p.opis;
+        if (!p.komunikat.startsWith(u"Faktura")) {
+            EXPECT_EQ(k.last(), p.komunikat) << p.opis;
+        }
         const bool zapisano = p.komunikat.startsWith(u"Faktura") || p.komunikat.startsWith(u" Wpisz") || p.komunikat.startsWith(u"Ten");
-        if (zapisano) ASSERT_TRUE(z.zapisz()) << p.opis;
+        if (zapisano) {
+            ASSERT_TRUE(z.zapisz()) << p.opis;
+        }
         const std::vector<Dlug> d = z.dlugi();
         if (p.dlug) {
             ASSERT_EQ(d.size(), 1u) << p.opis;

@@ -190,8 +190,12 @@ TEST(ZapiszPIT4, BladNazywaPlikIZostawiaOkno) {
         EXPECT_TRUE(w.okno.Label30.isEmpty()) << p.opis;
         EXPECT_EQ(w.okno.txtSumaWyplat[0], o.txtSumaWyplat[0]) << p.opis;
         ASSERT_EQ(s.dialogi.komunikaty().size(), 1) << p.opis;
-        if (!p.bezFolderu) EXPECT_EQ(s.plik(), stary) << p.opis;
-        if (std::string(p.mm) == "04") EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("FIRMA042024.dta"))) << p.opis;
+        if (!p.bezFolderu) {
+            EXPECT_EQ(s.plik(), stary) << p.opis;
+        }
+        if (std::string(p.mm) == "04") {
+            EXPECT_TRUE(s.dialogi.pokazano(QStringLiteral("FIRMA042024.dta"))) << p.opis;
+        }
     }
 }
 

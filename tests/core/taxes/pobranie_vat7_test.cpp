@@ -305,8 +305,9 @@ TEST(PobierzDaneZKsiazki, DlugiMiesiacWBiegach) {
         ASSERT_EQ(s.dialogi.komunikaty().size(), 1) << p.opis;
         const QString k = s.dialogi.komunikaty()[0];
         EXPECT_TRUE(k.contains(QString::fromUtf8(p.komunikat))) << p.opis << " " << k.toStdString();
-        if (p.pozycja)
+        if (p.pozycja) {
             EXPECT_TRUE(k.contains(QStringLiteral("od pozycji %1 ").arg(p.pozycja))) << p.opis << " " << k.toStdString();
+        }
     }
 }
 

@@ -356,7 +356,9 @@ TEST(WyliczPrzeplywy, UszkodzonyPlikNazwanyWKolejnosciCzytania) {
         const QByteArray wynik = s.folder.czytajBajty("FIRMA\\Remanenty\\Wynik31-03-2024.RE1");
         EXPECT_FALSE(s.licz()) << p.opis;
         EXPECT_TRUE(s.dialogi.pokazano(p.nazwany)) << p.opis << ": " << s.dialogi.komunikaty().join("|").toStdString();
-        if (!p.nienazwany.isEmpty()) EXPECT_FALSE(s.dialogi.pokazano(p.nienazwany)) << p.opis;
+        if (!p.nienazwany.isEmpty()) {
+            EXPECT_FALSE(s.dialogi.pokazano(p.nienazwany)) << p.opis;
+        }
         EXPECT_FALSE(s.dialogi.pokazano("wyliczone w siatce")) << p.opis;
         EXPECT_TRUE(s.okno.wiersze.empty()) << p.opis;
         EXPECT_EQ(s.folder.czytajBajty("FIRMA\\Remanenty\\Wynik31-03-2024.RE1"), wynik) << p.opis;

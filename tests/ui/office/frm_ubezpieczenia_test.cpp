@@ -64,8 +64,9 @@ TEST_F(OknoPolis, EnterPrzechodziWKolejnosciWprowadzania) {
         const QString nastepny = QString::fromUtf8(k.nastepny);
         EXPECT_EQ(fokus()->objectName(), nastepny.isEmpty() ? QString::fromUtf8(k.nazwa) : nastepny) << k.nazwa;
         EXPECT_EQ(okno.stanOkna().tekst(QString::fromUtf8(k.nazwa)), przed) << k.nazwa;
-        if (auto* p = qobject_cast<QLineEdit*>(fokus()); p && !nastepny.isEmpty())
+        if (auto* p = qobject_cast<QLineEdit*>(fokus()); p && !nastepny.isEmpty()) {
             EXPECT_EQ(p->selectedText(), p->text()) << k.nastepny;
+        }
     }
 }
 

@@ -178,7 +178,7 @@ TEST(frmFakturaZakupu, KlawiszeBlokuCen) {
 }
 
 TEST(frmFakturaZakupu, TekstyWCalosciIPolaZNazwami) {
-    for (const QString rodzaj : {QStringLiteral("V"), QStringLiteral("R")}) {
+    for (const QString& rodzaj : {QStringLiteral("V"), QStringLiteral("R")}) {
         Zakup s(rodzaj);
         frmFakturaZakupu* o = s.otworz();
         ASSERT_NE(o, nullptr);
