@@ -13,6 +13,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <memory>
 
 using namespace opakowania;
@@ -248,22 +249,16 @@ void DrukujZestawienieOpakowan(const StanOpakowan& s, const QString& katalog, Ap
     using Kawalki = std::vector<std::vector<LiniaWydruku>>;
     std::vector<std::pair<QString, Kawalki>> rodzaje;
     QHash<QString, std::size_t> miejsce;
-    const auto miejsceRodzaju = [](Rodzaje& rodzaje, QHash<QString, std::size_t>& miejsce, const QString& nazwa) {
+    // The place of a kind among `rodzaje` (a run's or the printout's), the kind added last when it is not there yet.
+    const auto miejsceRodzaju = [](auto& rodzaje, QHash<QString, std::size_t>& miejsce, const QString& nazwa) {
         auto i = miejsce.find(nazwa);
         if (i == miejsce.end()) {
             i = miejsce.insert(nazwa, rodzaje.size());
-            rodzaje.emplace_back(nazwa, std::vector<LiniaWydruku>{});
+            rodzaje.emplace_back(nazwa, typename std::decay_t<decltype(rodzaje)>::value_type::second_type{});
         }
         return *i;
     };
-    const auto rodzaj = [&](const QString& nazwa) -> Kawalki& {
-        auto i = miejsce.find(nazwa);
-        if (i == miejsce.end()) {
-            i = miejsce.insert(nazwa, rodzaje.size());
-            rodzaje.emplace_back(nazwa, Kawalki{});
-        }
-        return rodzaje[*i].second;
-    };
+    const auto rodzaj = [&](const QString& nazwa) -> Kawalki& { return rodzaje[miejsceRodzaju(rodzaje, miejsce, nazwa)].second; };
     try {
         const CzuwanieWatkow czuwanie;
         for (const auto& w : CzytajSlownik(katalog)) rodzaj(w.Nazwa.tekst());
