@@ -93,6 +93,7 @@ void PomiarZapisuFK(benchmark::State& state, Przygotuj przygotuj) {
     FirmaFK& f = DaneFK();
     ZawszeTak dialogi;
     const QByteArray pierwotny = CzytajPlik(f.dziennik);
+    ZapisaneNaDysku();
     const double kopia = Sredni(3, [&] {
         ZapisPrzezPlikTymczasowy(f.dziennik, QStringLiteral("kopiaT.dta"), CzytajPlik(f.dziennik));
     });

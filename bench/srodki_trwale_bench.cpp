@@ -96,6 +96,7 @@ BENCHMARK(BM_LataSrodka)->Unit(benchmark::kMillisecond);
 void BM_ZapisKartySrodka(benchmark::State& state) {
     Firma& f = Dane();
     ZawszeTak dialogi;
+    ZapisaneNaDysku();
     const double kopia =
         Sredni(5, [&] { ZapisPrzezPlikTymczasowy(f.plik, NazwaTymczasowaSrodkow, CzytajPlik(f.plik)); });
     const WczytanaKarta karta = WczytajKarteSrodka(KatalogFirmy(f.stan), kKart / 2, 3, dialogi);
@@ -125,6 +126,7 @@ void BM_UsuniecieSrodka(benchmark::State& state) {
     Firma& f = Dane();
     ZawszeTak dialogi;
     const Sciezka usuniete = SciezkaPlikuSrodkow(KatalogFirmy(f.stan), PlikSrodkow::SrodkiU);
+    ZapisaneNaDysku();
     const double kopia =
         Sredni(5, [&] { ZapisPrzezPlikTymczasowy(f.plik, NazwaTymczasowaSrodkow, CzytajPlik(f.plik)); });
     double czas = 0;

@@ -17,6 +17,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -32,17 +33,20 @@ namespace detail {
 // Run r of a pass over groups as `zakres(r)` makes it ready on the run's thread: its groups start in [od, do_), and its
 // reader reads the bytes [od, kres) (kres the end of the bytes, or a line start before it), the line starts of
 // [od, do_) being looked at for its first group's start with the bytes from `widok` on. Of a run whose reader ends
-// short of the whole bytes, a group that does not read whole (or throws) is read again on the calling thread.
+// short of the whole bytes, a group that does not read whole (or throws) is read again over the bytes up to
+// `dalszyKres(kres)` (a later line start, or the end), on the run's thread, as long as that gives more bytes; a group
+// that still does not read whole short of the end is read again on the calling thread.
 struct ZakresGrup {
     qsizetype widok = 0, od = 0, do_ = 0, kres = 0;
 };
 
 // The pass of PrzejdzGrupyWBiegach over `biegow` runs (see there). On the calling thread, the groups between the end
 // of a run taken up and the start of the next one (a run whose first group is not where those before it end is
-// passed over) are read one after another, each stretch into a Bieg of its own.
-template <class Bieg, class Zakres, class Poczatek, class Grupa, class Zbierz>
-int PrzejdzGrupy(const CzytnikPozycji& czytnik, std::size_t biegow, Zakres&& zakres, Poczatek&& poczatek, Grupa&& grupa,
-                 Zbierz&& zbierz) {
+// passed over) are read one after another, each stretch into a Bieg of its own. A Bieg with `poBiegu()` has it called
+// on the run's thread once its run's groups are read.
+template <class Bieg, class Zakres, class DalszyKres, class Poczatek, class Grupa, class Zbierz>
+int PrzejdzGrupy(const CzytnikPozycji& czytnik, std::size_t biegow, Zakres&& zakres, DalszyKres&& dalszyKres, Poczatek&& poczatek,
+                 Grupa&& grupa, Zbierz&& zbierz) {
     const QByteArrayView bajty = czytnik.bajty();
     const qsizetype od = czytnik.pozycja(), n = bajty.size();
     // The groups from the reader's place on, up to one that starts at or after `granica`, into `bieg`.
@@ -99,9 +103,19 @@ int PrzejdzGrupy(const CzytnikPozycji& czytnik, std::size_t biegow, Zakres&& zak
                         p = std::min(KoniecLinii(bajty, p, z.do_) + 1, z.do_);
                 if (p < z.do_) {
                     w.start = p;
-                    w.doKonca = z.kres == n;
                     CzytnikPozycji c(QByteArray::fromRawData(bajty.data() + p, z.kres - p));
                     w.przebieg = przebieg(c, p, z.do_, w.bieg);
+                    // the group cut by the end of the reader's bytes read on over the bytes after them, once those are in
+                    for (qsizetype kres; w.przebieg.przerwany && z.kres < n && (kres = dalszyKres(z.kres)) > z.kres;) {
+                        z.kres = kres;
+                        const qsizetype od = w.przebieg.dalej;
+                        const int grup = w.przebieg.grup;
+                        CzytnikPozycji dalszy(QByteArray::fromRawData(bajty.data() + od, z.kres - od));
+                        w.przebieg = przebieg(dalszy, od, z.do_, w.bieg);
+                        w.przebieg.grup += grup;
+                    }
+                    w.doKonca = z.kres == n;
+                    if constexpr (requires { w.bieg.poBiegu(); }) w.bieg.poBiegu();
                 }
                 wyniki[r] = std::move(w);
             }
@@ -159,7 +173,7 @@ int PrzejdzGrupyWBiegach(const CzytnikPozycji& czytnik, qsizetype bajtowBiegu, P
     return detail::PrzejdzGrupy<Bieg>(
         czytnik, starty.size(),
         [&](std::size_t r) { return detail::ZakresGrup{0, starty[r], r + 1 < starty.size() ? starty[r + 1] : n, n}; },
-        poczatek, grupa, zbierz);
+        [](qsizetype kres) { return kres; }, poczatek, grupa, zbierz);
 }
 
 // The same pass over the bytes of a file while it is read (`plik`, into the buffer that `czytnik` reads, the bytes
@@ -186,17 +200,33 @@ int PrzejdzGrupyCzytanychWBiegach(const CzytaniePoKawalku& plik, const CzytnikPo
     }
     const auto poczatekKawalka = [&](std::size_t k) { return std::min(n, od + static_cast<qsizetype>(k) * bajtowBiegu); };
     const char* const d = czytnik.bajty().data();
+    // Where a reader of the pieces up to k may read to: the last line start of piece k (so that no item of the reader
+    // looks past the piece's last byte), the end for the last piece.
+    const auto kresKawalka = [&](std::size_t k) -> qsizetype {
+        if (k + 1 == kawalkow) return n;
+        const qsizetype a = poczatekKawalka(k), b = poczatekKawalka(k + 1);
+        const void* lf = memrchr(d + a, '\n', static_cast<std::size_t>(b - a));
+        return lf ? static_cast<const char*>(lf) - d + 1 : a;
+    };
+    // the pieces read in, each marked once its bytes are there
+    const std::unique_ptr<std::atomic<bool>[]> przeczytany(new std::atomic<bool>[kawalkow]());
     return detail::PrzejdzGrupy<Bieg>(
         czytnik, kawalkow,
         [&](std::size_t r) {
             detail::ZakresGrup z{poczatekKawalka(r), poczatekKawalka(r), poczatekKawalka(r + 1), n};
             plik.czytaj(z.od, z.do_);
-            if (r + 1 < kawalkow) {
-                // (up to a line start, so that no item of its reader looks past its last byte)
-                const void* lf = memrchr(d + z.od, '\n', static_cast<std::size_t>(z.do_ - z.od));
-                z.kres = lf ? static_cast<const char*>(lf) - d + 1 : z.od;
-            }
+            przeczytany[r].store(true, std::memory_order_release);
+            z.kres = kresKawalka(r);
             return z;
+        },
+        // a group cut at the end of a run's piece read on into the pieces after it that are read in already, so that
+        // the calling thread is left only the groups of pieces not read in yet
+        [&](qsizetype kres) {
+            for (auto k = static_cast<std::size_t>((kres - od) / bajtowBiegu); k < kawalkow; ++k) {
+                if (!przeczytany[k].load(std::memory_order_acquire)) break;
+                if (const qsizetype dalej = kresKawalka(k); dalej > kres) return dalej;
+            }
+            return kres;
         },
         poczatek, grupa, zbierz);
 }

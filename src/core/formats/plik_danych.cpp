@@ -293,7 +293,7 @@ QByteArray CzytajPlikJesliJest(const Sciezka& plik) {
 }
 
 BlokadaZapisu::BlokadaZapisu(const Sciezka& plik) : plik_(plik) {
-    if (!QFileInfo(plik.folder()).isDir())
+    if (!plik.istniejeJegoFolder())
         throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), plik.pelna());
     const QByteArray nazwa = Nazwa(plik);
     const auto koniec = std::chrono::steady_clock::now() + CzasOczekiwania;

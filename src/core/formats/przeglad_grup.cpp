@@ -22,6 +22,16 @@ PrzegladGrup::PrzegladGrup(const UkladGrup& uklad)
     ile_ = rekord_.ile;
 }
 
+void PrzegladGrup::zwolnij() {
+    // (the views of the batches hold no bytes, and the next group writes them afresh)
+    przed_ = CzytnikPozycji(QByteArray());
+    zebrane_.clear();
+    zebraneStarty_.clear();
+    widoki_ = nullptr;
+    starty_ = nullptr;
+    rekordow_ = 0;
+}
+
 PrzegladGrup::Stan PrzegladGrup::cofnij(CzytnikPozycji& czytnik) {
     czytnik = przed_;
     return Inaczej;

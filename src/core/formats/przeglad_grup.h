@@ -41,6 +41,9 @@ public:
     qsizetype koniec() const { return koniec_; }
     // The place among the head's items taken of item `pozycja` (1 for the first); -1 for one not taken.
     int miejsceNaglowka(int pozycja) const { return naglowek_.miejsce[static_cast<std::size_t>(pozycja - 1)]; }
+    // The reader and views of the group read last let go (the pass keeps no bytes alive), for a pass kept for
+    // another reader.
+    void zwolnij();
 
 private:
     Stan cofnij(CzytnikPozycji& czytnik);

@@ -4,9 +4,21 @@
 #include "core/formats/utrwalenie.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
+
+// What stands under a path, links followed (as QFileInfo tells it): asked of the system straight, since a path is
+// looked at for every file opened and a QFileInfo costs a few microseconds more than the call itself.
+enum class Wpis { Brak, Folder, Plik, Inny };
+Wpis JakiWpis(const QString& sciezka) {
+    struct stat st;
+    if (sciezka.isEmpty() || ::stat(QFile::encodeName(sciezka).constData(), &st) != 0) return Wpis::Brak;
+    return S_ISDIR(st.st_mode) ? Wpis::Folder : S_ISREG(st.st_mode) ? Wpis::Plik : Wpis::Inny;
+}
 
 QStringList Skladniki(QStringView systemowa) {
     QString s = systemowa.toString();
@@ -40,20 +52,26 @@ QString PierwszyPasujacy(const QStringList& wpisy, const QString& nazwa) {
     return nazwa;
 }
 
-// The entry of `folder` whose name equals `nazwa` without regard to case; `nazwa` itself when none does.
-QString Dopasuj(const QString& folder, const QString& nazwa) {
-    if (QFileInfo::exists(folder + u'/' + nazwa)) return nazwa;
-    return PierwszyPasujacy(Wpisy(folder), nazwa);
-}
-
 Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
     // tworzFoldery: 0 none, 1 every folder but the last component, 2 all components
     const QStringList skladniki = Skladniki(systemowa);
     QString biezaca = QDir::cleanPath(baza);
     for (int i = 0; i < skladniki.size(); ++i) {
-        biezaca += u'/' + Dopasuj(biezaca, skladniki[i]);
+        // the entry under the name as given, else the first whose name equals it without regard to case, else
+        // the name as given
+        const QString& nazwa = skladniki[i];
+        QString wpis = biezaca + u'/' + nazwa;
+        Wpis jaki = JakiWpis(wpis);
+        if (jaki == Wpis::Brak) {
+            const QString pasujacy = PierwszyPasujacy(Wpisy(biezaca), nazwa);
+            if (pasujacy != nazwa) {
+                wpis = biezaca + u'/' + pasujacy;
+                jaki = JakiWpis(wpis);
+            }
+        }
+        biezaca = std::move(wpis);
         const bool folder = i + 1 < skladniki.size() || tworzFoldery == 2;
-        if (tworzFoldery && folder && !QFileInfo(biezaca).isDir()) {
+        if (tworzFoldery && folder && jaki != Wpis::Folder) {
             if (!UtworzFoldery(biezaca))
                 throw Blad(NumerBledu::BladDostepu, OpisBledu(NumerBledu::BladDostepu), biezaca);
         }
@@ -65,8 +83,15 @@ Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
 
 QString Sciezka::nazwa() const { return QFileInfo(pelna_).fileName(); }
 QString Sciezka::folder() const { return QFileInfo(pelna_).absolutePath(); }
-bool Sciezka::istniejePlik() const { return QFileInfo(pelna_).isFile(); }
-bool Sciezka::istniejeFolder() const { return QFileInfo(pelna_).isDir(); }
+bool Sciezka::istniejePlik() const { return JakiWpis(pelna_) == Wpis::Plik; }
+bool Sciezka::istniejeFolder() const { return JakiWpis(pelna_) == Wpis::Folder; }
+bool Sciezka::istniejeJegoFolder() const {
+    // (a name without a folder is in the working one, as QFileInfo takes it; no name has none)
+    if (pelna_.isEmpty()) return false;
+    const qsizetype ukosnik = pelna_.lastIndexOf(u'/');
+    if (ukosnik < 0) return JakiWpis(QStringLiteral(".")) == Wpis::Folder;
+    return JakiWpis(ukosnik == 0 ? QStringLiteral("/") : pelna_.first(ukosnik)) == Wpis::Folder;
+}
 Sciezka Sciezka::pod(QStringView systemowa) const { return ZnajdzSciezke(pelna_, systemowa); }
 
 Sciezka ZnajdzSciezke(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 0); }

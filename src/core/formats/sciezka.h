@@ -21,6 +21,7 @@ public:
     bool pusta() const { return pelna_.isEmpty(); }
     bool istniejePlik() const;
     bool istniejeFolder() const;
+    bool istniejeJegoFolder() const;  // the folder that holds it exists
 
     // A path under this one, resolved like ZnajdzSciezke.
     Sciezka pod(QStringView systemowa) const;

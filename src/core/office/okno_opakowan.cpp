@@ -192,11 +192,17 @@ bool UstawZestawienie(StanOpakowan& s, CzytaniePoKawalku& plik, const std::funct
     std::vector<WierszZestawieniaOpakowan> wiersze;
     if (biegi.size() == 1) wiersze = std::move(biegi.front().wiersze);
     else {
-        std::size_t n = 0;
-        for (const Wiersze& b : biegi) n += b.wiersze.size();
-        wiersze.reserve(n);
-        for (Wiersze& b : biegi)
-            wiersze.insert(wiersze.end(), std::make_move_iterator(b.wiersze.begin()), std::make_move_iterator(b.wiersze.end()));
+        std::vector<std::size_t> od(biegi.size() + 1, 0);
+        for (std::size_t b = 0; b < biegi.size(); ++b) od[b + 1] = od[b] + biegi[b].wiersze.size();
+        wiersze.resize(od.back());
+        // Moved into place on the threads, each run's rows let go by the thread that moves them: the calling thread
+        // alone took about a tenth of the opening for the rows the runs had made on other cores.
+        NaWatkach(biegi.size(), 1, [&](std::size_t pierwszy, std::size_t ostatni) {
+            for (std::size_t b = pierwszy; b < ostatni; ++b) {
+                std::move(biegi[b].wiersze.begin(), biegi[b].wiersze.end(), wiersze.begin() + static_cast<std::ptrdiff_t>(od[b]));
+                biegi[b].wiersze = {};
+            }
+        });
     }
     if (ZacznijZestawienie(s, naglowek, dialogs)) {
         s.zestawienie = std::move(wiersze);

@@ -109,17 +109,62 @@ private:
 constexpr qsizetype kBajtowBiegu = qsizetype{1} << 18;
 
 namespace detail {
-// A run of a pass over a ledger's reports: the caller's Bieg, and the pass over the reports of its reader.
+// The passes over reports a thread keeps between its runs: a pass holds batches of some tens of kilobytes, and making
+// one for each run and letting the runs' passes go on the calling thread afterwards (memory of another thread's
+// heap) took that thread about two microseconds a run. One is taken for the items it reads, and given back, let go of
+// its bytes (PrzegladRaportowOpakowan::zwolnij), to the thread that gives it back.
+class PrzegladyWatku {
+public:
+    static std::unique_ptr<PrzegladRaportowOpakowan> wez(const std::vector<int>& pozycjeLinii) {
+        std::vector<std::unique_ptr<PrzegladRaportowOpakowan>>& w = wolne();
+        for (auto it = w.begin(); it != w.end(); ++it)
+            if ((*it)->pozycje() == pozycjeLinii) {
+                std::unique_ptr<PrzegladRaportowOpakowan> p = std::move(*it);
+                w.erase(it);
+                return p;
+            }
+        return std::make_unique<PrzegladRaportowOpakowan>(pozycjeLinii);
+    }
+    static void oddaj(std::unique_ptr<PrzegladRaportowOpakowan> p) {
+        std::vector<std::unique_ptr<PrzegladRaportowOpakowan>>& w = wolne();
+        if (w.size() >= kNajwiecej) return;  // (let go here)
+        p->zwolnij();
+        w.push_back(std::move(p));
+    }
+
+private:
+    static constexpr std::size_t kNajwiecej = 2;
+    static std::vector<std::unique_ptr<PrzegladRaportowOpakowan>>& wolne() {
+        thread_local std::vector<std::unique_ptr<PrzegladRaportowOpakowan>> w;
+        return w;
+    }
+};
+
+// A run of a pass over a ledger's reports: the caller's Bieg, and the pass over the reports of its reader, given back
+// to its thread's passes when the run is over (poBiegu, on the run's thread) or the run goes.
 template <class Bieg>
 struct BiegRaportow {
     Bieg bieg;
     std::unique_ptr<PrzegladRaportowOpakowan> przeglad;  // (the pass moves its runs' results)
+
+    BiegRaportow() = default;
+    BiegRaportow(BiegRaportow&&) noexcept = default;
+    BiegRaportow& operator=(BiegRaportow&& b) noexcept {
+        poBiegu();
+        bieg = std::move(b.bieg);
+        przeglad = std::move(b.przeglad);
+        return *this;
+    }
+    ~BiegRaportow() { poBiegu(); }
+    void poBiegu() {
+        if (przeglad) PrzegladyWatku::oddaj(std::move(przeglad));
+    }
 };
 // The report at the run's reader handed to `raport` as a group of PrzejdzGrupyWBiegach; false when it does not read
 // whole.
 template <class Bieg, class Raport>
 bool RaportBiegu(BiegRaportow<Bieg>& b, CzytnikPozycji& c, const std::vector<int>& pozycjeLinii, Raport& raport) {
-    if (!b.przeglad) b.przeglad = std::make_unique<PrzegladRaportowOpakowan>(pozycjeLinii);
+    if (!b.przeglad) b.przeglad = PrzegladyWatku::wez(pozycjeLinii);
     WidokRaportuOpakowan r;
     if (!b.przeglad->nastepny(c, r)) return false;
     raport(b.bieg, r);

@@ -103,6 +103,12 @@ bool PrzegladRaportowOpakowan::nastepny(CzytnikPozycji& czytnik, WidokRaportuOpa
     return true;
 }
 
+void PrzegladRaportowOpakowan::zwolnij() {
+    przeglad_.zwolnij();
+    r_ = RaportOpakowan();
+    widoki_.clear();
+}
+
 bool PoczatekRaportuOpakowan(QByteArrayView bajty, qsizetype p) {
     if (p < 1 || p >= bajty.size() || bajty[p - 1] != '\n') return false;
     const char* d = bajty.data();

@@ -112,6 +112,10 @@ public:
     // The report from the reader's place on (not at the end of its bytes) into `raport`; false when it does not
     // read whole.
     bool nastepny(CzytnikPozycji& czytnik, WidokRaportuOpakowan& raport);
+    const std::vector<int>& pozycje() const { return pozycje_; }
+    // The report read last let go, with every view and item of the bytes it was read from: the pass is ready for
+    // another reader.
+    void zwolnij();
 
 private:
     std::vector<int> pozycje_;

@@ -5,6 +5,8 @@
 #include "support/folder_testowy.h"
 #include "support/krotkie_oczekiwanie.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 TEST(Sciezka, WielkoscLiterNieMaZnaczenia) {
@@ -30,6 +32,51 @@ TEST(Sciezka, FolderPlikowJakZnajdzSciezke) {
              {QStringLiteral("UD01-03-2024.dta"), QStringLiteral("UD02-03-2024.dta"), QStringLiteral("UD03-03-2024.dta")})
             EXPECT_EQ(pliki.plik(nazwa), ZnajdzSciezke(f.sciezka(), folder + u'\\' + nazwa))
                 << folder.toStdString() << ' ' << nazwa.toStdString();
+    }
+}
+
+// What stands under a path as the resolver and the hold of a file look at it: links followed, a dangling link and a
+// missing name nothing, the folder of a name with none in it the working one, of no name none.
+TEST(Sciezka, CoStoiPodSciezka) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("dane\\plik.dta"), QStringLiteral("x"));
+    const QString d = f.sciezka() + QStringLiteral("/dane");
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("/plik.dta"), d + QStringLiteral("/lacze.dta")));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("/brak.dta"), d + QStringLiteral("/zerwane.dta")));
+    ASSERT_TRUE(QFile::link(d, f.sciezka() + QStringLiteral("/lacze")));
+    const struct {
+        QString sciezka;
+        bool plik, folder, jegoFolder;
+    } przypadki[] = {
+        {d + QStringLiteral("/plik.dta"), true, false, true},
+        {d + QStringLiteral("/lacze.dta"), true, false, true},
+        {d + QStringLiteral("/zerwane.dta"), false, false, true},
+        {d + QStringLiteral("/brak.dta"), false, false, true},
+        {d + QStringLiteral("/brak/x.dta"), false, false, false},
+        {d + QStringLiteral("/plik.dta/x.dta"), false, false, false},
+        {d, false, true, true},
+        {f.sciezka() + QStringLiteral("/lacze"), false, true, true},
+        {f.sciezka() + QStringLiteral("/lacze/plik.dta"), true, false, true},
+        {QStringLiteral("/"), false, true, true},
+        {QStringLiteral("/x.dta"), false, false, true},
+        {QStringLiteral("nazwa-bez-folderu.dta"), false, false, true},
+        {QString(), false, false, false},
+    };
+    for (const auto& p : przypadki) {
+        const Sciezka s(p.sciezka);
+        EXPECT_EQ(s.istniejePlik(), p.plik) << p.sciezka.toStdString();
+        EXPECT_EQ(s.istniejeFolder(), p.folder) << p.sciezka.toStdString();
+        EXPECT_EQ(s.istniejeJegoFolder(), p.jegoFolder) << p.sciezka.toStdString();
+        // as QFileInfo tells it
+        EXPECT_EQ(s.istniejePlik(), QFileInfo(p.sciezka).isFile()) << p.sciezka.toStdString();
+        EXPECT_EQ(s.istniejeFolder(), QFileInfo(p.sciezka).isDir()) << p.sciezka.toStdString();
+    }
+    // a file where a folder of the path should be made stops the making with the error of access
+    try {
+        ZnajdzSciezkeTworzac(f.sciezka(), u"dane\\plik.dta\\x.dta");
+        ADD_FAILURE() << "a folder made over a file";
+    } catch (const Blad& b) {
+        EXPECT_EQ(b.numer(), NumerBledu::BladDostepu);
     }
 }
 
