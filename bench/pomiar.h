@@ -1,5 +1,6 @@
 #pragma once
 // The yardsticks of the benchmarks: the mean time of a piece of work done a few times.
+#include "core/common/pamiec.h"
 #include "core/formats/plik_danych.h"
 
 #include <QByteArray>
@@ -11,6 +12,9 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+
+// The benchmarks run under the heap's rule of the program, whose main sets it at its start.
+inline const bool kPamiecProgramu = (UstawPamiecProcesu(), true);
 
 template <class Praca>
 double Sredni(int razy, Praca praca) {

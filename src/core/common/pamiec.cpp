@@ -1,6 +1,7 @@
 #include "core/common/pamiec.h"
 
 #include <cstdint>
+#include <malloc.h>
 #include <sys/mman.h>
 
 void ZarezerwujDuzyBufor(QByteArray& bufor, qsizetype bajtow) {
@@ -13,4 +14,10 @@ void ZarezerwujDuzyBufor(QByteArray& bufor, qsizetype bajtow) {
     const std::uintptr_t doBajtu = (poczatek + static_cast<std::uintptr_t>(bufor.capacity())) & ~(kDuzaStrona - 1);
     if (doBajtu > od) (void)::madvise(reinterpret_cast<void*>(od), doBajtu - od, MADV_HUGEPAGE);
 #endif
+}
+
+void UstawPamiecProcesu() {
+    // (either call, made by hand, also stops the system moving the other)
+    (void)::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    (void)::mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }

@@ -180,8 +180,9 @@ int PrzejdzGrupyWBiegach(const CzytnikPozycji& czytnik, qsizetype bajtowBiegu, P
 // before the reader's place read already): the bytes from there are cut into pieces of `bajtowBiegu`, and each run
 // reads its own piece from the file and goes through its groups while they are in its core's cache, its reader
 // ending at the piece's last line start; the group it leaves there (or one before it that did not read whole or
-// threw, whose run must leave its Bieg as it was before the group) is read on the calling thread once every piece is
-// in. Where the bytes could not be read (a read error, a file cut shorter meanwhile), BiegNieprzeczytany is thrown
+// threw, whose run must leave its Bieg as it was before the group) is read again by the run over the pieces after it
+// that are in already, and on the calling thread once every piece is in when those do not hold it. Where the bytes
+// could not be read (a read error, a file cut shorter meanwhile), BiegNieprzeczytany is thrown
 // with the read's exception once the runs are done, before any run is taken up.
 template <class Bieg, class Poczatek, class Grupa, class Zbierz>
 int PrzejdzGrupyCzytanychWBiegach(const CzytaniePoKawalku& plik, const CzytnikPozycji& czytnik, qsizetype bajtowBiegu,

@@ -82,15 +82,15 @@ PozycjaRaportuOpakowan PozycjaZLinii(const LiniaRaportuOpakowan& l, int lp, cons
 // (the text of a longer item is made each time).
 class TekstyDat {
 public:
-    static QString Tekst(const WidokPozycji& data) {
+    static DataWiersza Data(const WidokPozycji& data) {
         thread_local TekstyDat teksty;
-        return teksty.tekst(data);
+        const QByteArrayView surowe = data.surowe();
+        if (surowe.size() > kBajtow) return DataWiersza(data.tekst());
+        return DataWiersza(teksty.tekst(data, surowe));
     }
 
 private:
-    QString tekst(const WidokPozycji& data) {
-        const QByteArrayView surowe = data.surowe();
-        if (surowe.size() > kBajtow) return data.tekst();
+    const QString& tekst(const WidokPozycji& data, QByteArrayView surowe) {
         Dzien& d = dni_[qHash(surowe) % kDni];
         if (d.tekst.isNull() || !RowneBajty(QByteArrayView(d.bajty, d.dlugosc), surowe)) {
             std::copy_n(surowe.data(), surowe.size(), d.bajty);
@@ -113,7 +113,7 @@ private:
 WierszZestawieniaOpakowan WierszZRaportu(const WidokRaportuOpakowan& r, CenaPoprzednia& cena) {
     WierszZestawieniaOpakowan w;
     w.numer = Calkowita(r.naglowek[0], Zaokraglenie::OdZera);
-    w.data = TekstyDat::Tekst(r.linii == 0 ? r.naglowek[1] : r.linia(r.linii - 1)[DataZ]);
+    w.data = TekstyDat::Data(r.linii == 0 ? r.naglowek[1] : r.linia(r.linii - 1)[DataZ]);
     w.pozycji = r.linii;
     // only the figures of the lines, read off their items
     for (int i = 0; i < r.linii; ++i) {
@@ -243,6 +243,24 @@ QString Tymczasowy(const StanOpakowan& s) {
 
 }  // namespace
 
+DataWiersza::DataWiersza(QStringView tekst) {
+    if (tekst.size() > kZnakow) {
+        dluga_ = std::make_unique<QString>(tekst.toString());
+        return;
+    }
+    std::copy(tekst.utf16(), tekst.utf16() + tekst.size(), znaki_);
+    dlugosc_ = static_cast<std::uint8_t>(tekst.size());
+}
+DataWiersza::DataWiersza(const DataWiersza& d)
+    : dlugosc_(d.dlugosc_), dluga_(d.dluga_ ? std::make_unique<QString>(*d.dluga_) : nullptr) {
+    std::copy(std::begin(d.znaki_), std::end(d.znaki_), znaki_);
+}
+DataWiersza& DataWiersza::operator=(const DataWiersza& d) {
+    if (this != &d) *this = DataWiersza(d);
+    return *this;
+}
+QString DataWiersza::tekst() const { return dluga_ ? *dluga_ : QString(reinterpret_cast<const QChar*>(znaki_), dlugosc_); }
+
 std::int64_t LiniaRaportuOpakowan::wartoscP() const { return Grosze(static_cast<double>(iloscP) * Cena(cena)); }
 std::int64_t LiniaRaportuOpakowan::wartoscW() const { return Grosze(static_cast<double>(iloscW) * Cena(cena)); }
 
@@ -296,7 +314,7 @@ QStringList SumyRaportuOpakowan(const StanOpakowan& s) {
 }
 
 QStringList KomorkiZestawieniaOpakowan(const WierszZestawieniaOpakowan& w, int wiersz) {
-    return {QString::number(wiersz),           QString::number(w.numer),         w.data,
+    return {QString::number(wiersz),           QString::number(w.numer),         w.data.tekst(),
             QString::number(w.sumy.iloscP),    TekstOpakowan(w.sumy.wartoscP),   QString::number(w.sumy.iloscW),
             TekstOpakowan(w.sumy.wartoscW),    TekstOpakowan(w.sumy.wartoscP - w.sumy.wartoscW),
             TekstOpakowan(w.sumy.kaucja),      QString::number(w.pozycji),

@@ -85,6 +85,28 @@ QStringList Teksty(const StanOpakowan& s) {
 
 // ---- files and the opening
 
+// The statement row's date: the last line's date item, or the report head's for a report without lines, as the item's
+// text, of any length or letters; and the same in a copy of the window's state.
+TEST(OtwarcieOpakowan, DataWierszaJakTekstPozycji) {
+    const QString linia = QStringLiteral("1,\"Skrzynka\",\"SK\",\"2,50\",1,0,0,\"szt\",\"%1\",\"NieRozliczono\",\"\"\n");
+    const QString zestawienie = kGlowa + QStringLiteral("1,\"02-03-2024\",1,\"NieRozlicz\"\n") + linia.arg(u"03-03-2024") +
+                                QStringLiteral("2,\"04-03-2024\",0,\"NieRozlicz\"\n") +
+                                QStringLiteral("3,\"05-03-2024\",1,\"NieRozlicz\"\n") + linia.arg(u"środa 6 marca 2024 r.") +
+                                QStringLiteral("4,\"07-03-2024\",1,\"NieRozlicz\"\n") + linia.arg(u"") +
+                                QStringLiteral("5,\"08-03-2024\",1,\"NieRozlicz\"\n") + linia.arg(u"łódź 12345");
+    Opakowania o(zestawienie);
+    const StanOpakowan s = o.otworz();
+    const StanOpakowan kopia = s;
+    const QStringList daty = {QStringLiteral("03-03-2024"), QStringLiteral("04-03-2024"),
+                              QStringLiteral("środa 6 marca 2024 r."), QString(), QStringLiteral("łódź 12345")};
+    ASSERT_EQ(s.zestawienie.size(), static_cast<std::size_t>(daty.size()));
+    for (qsizetype i = 0; i < daty.size(); ++i) {
+        const auto w = static_cast<std::size_t>(i);
+        EXPECT_EQ(KomorkiZestawieniaOpakowan(s.zestawienie[w], 1).at(2), daty[i]) << i;
+        EXPECT_EQ(KomorkiZestawieniaOpakowan(kopia.zestawienie[w], 1).at(2), daty[i]) << i;
+    }
+}
+
 TEST(PlikOpakowan, CzytaIZapisujeBajtWBajt) {
     Opakowania o;
     const QByteArray dane = o.folder.czytajBajty(kPlik);
