@@ -41,8 +41,7 @@ inline void ZapiszPlikTestowyNaDysku(const QString& sciezka, const QByteArray& b
 }
 
 // What the benchmarks before wrote put on the disk before a save and its yardstick are timed: the system keeps
-// written bytes in memory for minutes and writes them out meanwhile, and a save timed after the archives and the
-// packages took up to two thirds longer against its copy than when run alone.
+// written bytes in memory for minutes, and a flush timed meanwhile could wait for theirs.
 inline void ZapisaneNaDysku() { ::sync(); }
 
 // The resident memory of the process in bytes, now (VmRSS) or at its peak since the last ZerujSzczyt (VmHWM).

@@ -12,5 +12,5 @@ void ZarezerwujDuzyBufor(QByteArray& bufor, qsizetype bajtow);
 // is taken from the heap rather than mapped for itself, and up to 256 MB freed at the top of a heap are kept for the
 // next such buffer rather than given back to the system at once. The system's own rule moves both with what the
 // process has freed: after a year's books had been read on the threads, a month's save took half as long again on
-// its calling thread (59 ms against 38), its buffers taken from a heap given back and mapped anew page by page.
+// its calling thread (59 ms against 38), the difference all in the heap's work.
 void UstawPamiecProcesu();

@@ -58,7 +58,6 @@ public:
     DataWiersza& operator=(const DataWiersza& d);
     DataWiersza(DataWiersza&&) noexcept = default;
     DataWiersza& operator=(DataWiersza&&) noexcept = default;
-    ~DataWiersza() = default;
 
     QString tekst() const;
 

@@ -149,12 +149,7 @@ struct BiegRaportow {
 
     BiegRaportow() = default;
     BiegRaportow(BiegRaportow&&) noexcept = default;
-    BiegRaportow& operator=(BiegRaportow&& b) noexcept {
-        poBiegu();
-        bieg = std::move(b.bieg);
-        przeglad = std::move(b.przeglad);
-        return *this;
-    }
+    BiegRaportow& operator=(BiegRaportow&&) noexcept = default;
     ~BiegRaportow() { poBiegu(); }
     void poBiegu() {
         if (przeglad) PrzegladyWatku::oddaj(std::move(przeglad));
