@@ -71,8 +71,6 @@ QGroupBox* frmKsiegaPR::zbudujFormularz() {
     cmbFirma = Combo(ramka, "cmbFirma", {}, PodpowiedzFirmyPoczatkowa.toString());
     firmy_ = new ModelNazwFirm(this);
     cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
-    // No completion from the list: a short name typed for the Enter search stays as it is typed.
-    cmbFirma->setCompleter(nullptr);
     cmbFirma->setEditText(PodpowiedzFirmyPoczatkowa.toString());
     cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
     cmbFirma->setMinimumWidth(300);

@@ -1,6 +1,7 @@
 #pragma once
 // Making a control with the system's control name as its objectName and its caption.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,15 +22,26 @@
 #include <utility>
 #include <vector>
 
+// Keeps `lista` from completing what a person types into it, now and whenever it is made editable: Qt gives the
+// line edit of every editable combo box a completer that lengthens a typed text to the first entry it begins
+// ("Przelew" to "Przelew 3 dni"), and the box would then hold, and its handlers read, a text nobody typed.
+// Picking an entry from the list still fills the box.
+void BezDopelniania(QComboBox* lista);
+
 template <class T>
-T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
+T* Kontrolka(QWidget* rodzic, const QString& nazwa, const QString& tekst = {}) {
     auto* k = new T(rodzic);
-    k->setObjectName(QString::fromUtf8(nazwa));
+    k->setObjectName(nazwa);
+    if constexpr (std::is_base_of_v<QComboBox, T>) BezDopelniania(k);
     if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_base_of_v<QLabel, T> ||
                   std::is_base_of_v<QLineEdit, T>)
         if (!tekst.isNull()) k->setText(tekst);
     if constexpr (std::is_base_of_v<QGroupBox, T>) k->setTitle(tekst);
     return k;
+}
+template <class T>
+T* Kontrolka(QWidget* rodzic, const char* nazwa, const QString& tekst = {}) {
+    return Kontrolka<T>(rodzic, QString::fromUtf8(nazwa), tekst);
 }
 
 // Each button's click runs its handler of the window `okno`.

@@ -3,6 +3,7 @@
 
 #include "core/common/app_state.h"
 #include "core/exchange/rozpakowanie_paczki.h"
+#include "ui/common/kontrolki.h"
 #include "ui/common/praca_w_tle.h"
 
 #include <QComboBox>
@@ -41,14 +42,6 @@ public:
     bool Wykonuje() const override { return false; }
     void Anuluj() override {}
 };
-
-template <class T>
-T* Kontrolka(QWidget* rodzic, const QString& nazwa, const QString& tekst = {}) {
-    auto* k = new T(rodzic);
-    k->setObjectName(nazwa);
-    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_same_v<T, QLabel>) k->setText(tekst);
-    return k;
-}
 
 }  // namespace
 

@@ -23,15 +23,6 @@
 
 namespace {
 
-template <class T>
-T* Kontrolka(QWidget* rodzic, const QString& nazwa, const QString& tekst = {}) {
-    auto* k = new T(rodzic);
-    k->setObjectName(nazwa);
-    if constexpr (std::is_base_of_v<QAbstractButton, T> || std::is_base_of_v<QLabel, T>)
-        if (!tekst.isNull()) k->setText(tekst);
-    return k;
-}
-
 Item T(const QLineEdit* pole) { return Item::Tekst(pole->text()); }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/firm/frm_obsluga.h"
+#include "ui/common/kontrolki.h"
 #include "ui/common/podpisy.h"
 
 #include "core/firm/obsluga.h"
@@ -9,16 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-template <class T>
-T* Kontrolka(QWidget* rodzic, const QString& nazwa, const QString& tekst = {}) {
-    auto* k = new T(rodzic);
-    k->setObjectName(nazwa);
-    if constexpr (std::is_base_of_v<QAbstractButton, T>) k->setText(tekst);
-    return k;
-}
-}  // namespace
 
 frmObsluga::frmObsluga(AppState& stan, Uslugi& uslugi, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), uslugi_(uslugi) {

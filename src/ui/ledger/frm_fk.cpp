@@ -217,8 +217,6 @@ QGroupBox* frmFK::zbudujRamke() {
     cmbFirma = Combo(Frame1, "cmbFirma", {});
     firmy_ = new ModelNazwFirm(this);
     cmbFirma->setModel(firmy_);  // a customer file of many thousands fills it at once
-    // No completion from the list: a short name typed for the Enter search stays as it is typed.
-    cmbFirma->setCompleter(nullptr);
     cmbFirma->setEditText(f_.cmbFirma);
     cmbFirma->setToolTip(QStringLiteral("Poberanie danych z baz klientów i kontrahentów"));
     cmbFirma->setMinimumWidth(300);

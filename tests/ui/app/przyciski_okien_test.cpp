@@ -1,6 +1,6 @@
 // Every window of the window registry as the program registers it, opened on the demo program folder: each
-// button it shows and lets a person press does something when pressed, and each label that shows a text is
-// read by a screen reader as that text.
+// button it shows and lets a person press does something when pressed, each label that shows a text is read by
+// a screen reader as that text, and no combo box it shows completes what a person types into it.
 #include "core/common/app_state.h"
 #include "support/korekta_wz_testowa.h"
 #include "support/ui/okno_glowne_testowe.h"
@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -98,9 +99,17 @@ QStringList CzytaneInaczej(QWidget* okno, const QString& nazwa) {
     return inaczej;
 }
 
+// The shown combo boxes of `okno` that would lengthen a typed text from their list, "window.box".
+QStringList ZDopelnianiem(QWidget* okno, const QString& nazwa) {
+    QStringList z;
+    for (QComboBox* c : okno->findChildren<QComboBox*>())
+        if (c->isVisibleTo(okno) && c->completer()) z << nazwa + u'.' + c->objectName();
+    return z;
+}
+
 }  // namespace
 
-TEST(OknaRejestru, KazdyPokazanyPrzyciskMaObslugeAEtykietaCzytaSwojTekst) {
+TEST(OknaRejestru, KazdyPokazanyPrzyciskMaObslugeEtykietaCzytaSwojTekstAListaNieDopelnia) {
     OknoGlowneTestowe p;
     p.uslugi.sejf = &p.sejf;
     ASSERT_TRUE(p.uruchom());
@@ -108,6 +117,7 @@ TEST(OknaRejestru, KazdyPokazanyPrzyciskMaObslugeAEtykietaCzytaSwojTekst) {
     Czekaj();
     QStringList bez = BezObslugi(p.okno.get(), QStringLiteral("frmTorvan"));
     QStringList inaczej = CzytaneInaczej(p.okno.get(), QStringLiteral("frmTorvan"));
+    QStringList dopelniane = ZDopelnianiem(p.okno.get(), QStringLiteral("frmTorvan"));
     QStringList nieotwarte;
     RejestrOkien& okna = p.okno->okna();
     const QStringList nazwy = okna.nazwy();
@@ -123,6 +133,9 @@ TEST(OknaRejestru, KazdyPokazanyPrzyciskMaObslugeAEtykietaCzytaSwojTekst) {
         }
         bez << BezObslugi(w, nazwa);
         inaczej << CzytaneInaczej(w, nazwa);
+        // The windows it shows beside itself too.
+        for (QWidget* otwarte : QApplication::topLevelWidgets())
+            if (otwarte != p.okno.get() && otwarte->isVisible()) dopelniane << ZDopelnianiem(otwarte, nazwa + u'>' + otwarte->objectName());
         // Closed again, whatever it asks on the way, so that the next window opens as from the menu.
         for (QWidget* otwarte : QApplication::topLevelWidgets())
             if (otwarte != p.okno.get() && otwarte->isVisible()) otwarte->close();
@@ -130,5 +143,6 @@ TEST(OknaRejestru, KazdyPokazanyPrzyciskMaObslugeAEtykietaCzytaSwojTekst) {
     }
     EXPECT_EQ(bez.join(u'\n').toStdString(), "");
     EXPECT_EQ(inaczej.join(u'\n').toStdString(), "");
+    EXPECT_EQ(dopelniane.join(u'\n').toStdString(), "");
     EXPECT_EQ(nieotwarte.join(u'\n').toStdString(), kNieOtwarte.join(u'\n').toStdString());
 }

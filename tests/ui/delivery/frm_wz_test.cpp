@@ -249,6 +249,37 @@ TEST(frmWZ, EnterWPlatnosciPoWpisaniuLubWyborzeZListy) {
     }
 }
 
+// A payment form typed into its box stays as typed, also one that begins an entry of the list ("Przelew" begins
+// "Przelew 3 dni", "Przelew 1" begins "Przelew 14 dni"): Enter takes the days of the typed text, and the save from
+// its button writes the text as typed.
+TEST(frmWZ, PlatnoscWpisanaZostajeJakWpisana) {
+    const struct {
+        const char* forma;
+        const char* dni;
+        const char* termin;
+    } przypadki[] = {{"Przelew", "0", "14-03-2025"}, {"Przelew 1", "1", "15-03-2025"}};
+    for (const auto& p : przypadki) {
+        const QString forma = QString::fromUtf8(p.forma);
+        OknoWz s;
+        auto o = s.otworz();
+        auto* platnosc = Znajdz<QComboBox>(*o, "CmbSposobPlatnosci");
+        WpiszWPole(platnosc, forma);
+        EXPECT_EQ(platnosc->currentText(), forma);
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(platnosc->currentText(), forma);
+        EXPECT_EQ(Pole(*o, "txtTerminPlatnosci"), QString::fromUtf8(p.termin)) << p.forma;
+        EXPECT_EQ(Etykieta(*o, "lbIloscDni"), QString::fromUtf8(p.dni)) << p.forma;
+        ZrzutEkranu(QStringLiteral("frmWZ_wpisana_") + QString(forma).replace(u' ', u'_'));
+        Pobierz(s, *o, 0, QStringLiteral("1"));
+        KliknijPrzycisk(o.get(), "CmdZapiszWz");
+        ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Wz zapisana "))) << s.dialogi.komunikaty().join('|').toStdString();
+        const OdczytWz wz = CzytajWz(s.folder.plik(QStringLiteral("FIRMA\\WZ\\Wz250300012.dat")));
+        const PlatnoscITermin zapisana = PlatnoscITermin::Rozpakuj(wz.faktura.naglowek.PlatnoscITermin.tekst());
+        EXPECT_EQ(zapisana.forma, forma);
+        EXPECT_EQ(zapisana.termin, QString::fromUtf8(p.termin)) << p.forma;
+    }
+}
+
 TEST(frmWZ, PobranieTowaruDoLinii) {
     const struct {
         const char* opis;

@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/documents/plik_zamowienia.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
 #include "support/zamowienie_testowe.h"
@@ -270,6 +271,38 @@ TEST(frmZamowienia, EnterWPlatnosciPoWpisaniuLubWyborzeZListy) {
         ZrzutEkranu(zListy ? QStringLiteral("frmZamowienia_platnosc_z_listy") : QStringLiteral("frmZamowienia_platnosc"));
         EXPECT_EQ(QApplication::focusWidget(), Znajdz<QLineEdit>(o, "txtTerminPlatnosci"));
         EXPECT_TRUE(s.dialogi.komunikaty().isEmpty()) << s.dialogi.komunikaty().join('|').toStdString();
+    }
+}
+
+// A payment form typed into its box stays as typed, also one that begins an entry of the list ("Przelew" begins
+// "Przelew 3 dni", "Przelew 1" begins "Przelew 14 dni"): Enter takes the days of the typed text, and the save from
+// its button writes the text as typed.
+TEST(frmZamowienia, PlatnoscWpisanaZostajeJakWpisana) {
+    const struct {
+        const char* forma;
+        const char* termin;
+    } przypadki[] = {{"Przelew", "05-03-2024"}, {"Przelew 1", "06-03-2024"}};
+    for (const auto& p : przypadki) {
+        const QString forma = QString::fromUtf8(p.forma);
+        Srodowisko s;
+        frmZamowienia* o = s.otworz();
+        ASSERT_NE(o, nullptr);
+        WybierzZListy(Znajdz<QComboBox>(o, "cmbWalutaKl"), QStringLiteral("PLN"));  // NOWAK's EUR would ask for a rate
+        auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+        WpiszWPole(platnosc, forma);
+        EXPECT_EQ(platnosc->currentText(), forma);
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(platnosc->currentText(), forma);
+        EXPECT_EQ(Tekst(o, "txtTerminPlatnosci"), QString::fromUtf8(p.termin)) << p.forma;
+        ZrzutEkranu(QStringLiteral("frmZamowienia_wpisana_") + QString(forma).replace(u' ', u'_'));
+        s.dialogi.wpisz("2");
+        KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
+        KliknijPrzycisk(o, "CmdZapiszFakture");
+        EXPECT_TRUE(Znajdz<QPushButton>(o, "CmdZapiszFakture")->isHidden()) << s.dialogi.komunikaty().join(u'|').toStdString();
+        const PlikZamowienia z = CzytajZamowienie(s.folder.plik("FIRMA\\ZamowieniaS\\Zs240300017.dat")).faktura;
+        const PlatnoscITermin zapisana = PlatnoscITermin::Rozpakuj(z.naglowek.PlatnoscITermin.tekst());
+        EXPECT_EQ(zapisana.forma, forma);
+        EXPECT_EQ(zapisana.termin, QString::fromUtf8(p.termin)) << p.forma;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/common/app_state.h"
+#include "core/documents/plik_faktury.h"
 #include "core/records/towar.h"
 #include "core/sales/lista_faktury.h"
 #include "support/klienci_testowi.h"
@@ -341,6 +342,45 @@ TEST(frmFakturaSprzedazy, EnterWPlatnosciPoWpisaniuLubWyborzeZListy) {
         EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral(" 14")) << zListy;  // with its blank
         ZrzutEkranu(zListy ? QStringLiteral("frmFakturaSprzedazy_platnosc_z_listy") : QStringLiteral("frmFakturaSprzedazy_platnosc"));
         EXPECT_EQ(QApplication::focusWidget(), termin);
+    }
+}
+
+// A payment form typed into its box stays as typed, also one that begins an entry of the list ("Przelew" begins
+// "Przelew 3 dni", "Przelew 1" begins "Przelew 14 dni"): Enter takes the days of the typed text, and the save from
+// its button writes the text as typed.
+TEST(frmFakturaSprzedazy, PlatnoscWpisanaZostajeJakWpisana) {
+    const struct {
+        const char* forma;
+        const char* dni;
+        const char* termin;
+    } przypadki[] = {{"Przelew", " 0", "25-01-2024"}, {"Przelew 1", " 1", "26-01-2024"}};
+    for (const auto& p : przypadki) {
+        const QString forma = QString::fromUtf8(p.forma);
+        Srodowisko s;
+        struct Korekta : QWidget {};
+        s.okna.dodaj(QStringLiteral("frmKorektaRachunku"), [] { return new Korekta; });
+        s.folder.zapiszLubFolder(QStringLiteral("FIRMA\\utarg\\UD24-01-2024.dta"), QString());
+        frmFakturaSprzedazy* o = s.otworz();
+        ASSERT_NE(o, nullptr);
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtNazwisko"), QStringLiteral("KOWALSKI"));
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtPoczta"), QStringLiteral("Krakow"));
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtTelefon"), QStringLiteral("123456789"));  // a transfer asks for it
+        auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+        WpiszWPole(platnosc, forma);
+        EXPECT_EQ(platnosc->currentText(), forma);
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(platnosc->currentText(), forma);
+        EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QString::fromUtf8(p.termin)) << p.forma;
+        EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QString::fromUtf8(p.dni)) << p.forma;
+        ZrzutEkranu(QStringLiteral("frmFakturaSprzedazy_wpisana_") + QString(forma).replace(u' ', u'_'));
+        s.dialogi.wpisz(QStringLiteral("2"));
+        KliknijKomorke(o, "MSFlexGrid11", 0, L::Ilosc);
+        KliknijPrzycisk(o, "CmdZapiszFakture");
+        ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura zapisana "))) << s.dialogi.komunikaty().join(u'|').toStdString();
+        const PlikFaktury f = CzytajFakture(s.folder.plik(QStringLiteral("FIRMA\\Rachunki\\Fs240100001.dat"))).faktura;
+        const PlatnoscITermin zapisana = PlatnoscITermin::Rozpakuj(f.naglowek.PlatnoscITermin.tekst());
+        EXPECT_EQ(zapisana.forma, forma);
+        EXPECT_EQ(zapisana.termin, QString::fromUtf8(p.termin)) << p.forma;
     }
 }
 

@@ -98,6 +98,41 @@ TEST(frmFakturaUslugowa, OtwarcieWpisLiniiIZapis) {
     EXPECT_EQ(f.naglowek.NrRekorduKlienta.surowe(), "1");
 }
 
+// A payment form typed into its box stays as typed, also one that begins an entry of the list ("Kar" begins
+// "Karta ", "Przelew 1" begins "Przelew"): Enter moves on to the due date, which the form does not change, and the
+// save from its button writes the text as typed.
+TEST(frmFakturaUslugowa, PlatnoscWpisanaZostajeJakWpisana) {
+    for (const char* wpisana : {"Kar", "Przelew", "Przelew 1"}) {
+        const QString forma = QString::fromUtf8(wpisana);
+        Srodowisko s;
+        OknaFakturyUslugowej okna;
+        okna.pokazKorekteRachunku = [] {};
+        auto* o = new frmFakturaUslugowa(s.stan, s.uslugi, {QStringLiteral("7"), QString()}, okna);
+        o->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<frmFakturaUslugowa> okno(o);
+        WybierzZListy(Znajdz<QComboBox>(o, "cmbWalutaKl"), QStringLiteral("PLN"));  // NOWAK's EUR would ask for a rate
+        auto* platnosc = Znajdz<QComboBox>(o, "CmbSposobPlatnosci");
+        WpiszWPole(platnosc, forma);
+        EXPECT_EQ(platnosc->currentText(), forma);
+        Nacisnij(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Znajdz<QLineEdit>(o, "txtTerminPlatnosci")) << wpisana;
+        EXPECT_EQ(platnosc->currentText(), forma);
+        EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QStringLiteral("15-03-2024")) << wpisana;
+        ZrzutEkranu(QStringLiteral("frmFakturaUslugowa_wpisana_") + QString(forma).replace(u' ', u'_'));
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtCenaNettoSprzedazy"), QStringLiteral("200"));
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtVAT"), QStringLiteral("23"));
+        KliknijPrzycisk(o, "cmdDodajPozycje");
+        KliknijPrzycisk(o, "CmdZapiszFakture");
+        ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura zapisana "))) << s.dialogi.komunikaty().join(u'|').toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(okno.isNull());
+        const PlikFaktury f = CzytajFakture(s.folder.plik(QStringLiteral("FIRMA\\Rachunki\\Fs240300001.dat"))).faktura;
+        const PlatnoscITermin zapisana = PlatnoscITermin::Rozpakuj(f.naglowek.PlatnoscITermin.tekst());
+        EXPECT_EQ(zapisana.forma, forma);
+        EXPECT_EQ(zapisana.termin, QStringLiteral("15-03-2024")) << wpisana;
+    }
+}
+
 TEST(frmFakturaUslugowa, KoniecNicNieZapisuje) {
     Srodowisko s;
     auto* o = new frmFakturaUslugowa(s.stan, s.uslugi, {QStringLiteral("7"), QString()});
