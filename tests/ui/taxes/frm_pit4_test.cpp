@@ -233,6 +233,7 @@ TEST(frmPit4, DrukujZaSzerokaKwoteNieDrukuje) {
         ASSERT_NE(o, nullptr);
         Wpisz(o, {{p.pole, p.tekst}});
         KliknijPrzycisk(o, "CmdDrukujPIT4");
+        if (p.marginesMm == 0) ZrzutEkranu(QStringLiteral("pit4-bez-wydruku-%1").arg(p.pole));
         EXPECT_EQ(s.dialogi.komunikaty().value(2),
                   QStringLiteral("Wartość %1 nie mieści się na formularzu - wydruk nie został wykonany !")
                       .arg(QString::fromUtf8(p.liczba)))
