@@ -1,5 +1,6 @@
 #include "platform/qt_printer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -93,14 +94,8 @@ public:
     void Czcionka(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) override {
         if (blok_.zatrzymaj([=](Printer& p) { p.Czcionka(nazwa, rozmiar, pogrubiona, kursywa); })) return;
         Ostatnia() = {nazwa, rozmiar, pogrubiona, kursywa, podkreslona_};
-        const QString rodzina = CzcionkaDrukarki(nazwa);
-        czcionka_ = QFont(rodzina);
-        const bool stala = rodzina == CzcionkaDrukarki(QString()) || QFontDatabase::isFixedPitch(rodzina);
-        czcionka_.setPointSizeF((rozmiar > 0 ? rozmiar : 10) * (stala ? skalaStalej_ : 1.0));
-        czcionka_.setBold(pogrubiona);
-        czcionka_.setItalic(kursywa || nazwa.compare(QStringLiteral("Italic"), Qt::CaseInsensitive) == 0);
+        czcionka_ = Kroj(nazwa, rozmiar, pogrubiona, kursywa);
         czcionka_.setUnderline(podkreslona_);
-        czcionka_.setStyleHint(QFont::TypeWriter);
         if (malarz_.isActive()) malarz_.setFont(czcionka_);
     }
     void Podkreslenie(bool podkreslona) override {
@@ -112,16 +107,19 @@ public:
     }
     void Poziomo(bool poziomo) override {
         drukarka_.setPageOrientation(poziomo ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (formularz_) MarginesyDrukarki();
     }
-    // A form's lines place the text on its sheet: printed at the sizes they name, and no page is begun
-    // for them at the bottom of the printable area.
+    // A form's lines place the text on its sheet: on the whole area the printer can print, at the sizes they
+    // name, and no page is begun for them at the bottom of that area.
     void NaFormularzu() override {
         formularz_ = true;
         skalaStalej_ = 1;
+        MarginesyDrukarki();
         const OstatniaCzcionka c = Ostatnia();
         Czcionka(c.nazwa, c.rozmiar, c.pogrubiona, c.kursywa);
     }
     bool Przyjety() const override { return przyjety_; }
+    QString UcietaLiczba() const override { return ucieta_; }
     void Pozycja(double x, double y) override {
         if (blok_.zatrzymaj([x, y](Printer& p) { p.Pozycja(x, y); })) return;
         x_ = x;
@@ -135,6 +133,10 @@ public:
     double SzerokoscTekstu(const QString& tekst) const override {
         return NaTwipy(QFontMetricsF(czcionka_, const_cast<QPrinter*>(&drukarka_)).horizontalAdvance(tekst));
     }
+    double SzerokoscWCzcionce(const QString& tekst, const QString& nazwa, double rozmiar, bool pogrubiona) const override {
+        return NaTwipy(QFontMetricsF(Kroj(nazwa, rozmiar, pogrubiona, false), const_cast<QPrinter*>(&drukarka_))
+                           .horizontalAdvance(tekst));
+    }
 
     void Linia(const QString& tekst) override {
         if (blok_.zatrzymaj([tekst](Printer& p) { p.Linia(tekst); })) return;
@@ -143,7 +145,9 @@ public:
     }
     // A text that would pass the right edge goes on at the left margin of the next line, broken after its
     // last blank that fits (or inside a word longer than the line); blanks past the edge are not carried.
-    // On a pre-printed form a line keeps its place: what passes the edge is cut off there.
+    // On a pre-printed form a line keeps its place: what passes the edge is cut off there, unless that would
+    // take digits off a number; the document is then dropped at its end rather than printed with a wrong
+    // number.
     void Tekst(const QString& tekst) override {
         if (blok_.zatrzymaj([tekst](Printer& p) { p.Tekst(tekst); })) return;
         Rozpocznij();
@@ -153,6 +157,7 @@ public:
             const double wolne = SzerokoscStrony() - x_;
             qsizetype n = 0;
             while (n < tekst.size() && NaTwipy(m.horizontalAdvance(tekst.left(n + 1))) <= wolne + 0.5) ++n;
+            if (ucieta_.isEmpty() && !mierzenie_) ucieta_ = ArkuszWydruku::LiczbaPoCieciu(tekst, n);
             Rysuj(m, tekst.left(n));
             return;
         }
@@ -195,9 +200,12 @@ public:
         const QSizeF rozmiar = QSizeF(strona.size()).scaled(pole.size(), Qt::KeepAspectRatio);
         malarz_.drawImage(QRectF(pole.topLeft(), rozmiar), strona);
     }
+    // A text wider or longer than its box goes on past it rather than being clipped at its sides, so that
+    // no value in a box loses a digit.
     void TekstWPolu(double x, double y, double szerokosc, double wysokosc, const QString& tekst) override {
         Rozpocznij();
-        malarz_.drawText(Prostokat(x, y, szerokosc, wysokosc), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, tekst);
+        malarz_.drawText(Prostokat(x, y, szerokosc, wysokosc),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, tekst);
     }
     void Ramka(double x, double y, double szerokosc, double wysokosc) override {
         Rozpocznij();
@@ -218,15 +226,17 @@ public:
     }
     void Koniec() override {
         Razem(false);
+        if (!ucieta_.isEmpty()) {
+            Porzuc();
+            przyjety_ = false;
+            return;
+        }
         if (!malarz_.isActive()) Rozpocznij();
         przyjety_ = malarz_.end() && drukarka_.printerState() != QPrinter::Error;
     }
     void Anuluj() override {
         blok_.zamknij();
-        if (malarz_.isActive()) {
-            drukarka_.abort();
-            malarz_.end();
-        }
+        Porzuc();
     }
 
     void Razem(bool poczatek) override {
@@ -263,11 +273,39 @@ public:
     }
 
 private:
+    // The type Czcionka sets: "Courier New" and the other fixed-pitch faces at the scale of the text
+    // printouts (1 on a form).
+    QFont Kroj(const QString& nazwa, double rozmiar, bool pogrubiona, bool kursywa) const {
+        const QString rodzina = CzcionkaDrukarki(nazwa);
+        QFont f(rodzina);
+        const bool stala = rodzina == CzcionkaDrukarki(QString()) || QFontDatabase::isFixedPitch(rodzina);
+        f.setPointSizeF((rozmiar > 0 ? rozmiar : 10) * (stala ? skalaStalej_ : 1.0));
+        f.setBold(pogrubiona);
+        f.setItalic(kursywa || nazwa.compare(QStringLiteral("Italic"), Qt::CaseInsensitive) == 0);
+        f.setStyleHint(QFont::TypeWriter);
+        return f;
+    }
+    // The page of a form: the printer's own least margins, so that the page is all it can print on (the
+    // whole sheet for a PDF file).
+    void MarginesyDrukarki() {
+        const QPageLayout uklad = drukarka_.pageLayout();
+        drukarka_.setPageMargins(uklad.minimumMargins(), uklad.units());
+    }
     void Rozpocznij() {
         if (malarz_.isActive()) return;
-        if (!plikPdf_.isEmpty()) drukarka_.setOutputFileName(PlikZadaniaPdf(plikPdf_));
+        if (!plikPdf_.isEmpty()) {
+            plikZadania_ = PlikZadaniaPdf(plikPdf_);
+            drukarka_.setOutputFileName(plikZadania_);
+        }
         malarz_.begin(&drukarka_);
         malarz_.setFont(czcionka_);
+    }
+    // The document dropped unsent: a PDF job leaves no file behind.
+    void Porzuc() {
+        if (!malarz_.isActive()) return;
+        drukarka_.abort();
+        malarz_.end();
+        if (!plikZadania_.isEmpty()) QFile::remove(plikZadania_);
     }
     // Before the first printed sign of a line: a line that would pass the bottom goes on a new page.
     void NaStronie() {
@@ -309,6 +347,8 @@ private:
 
     QPrinter drukarka_;
     QString plikPdf_;
+    QString plikZadania_;  // the PDF file of this document once it is begun
+    QString ucieta_;       // the number a line of the form would have lost at the right edge
     QPainter malarz_;
     QFont czcionka_;
     double skalaStalej_ = 1;

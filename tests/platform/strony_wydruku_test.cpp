@@ -487,8 +487,8 @@ TEST(StronyWydruku, FormularzNieLamieLinii) {
         EXPECT_FALSE(strony[0].contains(QStringLiteral("KONIEC")));
         EXPECT_EQ(Slowa(linie[2]), QStringLiteral("trzecia"));
     }
-    // "&Drukuj 4 przelew" of two invoices: the long title of the right-hand copy is cut at the edge, and
-    // every line of the four forms takes one line of its size.
+    // "&Drukuj 4 przelew" of two invoices: the long title of the right-hand copy reaches near the sheet's
+    // edge, and every line of the four forms takes one line of its size.
     for (const char* rodzaj : {"L", "I", "A"}) {
         SrodowiskoTestowe s({.dataListy = "28-12-2026", .teraz = QDateTime(QDate(2026, 12, 28), QTime(9, 0))});
         s.stan.druk.RodzajDrukarki = QString::fromLatin1(rodzaj);

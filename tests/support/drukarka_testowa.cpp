@@ -23,7 +23,24 @@ void DrukarkaTestowa::Czcionka(const QString& nazwa, double rozmiar, bool pogrub
     rozmiar_ = rozmiar > 0 ? rozmiar : 10;
 }
 double DrukarkaTestowa::wysokoscLinii() const { return rozmiar_ * (formularz ? 1 : Skala()) * kOdstep * kTwipowNaPunkt; }
-double DrukarkaTestowa::szerokoscZnaku() const { return rozmiar_ * (formularz ? 1 : Skala()) * kZnak * kTwipowNaPunkt; }
+double DrukarkaTestowa::szerokoscZnaku() const { return szerokoscZnaku(rozmiar_); }
+double DrukarkaTestowa::szerokoscZnaku(double rozmiar) const {
+    return (rozmiar > 0 ? rozmiar : 10) * (formularz ? 1 : Skala()) * kZnak * kTwipowNaPunkt;
+}
+double DrukarkaTestowa::SzerokoscStrony() const {
+    if (!formularz) return ArkuszWydruku::Szerokosc(poziomo_);
+    using namespace ArkuszWydruku;
+    return ((poziomo_ ? kWysokoscMm : kSzerokoscMm) - 2 * marginesUrzadzeniaMm) * kTwipowNaMm;
+}
+double DrukarkaTestowa::WysokoscStrony() const {
+    if (!formularz) return ArkuszWydruku::Wysokosc(poziomo_);
+    using namespace ArkuszWydruku;
+    return ((poziomo_ ? kSzerokoscMm : kWysokoscMm) - 2 * marginesUrzadzeniaMm) * kTwipowNaMm;
+}
+double DrukarkaTestowa::SzerokoscWCzcionce(const QString& tekst, const QString& /*nazwa*/, double rozmiar,
+                                           bool /*pogrubiona*/) const {
+    return static_cast<double>(tekst.size()) * szerokoscZnaku(rozmiar);
+}
 
 void DrukarkaTestowa::dopisz(const QString& linia) {
     linie << linia;
@@ -69,6 +86,11 @@ void DrukarkaTestowa::Linia(const QString& tekst) {
 void DrukarkaTestowa::Tekst(const QString& tekst) {
     if (blok_.zatrzymaj([tekst](Printer& p) { p.Tekst(tekst); })) return;
     biezaca_ += tekst;
+    if (formularz && ucieta.isEmpty()) {
+        // The signs that fit before the right edge, as the printer cuts a form's line there.
+        const qsizetype miesci = static_cast<qsizetype>((SzerokoscStrony() - x_ + 0.5) / szerokoscZnaku());
+        ucieta = ArkuszWydruku::LiczbaPoCieciu(tekst, miesci);
+    }
     if (!BezTuszu(tekst)) {
         naStronie();
         qsizetype n = tekst.size();

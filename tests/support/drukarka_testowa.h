@@ -2,7 +2,9 @@
 // A Printer port for tests: keeps every call as text, one entry per line or event, and lays the lines
 // out on the sheet as the printer does, so that a test sees on which page each line landed and which line
 // would pass the right edge. Its fixed-pitch face has the printer's proportions: a sign 0.6 of the size
-// wide, lines 1.133 of the size apart, at the size the sheet's scale gives.
+// wide, lines 1.133 of the size apart, at the size the sheet's scale gives. On a form its page is the whole
+// sheet less the printer's own margins (none, as a PDF file has, unless a test sets them), and a line that
+// would lose a number's digits at the right edge makes the document refused, as the printer does.
 #include "core/ports/printer.h"
 
 #include <QByteArray>
@@ -23,7 +25,8 @@ public:
         czcionki << (poziomo ? QStringLiteral("<poziomo>") : QStringLiteral("<pionowo>"));
     }
     void NaFormularzu() override { formularz = true; }
-    bool Przyjety() const override { return !odmowa; }
+    bool Przyjety() const override { return !odmowa && ucieta.isEmpty(); }
+    QString UcietaLiczba() const override { return ucieta; }
     void Pozycja(double x, double y) override {
         if (blok_.zatrzymaj([x, y](Printer& p) { p.Pozycja(x, y); })) return;
         x_ = x;
@@ -32,11 +35,12 @@ public:
     }
     double PozycjaX() const override { return x_; }
     double PozycjaY() const override { return y_; }
-    double SzerokoscStrony() const override { return ArkuszWydruku::Szerokosc(poziomo_); }
-    double WysokoscStrony() const override { return ArkuszWydruku::Wysokosc(poziomo_); }
+    double SzerokoscStrony() const override;
+    double WysokoscStrony() const override;
     double SzerokoscTekstu(const QString& tekst) const override {
         return static_cast<double>(tekst.size()) * szerokoscZnaku();
     }
+    double SzerokoscWCzcionce(const QString& tekst, const QString& nazwa, double rozmiar, bool pogrubiona) const override;
     void Linia(const QString& tekst) override;
     void Tekst(const QString& tekst) override;
     void NowaStrona() override;
@@ -92,6 +96,8 @@ public:
     bool anulowany = false;
     bool odmowa = false;  // the print service refuses the document
     bool formularz = false;  // printed onto pre-printed forms: at the sizes the printout names, on one sheet
+    double marginesUrzadzeniaMm = 0;  // how near the sheet's edges the printer prints, all round, on a form
+    QString ucieta;          // the number a line of a form lost at the right edge: the document is refused
     int strony = 1;           // the pages begun, by the printout or at the bottom of a sheet, from 1
 
 private:
@@ -100,6 +106,7 @@ private:
     void dalejNaNowejStronie();
     double wysokoscLinii() const;
     double szerokoscZnaku() const;
+    double szerokoscZnaku(double rozmiar) const;
 
     QString biezaca_;
     double x_ = 0, y_ = 0;
@@ -121,6 +128,10 @@ public:
     void Poziomo(bool p) override { d_.Poziomo(p); }
     void NaFormularzu() override { d_.NaFormularzu(); }
     bool Przyjety() const override { return d_.Przyjety(); }
+    QString UcietaLiczba() const override { return d_.UcietaLiczba(); }
+    double SzerokoscWCzcionce(const QString& t, const QString& n, double r, bool p) const override {
+        return d_.SzerokoscWCzcionce(t, n, r, p);
+    }
     void Pozycja(double x, double y) override { d_.Pozycja(x, y); }
     double PozycjaX() const override { return d_.PozycjaX(); }
     double PozycjaY() const override { return d_.PozycjaY(); }

@@ -53,6 +53,10 @@ void DrukujPolise(const StanPolisy& s, AppState& stan, Uslugi& uslugi) {
         }
         p->Koniec();
         if (p->Przyjety()) return;
+        if (const QString liczba = p->UcietaLiczba(); !liczba.isEmpty()) {
+            PokazLiczbePozaFormularzem(uslugi.dialogs, liczba, {});
+            return;
+        }
         numer = NumerBledu::BladDrukarki;
     }
     uslugi.dialogs.Komunikat(QStringLiteral(" Błąd nr %1 ").arg(numer) + OpisBledu(numer) +

@@ -26,5 +26,6 @@ inline constexpr double kWysokoscLiniiPolisy = 240;
 inline constexpr double kSzerokoscZnakuPolisy = 120;
 
 // "&Drukuj polise": asks whether the printer is ready, then prints the form of a "SAMOPOMOC" policy; any
-// other insurer gets an empty job. A printer that does not take the document is reported.
+// other insurer gets an empty job. A printer that does not take the document is reported, and so is a value
+// that would lose a digit at the form's right edge (the document is then not printed).
 void DrukujPolise(const StanPolisy& s, AppState& stan, Uslugi& uslugi);

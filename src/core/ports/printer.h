@@ -18,7 +18,8 @@
 // face ("Courier New") is printed smaller than the size a printout asks for, by one factor for every text
 // printout, so that a line of `kZnakowLinii` characters of its 10-point size fills the printable width of
 // the portrait sheet: the widest lines the text printouts lay out fit between the margins. A printout onto
-// pre-printed forms keeps the sizes it names.
+// pre-printed forms keeps the sizes it names and has the whole area the printer itself can print on, since
+// its columns are counted from the sheet's edge, not from these margins.
 namespace ArkuszWydruku {
 inline constexpr double kSzerokoscMm = 210;
 inline constexpr double kWysokoscMm = 297;
@@ -37,6 +38,11 @@ inline double Wysokosc(bool poziomo) {
 // Whether a line `wysokosc` twips high begun at `y` would pass the printable bottom `dol`: it then goes
 // on at the top of a new page. A line at the top of a page stays there, however high.
 inline bool PoDolnejKrawedzi(double y, double wysokosc, double dol) { return y > 0 && y + wysokosc > dol + 0.5; }
+
+// A line of a form cut at the right edge after its first `zostaje` signs: the number whose digits the cut
+// would drop, whole (its digits with the signs, commas, points and single blanks between them, so that
+// "12 403,29" is one number); empty when what is cut off holds no digit.
+QString LiczbaPoCieciu(const QString& tekst, qsizetype zostaje);
 }  // namespace ArkuszWydruku
 
 class Printer {
@@ -48,9 +54,11 @@ public:
     virtual void Podkreslenie(bool /*podkreslona*/) {}
     // Landscape sheets for the document, set before its first line.
     virtual void Poziomo(bool /*poziomo*/) {}
-    // The document is printed onto pre-printed forms, set before its first line: the fixed-pitch face keeps
-    // the sizes the printout names and no page is begun at the bottom, since its lines and blank lines
-    // place the text on the form.
+    // The document is printed onto pre-printed forms, set before its first line: the page is the whole area
+    // the printer can print on (its own margins, not the port's), the fixed-pitch face keeps the sizes the
+    // printout names and no page is begun at the bottom, since its lines and blank lines place the text on
+    // the form. A text that passes the right edge is cut there, but never a number: a document whose line
+    // would lose a digit at the edge is not sent (Przyjety is false and UcietaLiczba names the number).
     virtual void NaFormularzu() {}
     virtual void Pozycja(double x, double y) = 0;
     virtual double PozycjaX() const = 0;
@@ -60,6 +68,12 @@ public:
     virtual double WysokoscStrony() const = 0;
     // The width in twips that a text takes in the type in force; 0 when the printer cannot tell.
     virtual double SzerokoscTekstu(const QString& /*tekst*/) const { return 0; }
+    // The width in twips that a text would take in the type given, the type in force left as it is; 0 when
+    // the printer cannot tell.
+    virtual double SzerokoscWCzcionce(const QString& /*tekst*/, const QString& /*nazwa*/, double /*rozmiar*/,
+                                      bool /*pogrubiona*/) const {
+        return 0;
+    }
     // Prints a line at the current position and moves to the next line.
     virtual void Linia(const QString& tekst) = 0;
     // Prints a text at the current position and stays on the line (the position moves past the text).
@@ -84,6 +98,9 @@ public:
     virtual void Koniec() = 0;
     // After Koniec: false when the print service did not take the document.
     virtual bool Przyjety() const { return true; }
+    // After Koniec: the number a line of a form would have lost at the right edge, whole; the document was
+    // then dropped unsent. Empty otherwise.
+    virtual QString UcietaLiczba() const { return {}; }
     // Drops the document without printing it.
     virtual void Anuluj() = 0;
     // Between Razem(true) and Razem(false) the lines stay together: when they would not fit on the rest of
@@ -92,6 +109,13 @@ public:
     // not read inside one.
     virtual void Razem(bool /*poczatek*/) {}
 };
+
+// The number that a line printed from `x` in the type given would lose at the right edge of a form (see
+// ArkuszWydruku::LiczbaPoCieciu): empty when the line fits, when only signs other than digits pass the edge,
+// or when the printer cannot measure. Asked before a form is printed, so that the user is told before any
+// sheet goes out.
+QString LiczbaPozaKrawedzia(const Printer& p, double x, const QString& tekst, const QString& nazwa, double rozmiar,
+                            bool pogrubiona);
 
 // The calls a printer holds back while a block that stays together is open, to lay it out once it is
 // closed: each is replayed onto the printer (or a trial copy of it) through its ordinary calls.

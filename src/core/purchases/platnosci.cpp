@@ -569,6 +569,13 @@ bool DrukujPrzelew(AppState& stan, const PolaPrzelewu& p, Uslugi& uslugi) {
                                    f.NumerDomuFirmy,
                                50);
     const QString tytul = Pole(p.txtTytul.toUpper(), 52);
+    const QString tytulBledu = QStringLiteral("Przelew");
+    // The fields cut what passes their width: never a digit of the amount or of an account.
+    for (const auto& [pole, szerokosc] : {std::pair{p.txtKwotaPrzelewu, 14}, {p.txtNrKonta, 52}, {f.AktywneKonto, 52}})
+        if (const QString liczba = ArkuszWydruku::LiczbaPoCieciu(pole, szerokosc); !liczba.isEmpty()) {
+            PokazLiczbePozaFormularzem(dialogs, liczba, tytulBledu);
+            return false;
+        }
     const QString kwotaLewa = QString(18, u' ') + u'X' + QString(13, u' ') + kwota;
     const QString kwotaPrawa = QString(16, u' ') + u'X' + QString(13, u' ') + kwota;
 
@@ -602,6 +609,10 @@ bool DrukujPrzelew(AppState& stan, const PolaPrzelewu& p, Uslugi& uslugi) {
         d.Linia(l.lewa.isEmpty() && l.prawa.isEmpty() ? QString() : l.lewa.leftJustified(prawa - 1, u' ') + l.prawa);
     }
     d.Koniec();
+    if (const QString liczba = d.UcietaLiczba(); !liczba.isEmpty()) {
+        PokazLiczbePozaFormularzem(dialogs, liczba, tytulBledu);
+        return false;
+    }
     if (!d.Przyjety()) return blad(NumerBledu::BladDrukarki, 1);
     try {
         DopiszWpisPrzelewu(stan, NowyWpisPrzelewu(uslugi.clock.Dzisiaj(), p.txtSkrot, p.txtKwotaPrzelewu, p.txtTytul));

@@ -118,5 +118,7 @@ std::optional<QString> UsunZKoszyka(KoszykPrzelewu& koszyk, int wiersz);
 void PrzeniesDoPrzelewu(const KoszykPrzelewu& koszyk, const QString& razem, PolaPrzelewu& pola);
 
 // "&Drukuj 4 przelew": the four copies of the transfer on the landscape sheet, then its register entry,
-// dated by the system clock. True when both were done.
+// dated by the system clock. True when both were done. An amount or an account whose digits its field of
+// the form would cut off, or a line that would lose a number at the sheet's edge, is said instead and
+// nothing is printed or written.
 bool DrukujPrzelew(AppState& stan, const PolaPrzelewu& pola, Uslugi& uslugi);

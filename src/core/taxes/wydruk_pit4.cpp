@@ -117,12 +117,15 @@ WynikPIT4 DrukujPIT4(const OknoPIT4& o, AppState& stan, Uslugi& uslugi) {
     stan.druk.MarginesWydruku.clear();
     wynik.okno.naglowek.ulica = Dopelnij(stan.wlasna.UlicaFirmy, 30);
     wynik.okno.naglowek.miejscowosc = Dopelnij(stan.wlasna.MiejscowoscFirmy, 20);
-    if (!DrukujStroneFormularza(Strona1PIT4(wynik.okno, stan), true, true, uslugi, 1, QStringLiteral("Pit4")))
+    // Page 2 is measured with page 1, before anything is printed.
+    const StronaWydrukuPIT5 strona2 = Strona2PIT4(wynik.okno, stan);
+    if (!DrukujStroneFormularza(Strona1PIT4(wynik.okno, stan), true, true, uslugi, 1, QStringLiteral("Pit4"),
+                                std::span(&strona2, 1)))
         return wynik;
     wynik.wykonano = true;
     if (uslugi.dialogs.Komunikat(QStringLiteral("Czy zmieniłes stronę Pit4!"), Przyciski::TakNie, Ikona::Pytanie,
                                  QStringLiteral("Sprawdź Kartkę")) == Odpowiedz::Nie)
         return wynik;
-    DrukujStroneFormularza(Strona2PIT4(wynik.okno, stan), true, true, uslugi, 2, QStringLiteral("Pit4"));
+    DrukujStroneFormularza(strona2, true, true, uslugi, 2, QStringLiteral("Pit4"));
     return wynik;
 }

@@ -44,8 +44,9 @@ QString PoleStraty(double strata) {
 // The text of a rate fraction as the number text shows it (0,19).
 QString Stawka(double r) { return TekstLiczby(r); }
 
-bool Drukuj(const StronaWydrukuPIT5& strona, bool formularz, Uslugi& uslugi, int krok) {
-    return DrukujStroneFormularza(strona, formularz, false, uslugi, krok, QStringLiteral("Pit5"));
+bool Drukuj(const StronaWydrukuPIT5& strona, bool formularz, Uslugi& uslugi, int krok,
+            std::span<const StronaWydrukuPIT5> dalsze = {}) {
+    return DrukujStroneFormularza(strona, formularz, false, uslugi, krok, QStringLiteral("Pit5"), dalsze);
 }
 
 std::optional<UstawieniaPIT5> Ustawienia(AppState& stan, Dialogs& dialogs) {
@@ -97,17 +98,37 @@ QString WierszTabeli(const char* etykieta, double P, double K, double D, double 
 }  // namespace
 
 bool DrukujStroneFormularza(const StronaWydrukuPIT5& strona, bool formularz, bool pogrubiona, Uslugi& uslugi,
-                            int krok, const QString& tytul) {
+                            int krok, const QString& tytul, std::span<const StronaWydrukuPIT5> dalsze) {
+    const QString czcionka = QStringLiteral("Courier New");
     std::unique_ptr<Printer> p = uslugi.nowyWydruk ? uslugi.nowyWydruk() : nullptr;
     int numer = NumerBledu::BladDrukarkiNiedostepna;
     if (p) {
-        if (formularz) p->NaFormularzu();
+        if (formularz) {
+            p->NaFormularzu();
+            const auto pozaFormularzem = [&](const StronaWydrukuPIT5& s) {
+                for (const LiniaWydrukuPIT5& l : s)
+                    if (QString n = LiczbaPozaKrawedzia(*p, 0, l.tekst, czcionka, l.rozmiar, pogrubiona); !n.isEmpty())
+                        return n;
+                return QString();
+            };
+            QString liczba = pozaFormularzem(strona);
+            for (std::size_t i = 0; liczba.isEmpty() && i < dalsze.size(); ++i) liczba = pozaFormularzem(dalsze[i]);
+            if (!liczba.isEmpty()) {
+                p->Anuluj();
+                PokazLiczbePozaFormularzem(uslugi.dialogs, liczba, tytul);
+                return false;
+            }
+        }
         for (const LiniaWydrukuPIT5& l : strona) {
-            p->Czcionka(QStringLiteral("Courier New"), l.rozmiar, pogrubiona);
+            p->Czcionka(czcionka, l.rozmiar, pogrubiona);
             p->Linia(l.tekst);
         }
         p->Koniec();
         if (p->Przyjety()) return true;
+        if (const QString liczba = p->UcietaLiczba(); !liczba.isEmpty()) {
+            PokazLiczbePozaFormularzem(uslugi.dialogs, liczba, tytul);
+            return false;
+        }
         numer = NumerBledu::BladDrukarki;
     }
     uslugi.dialogs.Komunikat(QStringLiteral(" Błąd nr %1 w linii %2 ").arg(numer).arg(krok) + OpisBledu(numer) +
@@ -350,7 +371,9 @@ WynikPIT5 DrukujPIT5(const OknoPIT5& o, AppState& stan, Uslugi& uslugi) {
     if (!u) return wynik;
     const LiczbyDrukuPIT5 l = ObliczPit5DoWydruku(o, *u);
     stan.druk.MarginesWydruku.clear();
-    if (!Drukuj(Arkusz1PIT5(o, l), true, uslugi, 1)) return wynik;
+    // The three sheets are measured before the first is printed.
+    const StronaWydrukuPIT5 arkusze[] = {Arkusz1PIT5(o, l), Arkusz2PIT5(o, l), Arkusz3PIT5(o, l)};
+    if (!Drukuj(arkusze[0], true, uslugi, 1, std::span(arkusze).subspan(1))) return wynik;
     Nadwyzka(wynik.okno, l);
     wynik.wykonano = true;
     const auto kartka = [&](const QString& pytanie) {
@@ -358,9 +381,9 @@ WynikPIT5 DrukujPIT5(const OknoPIT5& o, AppState& stan, Uslugi& uslugi) {
                Odpowiedz::Nie;
     };
     if (!kartka(QStringLiteral("Czy zmieniłes na 2 stronę Pit5!"))) return wynik;
-    if (!Drukuj(Arkusz2PIT5(o, l), true, uslugi, 2)) return wynik;
+    if (!Drukuj(arkusze[1], true, uslugi, 2)) return wynik;
     if (!kartka(QStringLiteral("Czy zmieniłes na 3 stronę Pit5!"))) return wynik;
-    Drukuj(Arkusz3PIT5(o, l), true, uslugi, 3);
+    Drukuj(arkusze[2], true, uslugi, 3);
     return wynik;
 }
 

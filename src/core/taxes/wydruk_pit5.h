@@ -8,6 +8,7 @@
 #include "core/ports/uslugi.h"
 #include "core/taxes/pit5.h"
 
+#include <span>
 #include <vector>
 
 struct AppState;
@@ -31,8 +32,11 @@ public:
 
 // Prints a page in "Courier New" as a print job of its own (onto the pre-printed form when `formularz`); a
 // printer that fails or takes no document gives the message of step `krok` titled `tytul`, and false.
+// Before a form's page is printed, its lines and those of the pages `dalsze` that follow it on the same
+// form are measured on its printer: a number that would not fit whole is said, titled `tytul`, and nothing
+// is printed (false).
 bool DrukujStroneFormularza(const StronaWydrukuPIT5& strona, bool formularz, bool pogrubiona, Uslugi& uslugi,
-                            int krok, const QString& tytul);
+                            int krok, const QString& tytul, std::span<const StronaWydrukuPIT5> dalsze = {});
 
 // The three sheets of the declaration and the advance page, from the window's boxes and the print-time
 // computation; the annual page from the frame's labels.

@@ -125,3 +125,38 @@ TEST_F(OknoPolis, WyszukanieZmianaIZapisPrzezKontrolki) {
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtNazwiskoU")->text(), "Nazwisko");
     EXPECT_EQ(Znajdz<QLineEdit>(okno, "txtKwotaSkladki")->text(), "0");
 }
+
+// "&Drukuj polise" of the insurer's policy: the holder's address line with the widest street that leaves
+// the house number on the form is printed whole; a longer street would push the number past the form's right
+// edge, so that is said and nothing is printed.
+TEST_F(OknoPolis, DrukujPoliseNumerDomuCalyLubNic) {
+    const struct {
+        int ulica;  // the street's length
+        bool drukuje;
+    } przypadki[] = {{52, true}, {56, false}};
+    for (const auto& p : przypadki) {
+        auto* szukaj = Znajdz<QComboBox>(okno, "cmbWyszukaj");
+        ASSERT_EQ(szukaj->count(), 3);
+        WpiszWPole(szukaj, szukaj->itemText(0));
+        Nacisnij(Qt::Key_Return);
+        ASSERT_EQ(Znajdz<QComboBox>(okno, "cmbFirma")->currentText(), "SAMOPOMOC");
+        const QString ulica = QString(p.ulica, u'U');
+        for (const auto& [nazwa, tekst] : {std::pair{"txtPeselU", QStringLiteral("80010112345")}, {"txtUlicaU", ulica},
+                                           {"txtNrDomuU", QStringLiteral("123")}, {"txtLokalU", QStringLiteral("45")}}) {
+            WpiszWPole(Znajdz<QLineEdit>(okno, nazwa), tekst);
+        }
+        dialogi.wyczysc();
+        const int zadania = wydruk.zadania;
+        KliknijPrzycisk(okno, "cmdDrukujPolise");
+        const QStringList za = dialogi.komunikaty().filter("nie mieści się na formularzu");
+        EXPECT_EQ(wydruk.zadania, zadania + 1) << p.ulica;  // the document is ended either way
+        EXPECT_EQ(wydruk.Przyjety(), p.drukuje) << p.ulica;
+        if (p.drukuje) {
+            EXPECT_TRUE(za.isEmpty()) << za.join(u'|').toStdString();
+            EXPECT_EQ(wydruk.linie.filter(ulica + " 123/45").size(), 1) << p.ulica;
+        } else {
+            EXPECT_EQ(za, QStringList{"Wartość 123 nie mieści się na formularzu - wydruk nie został wykonany !"});
+        }
+        wydruk.ucieta.clear();
+    }
+}

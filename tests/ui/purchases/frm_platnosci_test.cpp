@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,4 +136,36 @@ TEST(frmBankowe, ZMenuUstawieniaIWyszukanie) {
     EXPECT_EQ(UcieteTeksty(o), "");
     EXPECT_EQ(UkryteWiersze(o), "");
     EXPECT_EQ(BezNazwy(o), "");
+}
+
+// "&Drukuj 4 przelew": the widest amount the form's field holds, 14 characters, is printed whole on the four
+// copies; a longer one whose digits the field would cut is said instead, and nothing is printed or written.
+TEST(frmPlatnosciZ, DrukujPrzelewKwotaCalaLubNic) {
+    const struct {
+        const char* kwota;
+        bool drukuje;
+    } przypadki[] = {{"12345678901,23", true}, {"99 999 999,99", true}, {"123456789012,34", false}};
+    for (const auto& p : przypadki) {
+        Platnosci s;
+        auto* o = qobject_cast<frmPlatnosciZ*>(s.zMenu(QStringLiteral("PlatnosciZ"), QStringLiteral("frmPlatnosciZ")));
+        ASSERT_NE(o, nullptr);
+        const QString kwota = QString::fromUtf8(p.kwota);
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtNrKonta"), QStringLiteral("11 2222 3333 4444 5555 6666 7777"));
+        WpiszWPole(Znajdz<QLineEdit>(o, "txtKwotaPrzelewu"), kwota);
+        KliknijPrzycisk(o, "cmdDrukuj");
+        const QStringList za = s.dialogi.komunikaty().filter(QStringLiteral("nie mieści się na formularzu"));
+        if (p.drukuje) {
+            EXPECT_EQ(s.wydruk.zadania, 1) << p.kwota;
+            EXPECT_TRUE(s.wydruk.Przyjety()) << p.kwota;
+            EXPECT_TRUE(za.isEmpty()) << za.join(u'|').toStdString();
+            EXPECT_EQ(s.wydruk.zaSzerokie, QStringList{}) << p.kwota;
+            EXPECT_EQ(s.wydruk.linie.filter(u'*' + kwota).size(), 2) << p.kwota;  // one line for each form, two copies on it
+            EXPECT_EQ(s.wydruk.linie.filter(QStringLiteral("11 2222 3333 4444 5555 6666 7777")).size(), 2) << p.kwota;
+        } else {
+            EXPECT_EQ(s.wydruk.zadania, 0) << p.kwota;
+            EXPECT_EQ(za, QStringList{QStringLiteral("Wartość 123456789012,34 nie mieści się na formularzu - wydruk nie został "
+                                                     "wykonany !")});
+            EXPECT_FALSE(QFile::exists(s.folder.sciezka() + QStringLiteral("/FIRMA/Przelewy/FIRMA.dat")));
+        }
+    }
 }

@@ -134,3 +134,113 @@ TEST(frmArkuszWplat, ZamknieteOknoPIT5ZostawiaRokIMiesiacWczytany) {
     EXPECT_EQ(s.dialogi.komunikaty().size(), 1);
     EXPECT_NE(s.okna.otwarte(QStringLiteral("frmArkuszWplat")), nullptr);
 }
+
+namespace {
+// The amount as the form prints it: its thousands grouped by the hard blank.
+QString NaFormularzu(const char* t) { return QString::fromUtf8(t).replace(u' ', QChar(0x00A0)); }
+
+// Each box typed as a person types it.
+void Wpisz(QWidget* o, const std::vector<std::pair<const char*, const char*>>& pola) {
+    for (const auto& [nazwa, tekst] : pola) WpiszWPole(Pole(o, nazwa), QString::fromUtf8(tekst));
+}
+
+// The lines of a page that print something.
+QStringList Zapisane(const DrukarkaTestowa& d, int dokument) {
+    QStringList l;
+    for (const QString& t : d.linieStrony(1, dokument))
+        if (!t.trimmed().isEmpty()) l << t;
+    return l;
+}
+}  // namespace
+
+// The widest amounts the boxes of page 2 hold, 99 999,99, each printed whole at its column, on a printer
+// that prints to the sheet's edges (a PDF file) and on one that keeps a sixth of an inch from them.
+TEST(frmPit4, DrukujNajszerszeKwotyCale) {
+    const struct {
+        const char* opis;
+        double marginesMm;
+        std::vector<std::pair<const char*, const char*>> pola;
+        QStringList strona2;  // the box lines of page 2 in their order 44, 45, 47, 46, 48 to 53
+    } przypadki[] = {
+        {"boxes 44 to 49 and row 1", 0,
+         {{"TxtKwotaZaliczek", "99999,99"}, {"txtKwotadoPobrania", "99999,99"}, {"txtKwotaDodatkowo", "99999,99"},
+          {"txtZaliczenieNadplaty", "99999,99"}, {"txtZwrotGotowki", "99999,99"}, {"txtKwotaNaPfron", "99999,99"},
+          {"TxtIlosc1", "999"}, {"txtSumaWyplat1", "9999999,99"}, {"txtZaliczka1", "99999,99"}},
+         {QString(69, u' ') + NaFormularzu("99 999,99"), QString(69, u' ') + NaFormularzu("99 999,99"),
+          QString(69, u' ') + NaFormularzu("99 999,99"), QString(69, u' ') + NaFormularzu("99 999,99"),
+          QString(70, u' ') + NaFormularzu("99 999,99"), QString(70, u' ') + NaFormularzu("99 999,99"),
+          QString(69, u' ') + NaFormularzu("99 999,99"), QString(68, u' ') + NaFormularzu("99 999,99")}},
+        {"boxes 50 and 52", 0,
+         {{"txtKwotaZaliczeK13", "99999,99"}, {"txtKwotaPotracenia", "99999,99"}},
+         {QString(68, u' ') + NaFormularzu("99 999,99"), QString(69, u' ') + NaFormularzu("99 999,99"),
+          QString(68, u' ') + NaFormularzu("99 999,99"), QString(68, u' ') + QStringLiteral("0,00")}},
+    };
+    for (double margines : {0.0, 4.23}) {
+        for (const auto& p : przypadki) {
+            SrodowiskoPIT4 s;
+            s.wydruk.marginesUrzadzeniaMm = margines;
+            auto* o = qobject_cast<frmPit4*>(s.zMenu(QStringLiteral("mnuPit4"), QStringLiteral("frmPit4")));
+            ASSERT_NE(o, nullptr);
+            Wpisz(o, p.pola);
+            KliknijPrzycisk(o, "CmdDrukujPIT4");
+            const std::string opis = std::string(p.opis) + (margines > 0 ? ", 4.23 mm" : ", to the edges");
+            EXPECT_EQ(s.dialogi.komunikaty(),
+                      (QStringList{QStringLiteral("Upewnij się czy drukarka jest gotowa!"),
+                                   QStringLiteral("Upewnij się czy drukarka jest gotowa!"),
+                                   QStringLiteral("Czy zmieniłes stronę Pit4!")}))
+                << opis;
+            EXPECT_EQ(s.wydruk.zadania, 2) << opis;
+            EXPECT_TRUE(s.wydruk.Przyjety()) << opis;
+            EXPECT_EQ(s.wydruk.zaSzerokie, QStringList{}) << opis;
+            EXPECT_EQ(Zapisane(s.wydruk, 1), p.strona2) << opis;
+        }
+    }
+    // Row 1 on page 1: the count, the sum paid and the advance in their columns, the total of the advances.
+    SrodowiskoPIT4 s;
+    auto* o = qobject_cast<frmPit4*>(s.zMenu(QStringLiteral("mnuPit4"), QStringLiteral("frmPit4")));
+    ASSERT_NE(o, nullptr);
+    Wpisz(o, przypadki[0].pola);
+    KliknijPrzycisk(o, "CmdDrukujPIT4");
+    const QStringList strona1 = Zapisane(s.wydruk, 0);
+    EXPECT_TRUE(strona1.contains(QString(40, u' ') + QStringLiteral("999      9999999,99        99999,99")))
+        << strona1.join(u'\n').toStdString();
+    EXPECT_EQ(strona1.value(strona1.size() - 1), QString(67, u' ') + QStringLiteral(" 99999,99"));
+}
+
+// A wider amount that the form cannot hold whole is said before anything is printed; the boxes show the
+// computation as the printout's preparation left it.
+TEST(frmPit4, DrukujZaSzerokaKwoteNieDrukuje) {
+    const struct {
+        const char* opis;
+        double marginesMm;
+        const char* pole;
+        const char* tekst;
+        const char* liczba;      // as the message names it
+        const char* pole53;      // box 53 after the preparation
+    } przypadki[] = {
+        {"box 49 of ten million", 0, "txtKwotaNaPfron", "10000000", "10 000 000,00", " 0"},
+        {"box 50 of a milliard, and so boxes 51 and 53", 0, "txtKwotaZaliczeK13", "1000000000", "1 000 000 000,00",
+         " 1000000000"},
+        {"box 48 of a million less a grosz, 4.23 mm from the edges", 4.23, "txtZwrotGotowki", "999999,99", "999 999,99",
+         " 0"},
+        {"box 50 of 1 234 567,89, and so boxes 51 and 53, 4.23 mm from the edges", 4.23, "txtKwotaZaliczeK13",
+         "1234567,89", "1 234 567,89", " 1234567.89"},
+    };
+    for (const auto& p : przypadki) {
+        SrodowiskoPIT4 s;
+        s.wydruk.marginesUrzadzeniaMm = p.marginesMm;
+        auto* o = qobject_cast<frmPit4*>(s.zMenu(QStringLiteral("mnuPit4"), QStringLiteral("frmPit4")));
+        ASSERT_NE(o, nullptr);
+        Wpisz(o, {{p.pole, p.tekst}});
+        KliknijPrzycisk(o, "CmdDrukujPIT4");
+        if (p.marginesMm == 0) ZrzutEkranu(QStringLiteral("pit4-bez-wydruku-%1").arg(p.pole));
+        EXPECT_EQ(s.dialogi.komunikaty().value(2),
+                  QStringLiteral("Wartość %1 nie mieści się na formularzu - wydruk nie został wykonany !")
+                      .arg(QString::fromUtf8(p.liczba)))
+            << p.opis;
+        EXPECT_EQ(s.dialogi.komunikaty().size(), 3) << p.opis;  // no page question: page 1 was never printed
+        EXPECT_EQ(s.wydruk.zadania, 0) << p.opis;
+        EXPECT_EQ(Tekst(o, "txtKwotaDoWplaty"), QString::fromUtf8(p.pole53)) << p.opis;
+        EXPECT_EQ(Tekst(o, p.pole), QString::fromUtf8(p.tekst)) << p.opis;
+    }
+}

@@ -145,3 +145,42 @@ TEST(frmPIT5, SumyCzytaneJakoKwotaZPodpisemWOpisie) {
         EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(podpis)) << nazwa;
     }
 }
+
+// "&Drukuj PIT5" with the widest amounts its columns hold prints the three sheets whole; a revenue too wide
+// for the form is said before the first sheet, and nothing is printed.
+TEST(frmPIT5, DrukujNajszerszeKwotyLubNicZKomunikatem) {
+    const struct {
+        const char* opis;
+        std::vector<std::pair<const char*, const char*>> pola;
+        bool drukuje;
+    } przypadki[] = {
+        {"revenue of ten million less a grosz, contributions of a million less a grosz",
+         {{"txtPrzychod1", "9999999,99"}, {"txtKoszty1", "0"}, {"txtSkladkiZUS", "999999,99"},
+          {"txtSkladkiNFZ", "999999,99"}, {"txtSumaZaliczek", "999999,99"}},
+         true},
+        {"revenue of a hundred billion", {{"txtPrzychod1", "99999999999999"}}, false},
+    };
+    for (const auto& p : przypadki) {
+        Srodowisko s;
+        frmPIT5* o = s.otworz();
+        ASSERT_NE(o, nullptr);
+        o->pokaz(OknoTestowePIT5());
+        s.dialogi.wyczysc();
+        for (const auto& [nazwa, tekst] : p.pola) {
+            WpiszWPole(Pole(o, nazwa), QString::fromUtf8(tekst));
+        }
+        KliknijPrzycisk(o, "cmdDrukuj");
+        const QStringList za = s.dialogi.komunikaty().filter(QStringLiteral("nie mieści się na formularzu"));
+        if (p.drukuje) {
+            EXPECT_EQ(s.wydruk.zadania, 3) << p.opis;
+            EXPECT_TRUE(za.isEmpty()) << za.join(u'|').toStdString();
+            EXPECT_EQ(s.wydruk.zaSzerokie, QStringList{}) << p.opis;
+            EXPECT_TRUE(s.wydruk.Przyjety()) << p.opis;
+            EXPECT_FALSE(s.wydruk.linie.filter(QStringLiteral("9999999,99")).isEmpty()) << p.opis;
+        } else {
+            EXPECT_EQ(s.wydruk.zadania, 0) << p.opis;
+            EXPECT_EQ(za.size(), 1) << s.dialogi.komunikaty().join(u'|').toStdString();
+            EXPECT_FALSE(s.dialogi.pokazano(QStringLiteral("Czy zmieniłes na 2 stronę Pit5!"))) << p.opis;
+        }
+    }
+}

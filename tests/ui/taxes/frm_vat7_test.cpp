@@ -255,3 +255,31 @@ TEST(frmVAT7, WyliczZapiszIWczytajPrzezPrzyciski) {
     EXPECT_FALSE(QDir(s.folder.sciezka() + QStringLiteral("/FIRMA/JPK_VAT")).exists(QStringLiteral("JPK_V7M092024.xml")));
     EXPECT_EQ(Tekst(o, "txtDostawaTowarow28"), QStringLiteral("1000"));
 }
+
+// "&Drukuj" with ten-digit amounts, 9 999 999 999 zł, in the boxes that share a line with a second box and in
+// the longest-labelled ones: each printed line holds its amounts whole and none passes the sheet's width.
+TEST(frmVAT7, DrukujNajszerszeKwotyWJednejLinii) {
+    Srodowisko s;
+    frmVAT7* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    const QString kwota = QStringLiteral("9999999999");
+    for (const char* nazwa : {"txtDostawaTowarow28", "txtPodNalezny29", "txtPodstawaOpodatkowaniaRazem42",
+                              "txtRazemPodNalezny43", "txtNettoPozostale48", "txtPodatekKwota49", "txtPodatekKwota512",
+                              "txtPodatekKwota55", "txtPodstawaKorekty89a", "txtPodatekkorekty89a"}) {
+        WpiszWPole(Znajdz<QLineEdit>(o, nazwa), kwota);
+    }
+    KliknijPrzycisk(o, "CmdDrukujVAT7");
+    EXPECT_EQ(s.wydruk.zadania, 2);
+    EXPECT_EQ(s.wydruk.zaSzerokie, QStringList{});
+    const struct {
+        const char* poczatek;
+        int kwot;
+    } linie[] = {{"19,20.", 2}, {"X  Razem netto", 2}, {"Nabycie towarow i usług ", 2},
+                 {"Korekta podatku naliczonego od wg art. 89 pk1. 4", 1}, {"Kwota podlegająca wpłacie", 1},
+                 {"68,69 Korekta Podstawy", 2}};
+    for (const auto& l : linie) {
+        const QStringList z = s.wydruk.linie.filter(QString::fromUtf8(l.poczatek));
+        ASSERT_EQ(z.size(), 1) << l.poczatek;
+        EXPECT_EQ(z[0].count(kwota), l.kwot) << z[0].toStdString();
+    }
+}
