@@ -149,8 +149,9 @@ KosztyWspolneMiesiaca WczytajKosztyWspolne(const AppState& stan, const QString& 
         }
         m.figury = *f;
         const std::int64_t netto = f->przychodNetto.grosze(), zwolniony = f->przychodZwolniony.grosze();
-        m.lbRzeczywistWskProp =
-            TekstLiczby(netto > 0 ? ZaokraglijKwote(static_cast<double>(netto - zwolniony) / static_cast<double>(netto)) : 0);
+        // The single-precision rounding shown in its own digits: 0,96, not the double it widens to.
+        m.lbRzeczywistWskProp = TekstLiczbyPojedynczej(
+            netto > 0 ? ZaokraglijKwote(static_cast<double>(netto - zwolniony) / static_cast<double>(netto)) : 0.0f);
         m.wczytane = true;
     } catch (const Blad& b) {
         BladKosztow(dialogs, b, krok);

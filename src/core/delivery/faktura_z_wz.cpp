@@ -76,19 +76,16 @@ std::vector<PozycjaFaktury> ScalLinieFaktury(const std::vector<PozycjaFaktury>& 
     for (std::size_t i = 0; i < linie.size(); ++i) {
         if (uzyte[i]) continue;
         long long suma = 0;
-        int scalone = 0;
         for (std::size_t j = i; j < linie.size(); ++j) {
             if (uzyte[j] || linie[j].Nazwa.tekst() != linie[i].Nazwa.tekst() || linie[j].CenaBrutto.tekst() != linie[i].CenaBrutto.tekst())
                 continue;
             suma += Milionowe(linie[j].Ilosc.tekst());
             uzyte[j] = true;
-            ++scalone;
         }
         if (suma <= 0) continue;
         PozycjaFaktury l = linie[i];
-        // A merged line says its sum in the sum's own text (0,5 as ",5"), also where it equals the first
-        // line's quantity; a line merged with none keeps its quantity as written.
-        if (scalone > 1 || Milionowe(l.Ilosc.tekst()) != suma) l.Ilosc = Item::Tekst(TekstMilionowych(suma));
+        // Every kept line says its sum in the sum's own text (0,5 as ",5"), a line with no namesake too.
+        l.Ilosc = Item::Tekst(TekstMilionowych(suma));
         wynik.push_back(std::move(l));
     }
     return wynik;

@@ -74,7 +74,8 @@ QString KodyJpkFakturyZWz(const QString& nrSamochodu, const QString& numerWz, co
                           const QString& uwaga);
 
 // The lines of one name and gross price (as written) as one line at the place of the first, with the
-// quantities summed exactly; a group that does not add up to more than 0 is dropped.
+// quantities summed exactly and written as the sum's text (also for a line with no namesake: 0,5 as ",5");
+// a group that does not add up to more than 0 is dropped.
 std::vector<PozycjaFaktury> ScalLinieFaktury(const std::vector<PozycjaFaktury>& linie);
 
 // Quantities summed exactly, written as the merge writes them: no leading zero, a decimal comma (",5").

@@ -123,10 +123,19 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
     // The line is built whole before the counter and the goods row change.
     const float netto = ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyMM(w, L::NettoSpr), Przecinek::JakKropka));
     const double stawka = LiczbaNaPoczatku(KomorkaListyMM(w, L::Vat), Przecinek::JakKropka) / 100;
-    const float cena = ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyMM(w, L::BruttoS), Przecinek::JakKropka));
-    const float wartoscBrutto = q * cena;  // single precision, not rounded
-    const float wartoscNetto = ZaokraglijKwote(wartoscBrutto * 100 / (100 + 100 * stawka));
     const double zakup = LiczbaNaPoczatku(KomorkaListyMM(w, L::NettoZak), Przecinek::JakKropka);
+    float cena, wartoscNetto, wartoscBrutto;
+    if (korekta) {
+        // The correction values the line from its unit prices: the net value from the rounded net price, the
+        // gross value from the record's gross price as the goods file holds it, each rounded to grosze.
+        cena = static_cast<float>(LiczbaNaPoczatku(KomorkaListyWz(w, L::BruttoS), Przecinek::JakKropka));
+        wartoscNetto = ZaokraglijKwote(q * netto);
+        wartoscBrutto = ZaokraglijKwote(q * cena);
+    } else {
+        cena = ZaokraglijKwote(LiczbaNaPoczatku(KomorkaListyMM(w, L::BruttoS), Przecinek::JakKropka));
+        wartoscBrutto = q * cena;  // single precision, not rounded
+        wartoscNetto = ZaokraglijKwote(wartoscBrutto * 100 / (100 + 100 * stawka));
+    }
     WierszPozycji p;
     KomorkiTowaruWLinii(p, w, &KomorkaListyMM);
     p[P::NrKol] = numerLinii > 0 ? QString::number(numerLinii) : TekstLiczbyPojedynczej(stan.pozycje.LicznikPozycji + 1);
@@ -135,7 +144,8 @@ ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<W
     p[P::WartNetto] = TekstLiczbyPojedynczej(wartoscNetto);
     p[P::WartBrutto] = TekstLiczbyPojedynczej(wartoscBrutto);
     p[P::CNettoZak] = TekstLiczbyPojedynczej(static_cast<float>(zakup));
-    p[P::Marza] = zakup != 0 ? TekstLiczbyPojedynczej(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString();
+    const bool zMarza = korekta ? zakup > 0 : zakup != 0;
+    p[P::Marza] = zMarza ? TekstLiczbyPojedynczej(ZaokraglijKwote(netto / zakup * 100 - 100)) : QString();
     p[P::CBrSprzed] = TekstLiczbyPojedynczej(cena);
     p[P::DataSprzed] = mm.txtDataMM;
 

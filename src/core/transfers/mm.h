@@ -75,7 +75,8 @@ void PrzeliczSumyMM(MMNaEkranie& mm);
 // quantity and appends a line. An answer "0" or empty (Cancel) takes nothing; a click on an empty list or
 // outside the quantity column takes nothing. `wiersz` is the index of the row in `lista`. The line is
 // numbered `numerLinii`, or LicznikPozycji + 1 when it is 0. The correction of a saved MM (`korekta`) asks
-// its own question.
+// its own question and values the line from its unit prices: net value rounded (q x rounded net price), gross
+// value rounded (q x the record's gross price as written), the markup only over a purchase price above 0.
 ZmienioneWiersze PobierzTowarDoMM(AppState& stan, MMNaEkranie& mm, std::vector<WierszTowaru>& lista, int wiersz,
                                   int kolumna, bool enter, Dialogs& dialogs, int numerLinii = 0, bool korekta = false);
 // A click on cell (`wiersz`, `kolumna`) of the lines grid, `wiersz` 1 for the first line: the name, net

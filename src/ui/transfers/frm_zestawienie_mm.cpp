@@ -24,7 +24,7 @@ const QColor kCzerwony(255, 0, 0), kGranat(0, 0, 192);
 int ModelZestawieniaMM::rowCount(const QModelIndex& rodzic) const {
     return rodzic.isValid() || !z_ ? 0 : static_cast<int>(z_->size());
 }
-int ModelZestawieniaMM::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : K::Liczba; }
+int ModelZestawieniaMM::columnCount(const QModelIndex& rodzic) const { return rodzic.isValid() ? 0 : kolumny_; }
 
 QVariant ModelZestawieniaMM::data(const QModelIndex& i, int rola) const {
     if (!i.isValid() || !z_) return {};
@@ -42,15 +42,16 @@ QVariant ModelZestawieniaMM::data(const QModelIndex& i, int rola) const {
 }
 
 QVariant ModelZestawieniaMM::headerData(int sekcja, Qt::Orientation o, int rola) const {
-    if (o != Qt::Horizontal || sekcja < 0 || sekcja >= K::Liczba || rola != Qt::DisplayRole)
+    if (o != Qt::Horizontal || sekcja < 0 || sekcja >= kolumny_ || rola != Qt::DisplayRole)
         return QAbstractTableModel::headerData(sekcja, o, rola);
-    return naglowki_.value(sekcja);
+    return naglowki_.value(sekcja);  // a column past the headings has none
 }
 
-void ModelZestawieniaMM::ustaw(const std::vector<WierszZestawieniaMM>* z, bool granat) {
+void ModelZestawieniaMM::ustaw(const std::vector<WierszZestawieniaMM>* z, bool granat, int kolumny) {
     beginResetModel();
     z_ = z;
     granat_ = granat;
+    kolumny_ = kolumny;
     endResetModel();
 }
 

@@ -29,12 +29,14 @@ public:
     int columnCount(const QModelIndex& rodzic = {}) const override;
     QVariant data(const QModelIndex& indeks, int rola) const override;
     QVariant headerData(int sekcja, Qt::Orientation orientacja, int rola) const override;
-    void ustaw(const std::vector<WierszZestawieniaMM>* wiersze, bool granat);
+    // `kolumny`: the register's columns and, past them, empty columns without a heading.
+    void ustaw(const std::vector<WierszZestawieniaMM>* wiersze, bool granat, int kolumny = KolumnaZestawieniaMM::Liczba);
 
 private:
     const QStringList& naglowki_;
     const std::vector<WierszZestawieniaMM>* z_ = nullptr;
     bool granat_ = true;
+    int kolumny_ = KolumnaZestawieniaMM::Liczba;
 };
 
 // The grid "MSFlexGrid12" of the MM and PM registers over `model`: the system's column widths, the document's

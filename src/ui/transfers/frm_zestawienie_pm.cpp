@@ -21,6 +21,8 @@
 namespace {
 namespace K = KolumnaZestawieniaMM;
 const QColor kTloNaglowka(192, 255, 255);
+// The two listing buttons leave the grid one empty column wider, without a heading.
+constexpr int kKolumnyPoZmianie = K::Liczba + 1;
 }  // namespace
 
 frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function<void()> otworzPonownie, QWidget* rodzic)
@@ -88,15 +90,16 @@ frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function
     listuj(true);
 }
 
-void frmZestawieniePM::pokaz(ZestawieniePM z, bool granat) {
+void frmZestawieniePM::pokaz(ZestawieniePM z, bool granat, int kolumny) {
     SumyJakBylyGdyBrak(z, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
     z_ = std::move(z);
-    model_->ustaw(&z_.wiersze, granat);
+    model_->ustaw(&z_.wiersze, granat, kolumny);
     PokazSumyRejestru(z_, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
 }
 
-void frmZestawieniePM::listuj(bool granat) {
-    if (std::optional<ZestawieniePM> z = ListujPM(stan_, txtPM->text(), txtRok->text(), uslugi_.dialogs)) pokaz(std::move(*z), granat);
+void frmZestawieniePM::listuj(bool zaladowanie) {
+    if (std::optional<ZestawieniePM> z = ListujPM(stan_, txtPM->text(), txtRok->text(), uslugi_.dialogs))
+        pokaz(std::move(*z), zaladowanie, zaladowanie ? K::Liczba : kKolumnyPoZmianie);
 }
 
 void frmZestawieniePM::MSFlexGrid12_Click(int wiersz, int kolumna) {
@@ -119,7 +122,7 @@ void frmZestawieniePM::cmdPokazZmiany_Click() { listuj(false); }
 
 void frmZestawieniePM::cmdTylkoWybrane_Click() {
     if (const std::optional<std::size_t> i = WybranyMagazynZestawienia(cmbMagazyny, magazyny_, uslugi_.dialogs))
-        pokaz(FiltrujPM(z_, magazyny_[*i]), true);
+        pokaz(FiltrujPM(z_, magazyny_[*i]), true, kKolumnyPoZmianie);
 }
 
 void frmZestawieniePM::CmdUsunPM_Click() {

@@ -34,8 +34,10 @@ public:
     const std::vector<WierszPozycji>& linie() const { return linie_; }
 
 private:
-    void pokaz(ZestawieniePM z, bool granat);
-    void listuj(bool granat);
+    // `granat`: column 3 dark blue; `kolumny`: the grid's columns, the register's 10 and an empty one past them.
+    void pokaz(ZestawieniePM z, bool granat, int kolumny);
+    // The month of the boxes: at the load (the register's 10 columns, column 3 dark blue) or on "&Pokaż zmiany".
+    void listuj(bool zaladowanie);
 
     AppState& stan_;
     Uslugi& uslugi_;

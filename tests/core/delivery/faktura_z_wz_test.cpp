@@ -94,6 +94,9 @@ TEST(FakturaZWybranychWz, ScalanieITakings) {
         {"a merged half in the sum's text, also when it equals the first line",
          {{L("A", "0,5", "10,00")}, {L("A", "0", "10,00")}}, "Gotówka", {{"A", ",5"}}, std::nullopt, {}},
         {"two lines of 1,50 make 3", {{L("A", "1,50", "10,00")}, {L("A", "1,50", "10,00")}}, "Gotówka", {{"A", "3"}}, std::nullopt, {}},
+        {"a line with no namesake says its quantity in the sum's text too",
+         {{L("A", "0,5", "10,00"), L("B", "1,00", "5,00", "2")}, {L("C", "2,50", "4,00", "3")}}, "Gotowka",
+         {{"A", ",5"}, {"B", "1"}, {"C", "2,5"}}, std::nullopt, {}},
     };
     for (const Przypadek& p : przypadki) {
         Zamiana s;

@@ -234,6 +234,28 @@ TEST(frmPodgladKosztowWspolnych, KsiegaInnegoMiesiacaOdmawia) {
     EXPECT_TRUE(a.dialogi.pokazano(QStringLiteral("Kwiecień 2021")));
 }
 
+// The month's actual indicator is the single-precision rounding of (revenue - exempt) / revenue, shown in
+// its own digits: (1816,87 - 67,00) / 1816,87 gives 0,96.
+TEST(frmPodgladKosztowWspolnych, WskaznikRzeczywistyMiesiacaJakLiczba) {
+    Analizy a;
+    a.stan.data.DataListy = QStringLiteral("30-11-2021");
+    a.stan.data.DataListyOdwrocona = QStringLiteral("20211130");
+    a.folder.zapiszBajty(QStringLiteral("FIRMA\\ksiega\\ksie2111.dta"),
+                         BajtyKsiegi({WpisTestowy(1, {{2, "05"}, {3, "FV 11/2021"}, {4, "Sklep Oaza"}, {7, "1816,87"}, {23, "67,00"}}),
+                                      WpisTestowy(2, {{2, "09"}, {3, "FV/9"}, {4, "Energia SA"}, {13, "120,00"}, {25, "120,00"}, {36, "1"}})},
+                                     44));
+    auto* ksiega = a.okna.otworz<frmKsiegaPR>(QStringLiteral("frmKsiegaPR"));
+    ASSERT_NE(ksiega, nullptr);
+    ksiega->show();
+    QApplication::processEvents();
+    KliknijWMenu(ksiega->findChild<QMenuBar*>(), QStringLiteral("mnuWykazKosztowWspolnych"));
+    auto* okno = a.okna.otwarte(QStringLiteral("frmPodgladKosztowWspolnych"));
+    ASSERT_NE(okno, nullptr);
+    a.obejrzyj(okno, "frmPodgladKosztowWspolnychListopad");
+    EXPECT_EQ(Znajdz<QTableView>(okno, "MSFlexGrid1")->model()->rowCount(), 2);  // the entry and "Razem"
+    EXPECT_EQ(Etykieta(okno, "lbRzeczywistWskProp"), QStringLiteral("0,96"));
+}
+
 TEST(frmZestawienieKosztowWspolnych, WyliczeniePowrot) {
     Analizy a;
     a.folder.zapisz(QStringLiteral("FIRMA\\Koszty\\Koszt2021.dta"),

@@ -1,4 +1,6 @@
 #include "core/common/app_state.h"
+#include "core/documents/plik_faktury.h"
+#include "core/records/pozycja_utargu.h"
 #include "support/korekta_wz_testowa.h"
 #include "support/ui/okna_testowe.h"
 #include "support/ui/teksty_okien.h"
@@ -99,6 +101,43 @@ TEST(frmZestawienieWz, FakturaZZaznaczonychOtwieraEdytor) {
     EXPECT_EQ(Znajdz<QLabel>(o, "lbFakturaSprzedazy")->text(), QStringLiteral("Wykonana faktura sprzedaży nr 41 dla NOWAK SP. Z O.O."));
     EXPECT_EQ(Komorka(o, 2, K::DoFaktury), QStringLiteral("Przen00003"));
     EXPECT_TRUE(s.folder.plik("FIRMA\\Rachunki\\Fs250500041.dat").istniejePlik());
+}
+
+// Two notes of one customer, the flour on one of them only: the invoice writes every line's quantity as the
+// text of its sum, the flour's 0,5 as ",5" both in the invoice and in its takings line.
+TEST(frmZestawienieWz, FakturaZDwochWzPiszeIloscJakoTekstSumy) {
+    RejestrWz s;
+    const QString nowak = QStringLiteral("NOWAK SP. Z O.O."), hurt = QStringLiteral("HURTOWNIA"), nip = QStringLiteral("6761234567");
+    const QString maka = QStringLiteral("MĄKA PSZENNA 1KG");
+    ZapiszWzZestawienia(s.folder, "Wz250500001.dat", NaglowekWzZestawienia(nowak, hurt, nip, "1", "00001"),
+                        {LiniaWzZestawienia("KAWA", "10,00", "2", "23", "12,30"),
+                         LiniaWzZestawienia(maka, "3,00", "0,5", "23", "3,69", "WZ", "6")});
+    ZapiszWzZestawienia(s.folder, "Wz250500003.dat", NaglowekWzZestawienia(nowak, hurt, nip, "1", "00003"),
+                        {LiniaWzZestawienia("KAWA", "10,00", "1", "23", "12,30")});
+    frmZestawienieWz* o = s.otworz();
+    ASSERT_NE(o, nullptr);
+    o->show();
+    QApplication::processEvents();
+    KliknijKomorke(o, "MSFlexGrid12", 0, K::DoFaktury);
+    KliknijKomorke(o, "MSFlexGrid12", 2, K::DoFaktury);
+    ASSERT_EQ(Komorka(o, 0, K::DoFaktury), QStringLiteral("Do faktury"));
+    ASSERT_EQ(Komorka(o, 2, K::DoFaktury), QStringLiteral("Do faktury"));
+    ZrzutEkranu(QStringLiteral("frmZestawienieWz_do_faktury"));
+    s.dialogi.odpowiedz(Odpowiedz::Tak);
+    QTest::mouseClick(Znajdz<QPushButton>(o, "cmdWykonajFakture"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(s.dialogi.pokazano(QStringLiteral("Faktura zapisana "))) << s.dialogi.komunikaty().join(u'|').toStdString();
+    EXPECT_EQ(s.edytory, 1);
+
+    const PlikFaktury f = CzytajFakture(s.folder.plik("FIRMA\\Rachunki\\Fs250500041.dat")).faktura;
+    std::vector<std::pair<QString, QString>> linie;
+    for (const PozycjaFaktury& p : f.pozycje) linie.emplace_back(p.Nazwa.tekst(), p.Ilosc.tekst());
+    EXPECT_EQ(linie, (std::vector<std::pair<QString, QString>>{{"KAWA", "3"}, {maka, ",5"}}));
+    EXPECT_TRUE(s.folder.czytaj("FIRMA\\Rachunki\\Fs250500041.dat").contains(QStringLiteral("\"MĄKA PSZENNA 1KG\",\"3,00\",\",5\",")));
+    std::vector<std::pair<QString, QString>> utarg;
+    for (const PozycjaUtargu& u : CzytajUtarg(s.folder.plik("FIRMA\\utarg\\UD14-05-2025.dta")))
+        if (u.NrTowaru.tekst() != u"F") utarg.emplace_back(u.Nazwa.tekst(), u.Ilosc.tekst());
+    EXPECT_EQ(utarg, linie);
 }
 
 TEST(frmZestawienieWz, KorektaIUsuniecie) {

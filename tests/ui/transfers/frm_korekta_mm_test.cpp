@@ -132,6 +132,69 @@ TEST(frmKorektaMM, PytaniaKorektyMowiaCoRobiOdpowiedz) {
     EXPECT_EQ(Linia(o, 0, P::Ilosc), "7");
 }
 
+// Goods picked into a saved MM are valued from the line's unit prices: the net value is q times the rounded
+// net price, the gross value q times the gross price as the goods file holds it, each rounded to grosze, and
+// the totals and the saved file follow. For 9,99 gross at 23 % (net 8,12) the MM window's own way (the net
+// taken back out of the gross value) gives other figures.
+TEST(frmKorektaMM, PobranyTowarWycenionyZCenJednostkowych) {
+    OknoKorektyMM s;
+    s.stan.data.DataListy = QStringLiteral("20-03-2024");
+    s.folder.zapisz("FIRMA\\Parametry\\NumM24.dat",
+                    "1,0,0,\"m\"\n2,0,0,\"m\"\n3,12,12,\"m\"\n4,0,0,\"m\"\n5,0,0,\"m\"\n6,0,0,\"m\"\n7,0,0,\"m\"\n"
+                    "8,0,0,\"m\"\n9,0,0,\"m\"\n10,0,0,\"m\"\n11,0,0,\"m\"\n12,0,0,\"m\"\n");
+    s.folder.zapisz("FIRMA\\bazy\\Towary.dta",
+                    s.folder.czytaj("FIRMA\\bazy\\Towary.dta") +
+                        "12,\"KASZA\",\"MŁYN\",\"6,00\",\"23\",\"30,00\",\"9,99\",\"kg\",\"01-02-2024\",\"SPOZYWCZE    01\",\"7,38\",\"\",\"\",\"\",\"5\",\"FV 3/2024\",\"K5\",\"\",\"\"\n");
+    // The MM opened from its register, as a person opens it.
+    auto* r = qobject_cast<frmZestawienieMM*>(s.zMenu("mnuZestawieniedokumentówMM", "frmZestawienieMM"));
+    ASSERT_NE(r, nullptr);
+    r->show();
+    QApplication::processEvents();
+    KliknijKomorke(r, "MSFlexGrid12", 0, 1);
+    QApplication::processEvents();
+    auto* o = qobject_cast<frmKorektaMM*>(s.okna.otwarte(QStringLiteral("frmKorektaMM")));
+    ASSERT_NE(o, nullptr);
+    o->show();
+    QApplication::processEvents();
+    QTableView* towary = Znajdz<QTableView>(o, "MSFlexGrid11");
+    int kasza = -1;
+    for (int w = 0; w < towary->model()->rowCount(); ++w)
+        if (towary->model()->index(w, L::Nazwa).data().toString() == u"KASZA") kasza = w;
+    ASSERT_GE(kasza, 0);
+
+    struct Przypadek {
+        QString ilosc, netto, brutto, lbNetto, lbBrutto;
+    };
+    // The existing line holds 20 net and 24,6 gross.
+    const Przypadek przypadki[] = {
+        {"7,5", "60,9", "74,93", "80,9", "99,53"},     // 7,5 x 9,99 = 74,925; 74,925 / 1,23 would give 60,91
+        {"7", "56,84", "69,93", "137,74", "169,46"},  // 69,93 / 1,23 would give 56,85
+    };
+    int linia = 1;
+    for (const Przypadek& p : przypadki) {
+        s.dialogi.wpisz(p.ilosc);
+        KliknijKomorke(o, "MSFlexGrid11", kasza, L::Ilosc);
+        ASSERT_EQ(Znajdz<QTableView>(o, "MSFlexGrid18")->model()->rowCount(), linia + 1) << p.ilosc.toStdString();
+        EXPECT_EQ(Linia(o, linia, P::Nazwa), "KASZA");
+        EXPECT_EQ(Linia(o, linia, P::CenaNetto), "8,12");
+        EXPECT_EQ(Linia(o, linia, P::Ilosc), p.ilosc);
+        EXPECT_EQ(Linia(o, linia, P::WartNetto), p.netto) << p.ilosc.toStdString();
+        EXPECT_EQ(Linia(o, linia, P::WartBrutto), p.brutto) << p.ilosc.toStdString();
+        EXPECT_EQ(Linia(o, linia, P::CBrSprzed), "9,99");
+        EXPECT_EQ(Linia(o, linia, P::Marza), "35,33");  // 8,12 / 6,00 x 100 - 100
+        EXPECT_EQ(Znajdz<QLabel>(o, "lbNetto")->text(), p.lbNetto) << p.ilosc.toStdString();
+        EXPECT_EQ(Znajdz<QLabel>(o, "LbWartoscBrSprz")->text(), p.lbBrutto) << p.ilosc.toStdString();
+        ++linia;
+    }
+    EXPECT_EQ(UcieteTeksty(o), "");
+    ZrzutEkranu(QStringLiteral("frmKorektaMM_pobrany_towar"));
+    KliknijPrzycisk(o, "CmdZapiszMM");
+    EXPECT_TRUE(s.dialogi.pokazano("Dokument MM zapisany "));
+    const QString mm = s.folder.czytaj("FIRMA\\MM\\MMFMW240300012.mmm");
+    EXPECT_TRUE(mm.contains("\"KASZA\",\"8,12\",\"7,5\",\"60,9\",\"23\",\"74,93\"")) << mm.toStdString();
+    EXPECT_TRUE(mm.contains("\"KASZA\",\"8,12\",\"7\",\"56,84\",\"23\",\"69,93\"")) << mm.toStdString();
+}
+
 TEST(frmZestawienieMM, ListaOtwarcieKorektyIUsuniecie) {
     OknoKorektyMM s;
     s.stan.data.DataListy = QStringLiteral("20-03-2024");

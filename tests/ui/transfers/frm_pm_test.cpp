@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -92,4 +93,35 @@ TEST(frmZestawieniePM, ListaPoZaladowaniuIPokazZmian) {
     EXPECT_EQ(UcieteTeksty(o), "");
     EXPECT_EQ(PozaEkranem(o), "");
     if (const QString plik = qEnvironmentVariable("TORVAN_ZRZUT_ZESTAWIENIE_PM"); !plik.isEmpty()) o->grab().save(plik);
+}
+
+// "&Pokaż zmiany" and "&Tylko wybrany magazyn" leave the register an eleventh column, without a heading
+// and empty; the load shows the register's ten.
+TEST(frmZestawieniePM, PrzyciskiListyDokladajaPustaKolumne) {
+    OknaPM s;
+    s.folder.zapisz("GRAND\\PM\\PGAB240300007.pmr", Dokument("00007", "1"));
+    s.folder.zapisz("GRAND\\PM\\PGCB240300008.pmr", Dokument("00008", "2"));
+    auto* o = qobject_cast<frmZestawieniePM*>(s.zMenu("ZestawieniePM", "frmZestawieniePM"));
+    ASSERT_NE(o, nullptr);
+    o->show();
+    QApplication::processEvents();
+    const QAbstractItemModel* m = Znajdz<QTableView>(o, "MSFlexGrid12")->model();
+    EXPECT_EQ(m->columnCount(), 10);
+    const auto jedenastaPusta = [&](const char* po) {
+        ASSERT_EQ(m->columnCount(), 11) << po;
+        EXPECT_EQ(m->headerData(10, Qt::Horizontal).toString(), QString()) << po;
+        EXPECT_EQ(m->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Wartość Brutto")) << po;
+        for (int w = 0; w < m->rowCount(); ++w) EXPECT_EQ(m->index(w, 10).data().toString(), QString()) << po;
+    };
+    KliknijPrzycisk(o, "cmdPokazZmiany");
+    EXPECT_EQ(m->rowCount(), 2);
+    jedenastaPusta("Pokaż zmiany");
+    EXPECT_EQ(UcieteTeksty(o), "");
+    EXPECT_EQ(PozaEkranem(o), "");
+    ZrzutEkranu(QStringLiteral("frmZestawieniePM_pokaz_zmiany"));
+    auto* magazyny = Znajdz<QComboBox>(o, "cmbMagazyny");
+    WybierzZListy(magazyny, magazyny->itemText(0));
+    KliknijPrzycisk(o, "cmdTylkoWybrane");
+    EXPECT_EQ(m->rowCount(), 1);  // the PM of warehouse A
+    jedenastaPusta("Tylko wybrany magazyn");
 }
