@@ -41,6 +41,8 @@ namespace KolumnaZestawieniaMM {
 constexpr int NrKol = 0, NrMM = 1, DataMM = 2, NrMagazynu = 3, NazwaMagazynu = 4, Miejsce = 5, Nazwisko = 6, Netto = 7,
               Vat = 8, Brutto = 9;
 constexpr int Liczba = 10;
+// The two listing buttons leave the grid one empty column wider, without a heading.
+constexpr int LiczbaPoPrzycisku = Liczba + 1;
 }  // namespace KolumnaZestawieniaMM
 
 const QStringList& NaglowkiZestawieniaMM();

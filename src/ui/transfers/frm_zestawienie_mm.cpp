@@ -143,13 +143,13 @@ frmZestawienieMM::frmZestawienieMM(AppState& stan, Uslugi& uslugi, OknaZestawien
     listuj(nullptr, true);
 }
 
-void frmZestawienieMM::listuj(const Magazyn* tylko, bool granat) {
+void frmZestawienieMM::listuj(const Magazyn* tylko, bool granat, int kolumny) {
     std::optional<ZestawienieMM> z = ListujMM(stan_, txtMM->text(), txtRok->text(), tylko, uslugi_.dialogs);
     if (!z) return;  // a refused box leaves the register as it was
     // A listing that stopped part-way leaves the totals as they were.
     SumyJakBylyGdyBrak(*z, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
     z_ = std::move(*z);
-    model_->ustaw(&z_.wiersze, granat);
+    model_->ustaw(&z_.wiersze, granat, kolumny);
     PokazSumyRejestru(z_, {lbRazemNetto, LbRazemVAT, LbRazemBrutto});
 }
 
@@ -166,11 +166,11 @@ void frmZestawienieMM::MSFlexGrid12_Click(int wiersz, int kolumna) {
     }
 }
 
-void frmZestawienieMM::cmdPokazZmiany_Click() { listuj(nullptr, false); }
+void frmZestawienieMM::cmdPokazZmiany_Click() { listuj(nullptr, false, K::LiczbaPoPrzycisku); }
 
 void frmZestawienieMM::cmdTylkoWybrane_Click() {
     if (const std::optional<std::size_t> i = WybranyMagazynZestawienia(cmbMagazyny, magazyny_, uslugi_.dialogs))
-        listuj(&magazyny_[*i], true);
+        listuj(&magazyny_[*i], true, K::LiczbaPoPrzycisku);
 }
 
 void frmZestawienieMM::CmdUsunMM_Click() {

@@ -73,7 +73,8 @@ public:
     const ZestawienieMM& zestawienie() const { return z_; }
 
 private:
-    void listuj(const Magazyn* tylko, bool granat);
+    // `kolumny`: the grid's columns, ten at the load, one empty more after the listing buttons.
+    void listuj(const Magazyn* tylko, bool granat, int kolumny = KolumnaZestawieniaMM::Liczba);
 
     AppState& stan_;
     Uslugi& uslugi_;

@@ -21,8 +21,6 @@
 namespace {
 namespace K = KolumnaZestawieniaMM;
 const QColor kTloNaglowka(192, 255, 255);
-// The two listing buttons leave the grid one empty column wider, without a heading.
-constexpr int kKolumnyPoZmianie = K::Liczba + 1;
 }  // namespace
 
 frmZestawieniePM::frmZestawieniePM(AppState& stan, Uslugi& uslugi, std::function<void()> otworzPonownie, QWidget* rodzic)
@@ -99,7 +97,7 @@ void frmZestawieniePM::pokaz(ZestawieniePM z, bool granat, int kolumny) {
 
 void frmZestawieniePM::listuj(bool zaladowanie) {
     if (std::optional<ZestawieniePM> z = ListujPM(stan_, txtPM->text(), txtRok->text(), uslugi_.dialogs))
-        pokaz(std::move(*z), zaladowanie, zaladowanie ? K::Liczba : kKolumnyPoZmianie);
+        pokaz(std::move(*z), zaladowanie, zaladowanie ? K::Liczba : K::LiczbaPoPrzycisku);
 }
 
 void frmZestawieniePM::MSFlexGrid12_Click(int wiersz, int kolumna) {
@@ -122,7 +120,7 @@ void frmZestawieniePM::cmdPokazZmiany_Click() { listuj(false); }
 
 void frmZestawieniePM::cmdTylkoWybrane_Click() {
     if (const std::optional<std::size_t> i = WybranyMagazynZestawienia(cmbMagazyny, magazyny_, uslugi_.dialogs))
-        pokaz(FiltrujPM(z_, magazyny_[*i]), true, kKolumnyPoZmianie);
+        pokaz(FiltrujPM(z_, magazyny_[*i]), true, K::LiczbaPoPrzycisku);
 }
 
 void frmZestawieniePM::CmdUsunPM_Click() {

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,4 +240,33 @@ TEST(frmZestawienieMM, ListaOtwarcieKorektyIUsuniecie) {
     auto* z = qobject_cast<frmZestawienieMM*>(s.okna.otwarte(QStringLiteral("frmZestawienieMM")));
     ASSERT_NE(z, nullptr);
     EXPECT_TRUE(z->zestawienie().wiersze[2].brakPliku);
+}
+
+// "&Pokaż zmiany" and "&Tylko wybrany magazyn" leave the MM register an eleventh column, without a heading
+// and empty; the load shows the register's ten.
+TEST(frmZestawienieMM, PrzyciskiListyDokladajaPustaKolumne) {
+    OknoKorektyMM s;
+    s.stan.data.DataListy = QStringLiteral("20-03-2024");
+    s.folder.zapisz("FIRMA\\Parametry\\NumM24.dat",
+                    "1,0,0,\"m\"\n2,0,0,\"m\"\n3,11,12,\"m\"\n4,0,0,\"m\"\n5,0,0,\"m\"\n6,0,0,\"m\"\n7,0,0,\"m\"\n"
+                    "8,0,0,\"m\"\n9,0,0,\"m\"\n10,0,0,\"m\"\n11,0,0,\"m\"\n12,0,0,\"m\"\n");
+    auto* o = qobject_cast<frmZestawienieMM*>(s.zMenu("mnuZestawieniedokumentówMM", "frmZestawienieMM"));
+    ASSERT_NE(o, nullptr);
+    o->show();
+    QApplication::processEvents();
+    const QAbstractItemModel* m = Znajdz<QTableView>(o, "MSFlexGrid12")->model();
+    EXPECT_EQ(m->columnCount(), 10);
+    const auto jedenastaPusta = [&](const char* po) {
+        ASSERT_EQ(m->columnCount(), 11) << po;
+        EXPECT_EQ(m->headerData(10, Qt::Horizontal).toString(), QString()) << po;
+        for (int w = 0; w < m->rowCount(); ++w) EXPECT_EQ(m->index(w, 10).data().toString(), QString()) << po;
+    };
+    KliknijPrzycisk(o, "cmdPokazZmiany");
+    EXPECT_EQ(m->rowCount(), 2);
+    jedenastaPusta("Pokaż zmiany");
+    auto* magazyny = Znajdz<QComboBox>(o, "cmbMagazyny");
+    ASSERT_GT(magazyny->count(), 0);
+    WybierzZListy(magazyny, magazyny->itemText(0));
+    KliknijPrzycisk(o, "cmdTylkoWybrane");
+    jedenastaPusta("Tylko wybrany magazyn");
 }
