@@ -12,6 +12,7 @@
 #include "core/firm/numeracja.h"
 #include "core/records/linia_przelewu.h"
 #include "core/documents/nota_ksiegowa.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
@@ -324,6 +325,10 @@ std::optional<ZestawienieNot> ListujNoty(const AppState& stan, const QString& tx
     const QString katalog = KatalogFirmy(stan);
     const QString mies = QStringLiteral("%1").arg(z.miesiac, 2, 10, QChar(u'0'));
     std::int64_t obc = 0, uzn = 0, roznica = 0;
+    // The notes' folder looked up once for every file of the register.
+    const std::optional<QString> pierwsza = SciezkaNotyKsiegowej(z.miesiac, z.rok, 1);
+    const std::optional<PlikiPodFolderem> pliki =
+        pierwsza ? std::optional<PlikiPodFolderem>(std::in_place, katalog, *pierwsza) : std::nullopt;
     for (int n = std::max(pierwszy, 0); n <= ostatni; ++n) {
         namespace K = KolumnaNot;
         WierszZestawieniaNot w;
@@ -332,13 +337,14 @@ std::optional<ZestawienieNot> ListujNoty(const AppState& stan, const QString& tx
         w.kolumny[K::Nazwa] = kBrakNoty;
         w.kolumny[K::KwotaObc] = w.kolumny[K::KwotaUzn] = QStringLiteral("0");
         const std::optional<QString> nazwa = SciezkaNotyKsiegowej(z.miesiac, z.rok, n);
-        const Sciezka plik = nazwa ? ZnajdzSciezke(katalog, *nazwa) : Sciezka();
-        if (nazwa && plik.istniejePlik()) {
+        OdczytPlikuWFolderze odczyt = nazwa && pliki ? pliki->czytaj(*nazwa) : OdczytPlikuWFolderze{};
+        const Sciezka& plik = odczyt.plik.sciezka;
+        if (odczyt.plik.jestPlikiem) {
             w.plik = plik.pelna();
             OdczytNotyKsiegowej o;
             bool czytelna = false;
             try {
-                o = CzytajNoteKsiegowaZBajtow(CzytajPlik(plik));
+                o = CzytajNoteKsiegowaZBajtow(std::move(odczyt.bajtyPliku()));
                 czytelna = o.cala();
             } catch (const Blad&) {
             }

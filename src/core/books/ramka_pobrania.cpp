@@ -117,6 +117,11 @@ std::optional<ZakresNumerow> ZakresPobrania(const FolderPobrania& z, RodzajNumer
     }
 }
 
+bool BrakDokumentu(const Blad& b, const Sciezka& plik) {
+    return (b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) && b.plik() == plik.pelna() &&
+           !plik.istniejePlik();
+}
+
 void DokumentNieczytelny(PrzebiegPobrania& w, const Sciezka& plik, const Blad& b) {
     DodajKomunikatPobrania(w,
                            QStringLiteral(" Dokument ") + plik.pelna() + QStringLiteral(" nie daje się odczytać (błąd ") +

@@ -12,6 +12,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/documents/nota_ksiegowa.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/plik_faktury_zakupu.h"
@@ -26,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct AppState;
@@ -119,6 +121,33 @@ Naglowek NaglowekDokumentu(const QByteArray& bajty) {
 // The message of a document that does not read; the pull goes on without it.
 void DokumentNieczytelny(PrzebiegPobrania& w, const Sciezka& plik, const Blad& b);
 
+// A number without its file (a deleted or never saved document), which the pull passes over: the reading of `plik`
+// failed for want of it. The reading is the only test, so the folder is looked at once per document.
+bool BrakDokumentu(const Blad& b, const Sciezka& plik);
+
+// The document of the system path `systemowa` made by `czytaj(plik)`, which reads the file at `plik`: tried at the
+// path `pliki` gives, then at the entry of another letter case when nothing stood there; a failure other than a
+// missing file goes to `nieczytelny(plik, blad)`. False when the document has no file.
+template <class Czytaj, class Nieczytelny>
+bool CzytajDokumentPobrania(const PlikiPodFolderem& pliki, QStringView systemowa, Czytaj&& czytaj,
+                            Nieczytelny&& nieczytelny) {
+    Sciezka plik = pliki.sciezka(systemowa);
+    for (bool inna = false;; inna = true) {
+        try {
+            czytaj(std::as_const(plik));
+            return true;
+        } catch (const Blad& b) {
+            if (!BrakDokumentu(b, plik)) {
+                nieczytelny(std::as_const(plik), b);
+                return true;
+            }
+        }
+        std::optional<Sciezka> dalej = inna ? std::nullopt : pliki.innaWielkosc(systemowa, plik);
+        if (!dalej) return false;
+        plik = std::move(*dalej);
+    }
+}
+
 // The document loop: every number of the range whose file exists, read and made into a document by
 // `dokument` (nothing: the document is skipped, `nrWiersza` the grid row it would get); a document whose
 // cells are in the index is left out, every other one handed to `przyjmij` and indexed.
@@ -127,22 +156,17 @@ void PetlaDokumentow(const QString& katalog, int wierszyWSiatce, IndeksPobranych
                      const std::function<QString(int)>& nazwa,
                      const std::function<std::optional<Dokument>(const Sciezka&, int nrWiersza)>& dokument,
                      const std::function<void(Dokument&&)>& przyjmij, PrzebiegPobrania& w) {
+    const int ostatni = std::min(zakres.ostatni, kNajwyzszyNumer);
+    if (ostatni < zakres.pierwszy) return;
+    const PlikiPodFolderem pliki(katalog, nazwa(zakres.pierwszy));
     int dodane = 0;
-    for (int n = zakres.pierwszy; n <= std::min(zakres.ostatni, kNajwyzszyNumer); ++n) {
-        const Sciezka plik = ZnajdzSciezke(katalog, nazwa(n));
+    for (int n = zakres.pierwszy; n <= ostatni; ++n) {
+        const QString systemowa = nazwa(n);
         std::optional<Dokument> d;
-        try {
-            d = dokument(plik, wierszyWSiatce + dodane + 1);
-        } catch (const Blad& b) {
-            // A number without its file (a deleted or never saved document) is passed over; its reading is
-            // the only test, so the folder is looked at once per document.
-            if ((b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) && b.plik() == plik.pelna() &&
-                !plik.istniejePlik())
-                continue;
-            DokumentNieczytelny(w, plik, b);
-            continue;
-        }
-        if (!d || indeks.jest(d->komorki)) continue;
+        const bool jest = CzytajDokumentPobrania(
+            pliki, systemowa, [&](const Sciezka& plik) { d = dokument(plik, wierszyWSiatce + dodane + 1); },
+            [&](const Sciezka& plik, const Blad& b) { DokumentNieczytelny(w, plik, b); });
+        if (!jest || !d || indeks.jest(d->komorki)) continue;
         indeks.dodaj(d->komorki);
         ++dodane;
         przyjmij(std::move(*d));
@@ -173,21 +197,21 @@ void PetlaDokumentowNaWatkach(const QString& katalog, int wierszyWSiatce, Indeks
     const int pierwszy = zakres.pierwszy, ostatni = std::min(zakres.ostatni, kNajwyzszyNumer);
     if (ostatni < pierwszy) return;
     std::vector<DokumentPobrany<Dokument>> pobrane(static_cast<std::size_t>(ostatni - pierwszy + 1));
+    const PlikiPodFolderem pliki(katalog, nazwa(pierwszy));
     NaWatkach(pobrane.size(), 16, [&](std::size_t od, std::size_t do_) {
         auto dokument = wytworca();
         for (std::size_t i = od; i < do_; ++i) {
             DokumentPobrany<Dokument>& p = pobrane[i];
-            const Sciezka plik = ZnajdzSciezke(katalog, nazwa(pierwszy + static_cast<int>(i)));
-            try {
-                p.dokument = dokument(plik, p.przebieg, p.klucz);
-            } catch (const Blad& b) {
-                p.dokument.reset();
-                // A number without its file is passed over, as above.
-                if ((b.numer() == NumerBledu::BrakPliku || b.numer() == NumerBledu::BrakSciezki) &&
-                    b.plik() == plik.pelna() && !plik.istniejePlik())
-                    continue;
-                DokumentNieczytelny(p.przebieg, plik, b);
-            }
+            CzytajDokumentPobrania(
+                pliki, nazwa(pierwszy + static_cast<int>(i)),
+                [&](const Sciezka& plik) {
+                    p = {};
+                    p.dokument = dokument(plik, p.przebieg, p.klucz);
+                },
+                [&](const Sciezka& plik, const Blad& b) {
+                    p.dokument.reset();
+                    DokumentNieczytelny(p.przebieg, plik, b);
+                });
         }
     });
     int dodane = 0;

@@ -1,5 +1,7 @@
 #include "core/common/rownolegle.h"
 
+#include "core/common/procesory.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -218,9 +220,10 @@ CzuwanieWatkow::~CzuwanieWatkow() {
 }
 
 std::size_t WatkiNaWatkach() {
-    // Asked of the system once: it reads a file of the system's for it, which cost a call some ten microseconds
-    // before its runs could start.
-    static const std::size_t watki = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 16);
+    // Asked of the system once: it reads files of the system's for it, which would cost every call tens of
+    // microseconds before its runs could start. The processors the process may run on, not the machine's: more
+    // threads than those only wait for one another (and for the helpers' standing by) on the same processors.
+    static const std::size_t watki = std::clamp<std::size_t>(ProcesoryProcesu(), 1, 16);
     return watki;
 }
 

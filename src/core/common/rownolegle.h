@@ -27,7 +27,8 @@
 #include <functional>
 
 // Calls `praca(od, do_)` for runs [od, do_) that together cover [0, ile) once, each run of at least `najmniej`
-// pieces when there are that many, on up to as many threads as the machine has cores (at most sixteen);
+// pieces when there are that many, on up to as many threads as the process has processors to run on (its affinity
+// mask and CPU quota, ProcesoryProcesu; at most sixteen);
 // on the calling thread alone when one run covers it all. The other threads are helpers started at the first call
 // and kept waiting for the next one (awake for a quarter of a millisecond after each call, so that calls that follow
 // one another find them ready, then asleep); the calling thread takes runs too, every one that no helper took.
@@ -35,7 +36,8 @@
 // start when several threw. A run may call NaWatkach itself.
 void NaWatkach(std::size_t ile, std::size_t najmniej, const std::function<void(std::size_t od, std::size_t do_)>& praca);
 // The threads a call of NaWatkach shares its runs among at most (the calling thread and the helpers), for a pass that
-// cuts its work into one run a thread: as many as the machine has cores, at most sixteen, looked up once.
+// cuts its work into one run a thread: as many as the process has processors to run on, at most sixteen, looked up
+// once.
 std::size_t WatkiNaWatkach();
 
 // Calls of NaWatkach soon to come, told while the caller still gets their work ready (reads its file): the

@@ -7,6 +7,7 @@
 #include "core/common/pliki.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/documents/plik_wz.h"
 #include "core/formats/tabela_numeracji.h"
 #include "core/formats/utrwalenie.h"
@@ -135,22 +136,21 @@ std::optional<ZestawienieWz> ListujWz(const AppState& stan, const QString& txtMM
         const std::optional<std::pair<int, int>> zakres = ZakresMiesiacaZestawienia(katalog, u"NumW", *m);
         if (!zakres) return z;
         SumaKwot netto, brutto;
-        const Sciezka folderWz = ZnajdzSciezke(katalog, u"WZ");
+        const FolderPlikow folderWz(katalog, u"WZ");
         for (int n = zakres->first; n <= zakres->second; ++n) {
             const QString numer = NumerDokumentuTekst(static_cast<long long>(n));
             const QString nrWz = numer + u'/' + m->mm;
             // The name as the save writes it, else its entry in another letter case.
             const QString nazwa = QStringLiteral("Wz") + m->yy + m->mm + numer + QStringLiteral(".dat");
-            Sciezka plik(folderWz.pelna() + u'/' + nazwa);
-            if (!plik.istniejePlik()) plik = folderWz.pod(nazwa);
-            if (!plik.istniejePlik()) {
+            OdczytPlikuWFolderze plik = folderWz.czytaj(nazwa);
+            if (!plik.plik.jestPlikiem) {
                 z.wiersze.push_back({{QString::number(n), nrWz, QString(), brak + nrWz, QString(), QString(), QStringLiteral("0"),
                                       QStringLiteral("0"), QStringLiteral("0"), QString(), QString()},
                                      true});
                 continue;
             }
-            const OdczytWz odczyt = CzytajWz(CzytajPlik(plik));
-            if (odczyt.urwany) BladUrwanegoPliku(plik);
+            const OdczytWz odczyt = CzytajWz(std::move(plik.bajtyPliku()));
+            if (odczyt.urwany) BladUrwanegoPliku(plik.plik.sciezka);
             const PlikWz& wz = odczyt.faktura;
             const NaglowekFaktury& h = wz.naglowek;
             if (l == ListowanieWz::TylkoWybrane && h.Nazwisko.tekst() != txtFirma) continue;

@@ -14,6 +14,7 @@
 #include "core/records/klient.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/plik_tax_free.h"
 #include "core/goods/pliki_towarowe.h"
@@ -80,12 +81,12 @@ struct Dokument {
     PlikFaktury plik;
     WartoscTaxFree w;
 };
-Dokument Czytaj(const AppState& stan, const Sciezka& plik, bool jest) {
+Dokument Czytaj(const AppState& stan, OdczytPlikuWFolderze& plik) {
     Dokument d;
-    if (!jest) return d;
+    if (!plik.plik.jestPlikiem) return d;
     d.stan = StanPlikuTaxFree::Blad;
     try {
-        OdczytFaktury o = CzytajFakture(plik);
+        OdczytFaktury o = CzytajFakture(std::move(plik.bajtyPliku()));
         if (o.urwany) return d;
         d.plik = std::move(o.faktura);
         const std::optional<WartoscTaxFree> w = WycenTaxFree(stan, d.plik);
@@ -134,16 +135,16 @@ void WierszBledu(WierszZestawieniaTaxFree& r, const QString& tekst) {
     r.kolumny[K::Netto] = r.kolumny[K::Vat] = r.kolumny[K::Brutto] = QStringLiteral("0");
 }
 
-// The documents' folder, found once for a listing; a document's file in it as ZnajdzSciezke finds the whole
-// name, and whether it is there (none for a number no name is made of).
-Sciezka FolderDokumentow(const AppState& stan) {
+// The documents' folder, found once for a listing; a document's file in it read as ZnajdzSciezke finds the whole
+// name (none for a number no name is made of).
+FolderPlikow FolderDokumentow(const AppState& stan) {
     const std::optional<QString> nazwa = SciezkaPlikuTaxFree(1, 2000, 0);
-    return ZnajdzSciezke(KatalogFirmy(stan), QStringView(*nazwa).first(nazwa->lastIndexOf(u'\\')));
+    return FolderPlikow(KatalogFirmy(stan), QStringView(*nazwa).first(nazwa->lastIndexOf(u'\\')));
 }
-PlikWFolderze PlikDokumentu(const Sciezka& folder, int miesiac, int rok, int numer) {
+OdczytPlikuWFolderze PlikDokumentu(const FolderPlikow& folder, int miesiac, int rok, int numer) {
     const std::optional<QString> nazwa = SciezkaPlikuTaxFree(miesiac, rok, numer);
     if (!nazwa) return {};
-    return ZnajdzPlikWFolderze(folder, QStringView(*nazwa).sliced(nazwa->lastIndexOf(u'\\') + 1));
+    return folder.czytaj(QStringView(*nazwa).sliced(nazwa->lastIndexOf(u'\\') + 1));
 }
 
 // The documents of numbers `od` to `do_` of a month, each found, read, valued and its row made by `wiersz(n, numer)`
@@ -158,14 +159,14 @@ struct DokumentNumeru {
 template <class Wiersz>
 std::vector<DokumentNumeru> CzytajNumery(const AppState& stan, int miesiac, int rok, int od, int do_, const Wiersz& wiersz) {
     std::vector<DokumentNumeru> wynik(static_cast<std::size_t>(std::max(do_ - od + 1, 0)));
-    const Sciezka folder = FolderDokumentow(stan);
+    const FolderPlikow folder = FolderDokumentow(stan);
     NaWatkach(wynik.size(), 8, [&](std::size_t a, std::size_t b) {
         for (std::size_t i = a; i < b; ++i) {
             DokumentNumeru& n = wynik[i];
             const int numer = od + static_cast<int>(i);
-            PlikWFolderze plik = PlikDokumentu(folder, miesiac, rok, numer);
-            n.plik = std::move(plik.sciezka);
-            n.d = Czytaj(stan, n.plik, plik.jestPlikiem);
+            OdczytPlikuWFolderze plik = PlikDokumentu(folder, miesiac, rok, numer);
+            n.plik = plik.plik.sciezka;
+            n.d = Czytaj(stan, plik);
             n.r.numer = numer;
             n.r.miesiac = miesiac;
             wiersz(n);

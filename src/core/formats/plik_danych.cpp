@@ -181,33 +181,71 @@ QString NazwaTymczasowaDla(const Sciezka& plik) {
 }
 
 namespace {
-// A data file opened for reading, with its length: a plain file only (a folder, a pipe or a device in its place is
-// reported as a file that cannot be opened), within the size limit. The name is looked up once; the open does
-// not wait, so a pipe in the file's place cannot hold it, and the checks are made on what was opened.
-int OtworzDoCzytania(const Sciezka& plik, qint64& dlugosc) {
-    const int fd = ::open(Nazwa(plik).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) BladOtwarcia(plik);
+// A data file opened for reading, with its length: a plain file only, within the size limit; -1 when no file stands
+// under the name, `wpis` then telling whether anything does (a folder, a pipe or a device, which is never opened
+// for its bytes) or nothing. The name is looked up once, by the open itself (a missing file is its ENOENT, with no
+// look at the disk before it); the open does not wait, so a pipe in the file's place cannot hold it, and the checks
+// are made on what was opened. A file that stands there and cannot be opened fails as BladOtwarcia tells.
+int OtworzJesliPlik(const Sciezka& plik, qint64& dlugosc, StanPliku& wpis) {
+    const QByteArray nazwa = Nazwa(plik);
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     struct stat st {};
-    const bool zwykly = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!zwykly || st.st_size > NajwiekszyPlik) {
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            wpis = StanPliku::Brak;
+            return -1;
+        }
+        // Refused (no right to read it, a socket): what stands there said by a look of its own.
+        const bool jest = ::stat(nazwa.constData(), &st) == 0;
+        if (jest && S_ISREG(st.st_mode)) BladOtwarcia(plik);
+        wpis = jest ? StanPliku::NieJestPlikiem : StanPliku::Brak;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        if (!zwykly) BladOtwarcia(plik);
+        wpis = StanPliku::NieJestPlikiem;
+        return -1;
+    }
+    if (st.st_size > NajwiekszyPlik) {
+        ::close(fd);
         BladZbyDuzego(plik);
     }
     dlugosc = st.st_size;
+    wpis = StanPliku::Przeczytany;
     return fd;
 }
+
+// The same for a file that must be there: a folder, a pipe or a device in its place is reported as a file that
+// cannot be opened.
+int OtworzDoCzytania(const Sciezka& plik, qint64& dlugosc) {
+    StanPliku wpis = StanPliku::Brak;
+    const int fd = OtworzJesliPlik(plik, dlugosc, wpis);
+    if (fd < 0) BladOtwarcia(plik);
+    return fd;
+}
+
+struct Zamknij {
+    int fd;
+    ~Zamknij() { ::close(fd); }
+};
 }  // namespace
 
 QByteArray CzytajPlik(const Sciezka& plik) {
     // One buffer of the file's exact size and one read: a large file is read at the speed of its bytes,
     // without a buffer grown step by step (and fresh pages faulted in on every read).
     qint64 dlugosc = 0;
-    struct Zamknij {
-        int fd;
-        ~Zamknij() { ::close(fd); }
-    } zamknij{OtworzDoCzytania(plik, dlugosc)};
+    const Zamknij zamknij{OtworzDoCzytania(plik, dlugosc)};
     return CzytajOd(zamknij.fd, 0, dlugosc, plik);
+}
+
+StanPliku CzytajJesliPlik(const Sciezka& plik, QByteArray& bajty) {
+    qint64 dlugosc = 0;
+    StanPliku wpis = StanPliku::Brak;
+    const int fd = OtworzJesliPlik(plik, dlugosc, wpis);
+    if (fd < 0) return wpis;
+    const Zamknij zamknij{fd};
+    bajty = CzytajOd(fd, 0, dlugosc, plik);
+    return StanPliku::Przeczytany;
 }
 
 CzytaniePoKawalku::CzytaniePoKawalku(const Sciezka& plik) : plik_(plik) {
@@ -287,9 +325,12 @@ void CzytaniePoKawalku::skanuj(const Skan& skan) {
     });
 }
 
+void BladBrakuPliku(const Sciezka& plik) { BladOtwarcia(plik); }
+
 QByteArray CzytajPlikJesliJest(const Sciezka& plik) {
-    if (!plik.istniejePlik()) return {};
-    return CzytajPlik(plik);
+    QByteArray bajty;
+    CzytajJesliPlik(plik, bajty);
+    return bajty;
 }
 
 BlokadaZapisu::BlokadaZapisu(const Sciezka& plik) : plik_(plik) {

@@ -44,6 +44,15 @@ class Dialogs;
 QByteArray CzytajPlik(const Sciezka& plik);
 // The whole file, or nothing when it does not exist.
 QByteArray CzytajPlikJesliJest(const Sciezka& plik);
+// What a read of a file that may be missing found under its name: nothing (the open's ENOENT), an entry that is no
+// file (a folder, a pipe), or a file, read.
+enum class StanPliku { Brak, NieJestPlikiem, Przeczytany };
+// The whole file into `bajty` as CzytajPlik reads it when a file stands under the name, told by the open itself
+// (openat, fstat, read, close: no look at the disk before the open); a file that stands there and cannot be read
+// fails as CzytajPlik does. `bajty` is left as it was unless the file is read.
+StanPliku CzytajJesliPlik(const Sciezka& plik, QByteArray& bajty);
+// The error CzytajPlik gives for a file that is not there: 53 naming it, 76 when its folder is missing.
+[[noreturn]] void BladBrakuPliku(const Sciezka& plik);
 // The same bytes as CzytajPlik, a large file read into the one buffer a piece at a time on a few threads
 // (NaWatkach), each piece by one of them; for a pass that goes on over the bytes on those threads.
 QByteArray CzytajPlikNaWatkach(const Sciezka& plik);

@@ -38,20 +38,6 @@ QStringList Skladniki(QStringView systemowa) {
     return wynik;
 }
 
-// The entries of `folder` in the order they are matched; none when it does not exist.
-QStringList Wpisy(const QString& folder) {
-    QDir d(folder);
-    if (!d.exists()) return {};
-    return d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-// The first of `wpisy` equal to `nazwa` without regard to case; `nazwa` itself when none is.
-QString PierwszyPasujacy(const QStringList& wpisy, const QString& nazwa) {
-    for (const QString& w : wpisy)
-        if (w.compare(nazwa, Qt::CaseInsensitive) == 0) return w;
-    return nazwa;
-}
-
 Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
     // tworzFoldery: 0 none, 1 every folder but the last component, 2 all components
     const QStringList skladniki = Skladniki(systemowa);
@@ -63,7 +49,7 @@ Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
         QString wpis = biezaca + u'/' + nazwa;
         Wpis jaki = JakiWpis(wpis);
         if (jaki == Wpis::Brak) {
-            const QString pasujacy = PierwszyPasujacy(Wpisy(biezaca), nazwa);
+            const QString pasujacy = PierwszyPasujacy(WpisyFolderu(biezaca), nazwa);
             if (pasujacy != nazwa) {
                 wpis = biezaca + u'/' + pasujacy;
                 jaki = JakiWpis(wpis);
@@ -81,8 +67,21 @@ Sciezka Rozwiaz(const QString& baza, QStringView systemowa, int tworzFoldery) {
 
 }  // namespace
 
+QStringList WpisyFolderu(const QString& folder) {
+    QDir d(folder);
+    if (!d.exists()) return {};
+    return d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QString PierwszyPasujacy(const QStringList& wpisy, const QString& nazwa) {
+    for (const QString& w : wpisy)
+        if (w.compare(nazwa, Qt::CaseInsensitive) == 0) return w;
+    return nazwa;
+}
+
 QString Sciezka::nazwa() const { return QFileInfo(pelna_).fileName(); }
 QString Sciezka::folder() const { return QFileInfo(pelna_).absolutePath(); }
+bool Sciezka::istnieje() const { return JakiWpis(pelna_) != Wpis::Brak; }
 bool Sciezka::istniejePlik() const { return JakiWpis(pelna_) == Wpis::Plik; }
 bool Sciezka::istniejeFolder() const { return JakiWpis(pelna_) == Wpis::Folder; }
 bool Sciezka::istniejeJegoFolder() const {
@@ -96,13 +95,6 @@ Sciezka Sciezka::pod(QStringView systemowa) const { return ZnajdzSciezke(pelna_,
 
 Sciezka ZnajdzSciezke(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 0); }
 
-FolderPlikow::FolderPlikow(const QString& baza, QStringView systemowa) : folder_(ZnajdzSciezke(baza, systemowa).pelna()) {}
-
-Sciezka FolderPlikow::plik(const QString& nazwa) const {
-    if (QFileInfo::exists(folder_ + u'/' + nazwa)) return Sciezka(folder_ + u'/' + nazwa);
-    if (!wpisy_) wpisy_ = Wpisy(folder_);
-    return Sciezka(folder_ + u'/' + PierwszyPasujacy(*wpisy_, nazwa));
-}
 Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 1); }
 Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa) { return Rozwiaz(baza, systemowa, 2); }
 
@@ -114,8 +106,7 @@ PlikWFolderze ZnajdzPlikWFolderze(const Sciezka& folder, QStringView nazwa) {
         QString pelna = QDir::cleanPath(folder.pelna());
         pelna += u'/';
         pelna += nazwa;
-        const QFileInfo wpis(pelna);
-        if (wpis.exists()) return {Sciezka(pelna), wpis.isFile()};
+        if (const Wpis wpis = JakiWpis(pelna); wpis != Wpis::Brak) return {Sciezka(pelna), wpis == Wpis::Plik};
     }
     Sciezka sciezka = folder.pod(nazwa);
     const bool plik = sciezka.istniejePlik();

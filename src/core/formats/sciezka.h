@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 class Sciezka {
 public:
     Sciezka() = default;
@@ -19,6 +17,7 @@ public:
     QString nazwa() const;          // the last component
     QString folder() const;         // the folder that holds it
     bool pusta() const { return pelna_.isEmpty(); }
+    bool istnieje() const;  // anything stands under it (a file, a folder, another entry)
     bool istniejePlik() const;
     bool istniejeFolder() const;
     bool istniejeJegoFolder() const;  // the folder that holds it exists
@@ -39,17 +38,11 @@ Sciezka ZnajdzSciezkeTworzac(const QString& baza, QStringView systemowa);
 // The same for a path that names a folder: every missing folder is made, the last one included.
 Sciezka ZnajdzFolderTworzac(const QString& baza, QStringView systemowa);
 
-// Many files of one folder resolved as ZnajdzSciezke resolves each of them, for a computation over many files:
-// the folder is found once, and its entries are listed once, when the first name does not stand as given.
-class FolderPlikow {
-public:
-    FolderPlikow(const QString& baza, QStringView systemowa);  // the folder, under `baza`
-    Sciezka plik(const QString& nazwa) const;                  // a plain file name in it
-
-private:
-    QString folder_;
-    mutable std::optional<QStringList> wpisy_;
-};
+// The entries of `folder` in the order the resolver matches them; none when it does not exist.
+QStringList WpisyFolderu(const QString& folder);
+// The entry of `wpisy` a name resolves to when no entry stands under it as given: the first equal to it without
+// regard to case; `nazwa` itself when none is.
+QString PierwszyPasujacy(const QStringList& wpisy, const QString& nazwa);
 // A file named by one component directly in `folder`, resolved as folder.pod(nazwa) resolves it, and whether
 // it is a file: a single look at the disk when the entry exists under the name as given.
 struct PlikWFolderze {

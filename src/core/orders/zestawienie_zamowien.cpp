@@ -8,6 +8,7 @@
 #include "core/common/program.h"
 #include "core/firm/numeracja.h"
 #include "core/documents/plik_zamowienia.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/orders/odczyt_zamowienia.h"
@@ -41,7 +42,7 @@ bool RokZPola(const QString& tekst) {
 QString DwieCyfry(int m) { return QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')); }
 
 // One month of the range: every order file of its numbers, valued.
-void ListujMiesiac(AppState& stan, ZestawienieZamowien& z, const Sciezka& folder, const QString& yy, int miesiac,
+void ListujMiesiac(AppState& stan, ZestawienieZamowien& z, const FolderPlikow& folder, const QString& yy, int miesiac,
                    const MiesiacNumeracji& zakres, const QString& firma) {
     const QString mm = DwieCyfry(miesiac);
     const bool vatOdBrutto = stan.tryby.VatOdBrutto;
@@ -53,7 +54,8 @@ void ListujMiesiac(AppState& stan, ZestawienieZamowien& z, const Sciezka& folder
         w.kolumny[1] = numer;
         OdczytZamowienia odczyt;
         try {
-            odczyt = CzytajZamowienie(folder.pod(QStringLiteral("Zs") + yy + mm + NumerDokumentuTekst(n) + QStringLiteral(".dat")));
+            odczyt = CzytajZamowienie(
+                std::move(folder.czytaj(QStringLiteral("Zs") + yy + mm + NumerDokumentuTekst(n) + QStringLiteral(".dat")).bajtyPliku()));
         } catch (const Blad& b) {
             if (b.numer() != NumerBledu::BrakPliku && b.numer() != NumerBledu::BrakSciezki) throw;
             if (z.rodzaj == ListaZamowien::TylkoWybrane) continue;
@@ -165,7 +167,7 @@ std::optional<ZestawienieZamowien> ListujZamowienia(AppState& stan, ListaZamowie
         if (!plik.istniejePlik()) return z;
         const TabelaNumeracji tabela = CzytajTabeleNumeracji(CzytajPlik(plik), true, plik);
         // The order folder resolved once for every file of the listing.
-        const Sciezka folder = ZnajdzSciezke(katalog, u"ZamowieniaS");
+        const FolderPlikow folder(katalog, u"ZamowieniaS");
         for (int m = 1; m <= 12; ++m) {
             if (*miesiac != 0 && m != *miesiac) continue;
             const MiesiacNumeracji& r = tabela.miesiac(m);

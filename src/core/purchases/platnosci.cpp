@@ -7,6 +7,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/records/kontrahent.h"
 #include "core/documents/plik_faktury_zakupu.h"
 #include "core/records/rejestr_przelewow.h"
@@ -76,8 +77,9 @@ struct Faktura {
 
 // The register values of one invoice file; error 53 when it is missing, 13 naming it when a line value is
 // no number, 62 when the file ends inside a record.
-Faktura CzytajFakture(AppState& stan, const Sciezka& plik, bool vatRaz) {
-    const OdczytFakturyZakupu o = CzytajFaktureZakupu(plik);
+Faktura CzytajFakture(AppState& stan, OdczytPlikuWFolderze& odczyt, bool vatRaz) {
+    const Sciezka& plik = odczyt.plik.sciezka;
+    const OdczytFakturyZakupu o = CzytajFaktureZakupu(std::move(odczyt.bajtyPliku()));
     if (o.urwany) BladUrwanegoPliku(plik);
     const NaglowekFakturyZakupu& n = o.faktura.naglowek;
     PrzekazanieKontrahenta& k = stan.kontrahent;
@@ -212,15 +214,16 @@ std::vector<WierszDrugiejListy> Historia(const AppState& stan, bool zeSkrotem, W
 template <class NaFakture>
 void Skanuj(AppState& stan, int rok, int odMiesiaca, int doMiesiaca, NaFakture naFakture) {
     const QString yy = QString::number(rok % 100).rightJustified(2, u'0');
-    // Each file resolved as its whole path under the firm folder would be, the folder that holds them once.
-    const Sciezka faktury = ZnajdzSciezke(KatalogFirmy(stan), u"Faktury");
+    // Each file read as its whole path under the firm folder resolves, the folder that holds them found once.
+    const FolderPlikow faktury(KatalogFirmy(stan), u"Faktury");
     for (int m = odMiesiaca; m <= doMiesiaca; ++m) {
         const MiejsceNumeru miejsce = MiejsceNumeruMiesiaca(stan, RodzajNumeru::FakturaZakupu, yy, m);
         const TabelaNumeracji tabela = OtworzTabeleNumeracji(miejsce, stan);
         const int ostatni = tabela.miesiac(m).koncowy();
         for (int n = 1; n <= ostatni; ++n) {
             const QString nazwa = NazwaPlikuFakturyZakupu(QDate(rok, m, 1), n);
-            naFakture(n, nazwa, ZnajdzPlikWFolderze(faktury, nazwa).sciezka);
+            OdczytPlikuWFolderze odczyt = faktury.czytaj(nazwa);
+            naFakture(n, nazwa, odczyt);
         }
     }
 }
@@ -267,7 +270,7 @@ RejestrPlatnosci WczytajRejestrPlatnosci(AppState& stan, WidokRejestru widok, co
     std::vector<WierszDrugiejListy> doPrzelewu;
     int numer = 0;
     try {
-        Skanuj(stan, rok, od, doM, [&](int n, const QString& nazwa, const Sciezka& plik) {
+        Skanuj(stan, rok, od, doM, [&](int n, const QString& nazwa, OdczytPlikuWFolderze& plik) {
             WierszRejestru w;
             w.k[K::Plik] = nazwa;
             Faktura f;
@@ -335,9 +338,9 @@ std::optional<std::vector<WierszDrugiejListy>> DoPrzelewuNaDzis(AppState& stan, 
     const QString dzis = DataOdwrocona(stan.data.DataListy);
     std::vector<WierszDrugiejListy> wynik;
     try {
-        Skanuj(stan, LiczbaCalkowita(rokFr).value_or(0), 1, 12, [&](int n, const QString&, const Sciezka& plik) {
-            if (!plik.istniejePlik()) return;
-            const OdczytFakturyZakupu o = CzytajFaktureZakupu(plik);
+        Skanuj(stan, LiczbaCalkowita(rokFr).value_or(0), 1, 12, [&](int n, const QString&, OdczytPlikuWFolderze& plik) {
+            if (!plik.plik.jestPlikiem) return;
+            const OdczytFakturyZakupu o = CzytajFaktureZakupu(std::move(plik.bajtyPliku()));
             const NaglowekFakturyZakupu& h = o.faktura.naglowek;
             stan.kontrahent.SkrotKontrahenta = h.SkrotKontrahenta;
             if (!o.faktura.pozycje.empty()) stan.kontrahent.SkrotKontrahenta = o.faktura.pozycje.back().Kontrahent;

@@ -8,6 +8,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/documents/plik_faktury_zakupu.h"
 #include "core/records/towar.h"
 #include "core/goods/pliki_towarowe.h"
@@ -99,12 +100,11 @@ TabelaNumeracji LicznikRoku(const AppState& stan, const OkresRejestru& okres, Bu
 // An invoice file that is missing gives nothing; one whose header is not whole (an empty file) is left out
 // too. A file cut inside a line, or one whose amounts are no numbers, stops the build (error 62 or 13).
 enum class Odczyt { Brak, Pusty, Jest };
-Odczyt CzytajFakture(const Sciezka& plik, PlikFakturyZakupu& f) {
-    if (!plik.istniejePlik()) return Odczyt::Brak;
-    const QByteArray bajty = CzytajPlik(plik);
-    OdczytFakturyZakupu o = CzytajFaktureZakupu(bajty);
+Odczyt CzytajFakture(OdczytPlikuWFolderze plik, PlikFakturyZakupu& f) {
+    if (!plik.plik.jestPlikiem) return Odczyt::Brak;
+    OdczytFakturyZakupu o = CzytajFaktureZakupu(std::move(plik.bajtyPliku()));
     if (o.urwany && o.faktura.pozycje.empty()) return Odczyt::Pusty;
-    if (o.urwany) BladUrwanegoPliku(plik);
+    if (o.urwany) BladUrwanegoPliku(plik.plik.sciezka);
     f = std::move(o.faktura);
     return Odczyt::Jest;
 }
@@ -139,13 +139,15 @@ RejestrZakupow ZbudujRejestrZakupow(AppState& stan, const OkresRejestru& okres, 
                                 : QString();
     try {
         const TabelaNumeracji tabela = LicznikRoku(stan, okres, budowa, d);
+        // Each file read as its whole path under the firm folder resolves, the folder that holds them found once.
+        const FolderPlikow faktury(KatalogFirmy(stan), u"Faktury");
         const int od = r.roczne ? 1 : okres.miesiac, doMiesiaca = r.roczne ? 12 : okres.miesiac;
         for (int m = od; m <= doMiesiaca; ++m) {
             const int ile = tabela.miesiac(m).koncowy();
             for (int n = 1; n <= ile; ++n) {
                 plik = NazwaPliku(okres.rr(), m, n);
                 PlikFakturyZakupu f;
-                const Odczyt o = CzytajFakture(PlikFaktury(stan, plik), f);
+                const Odczyt o = CzytajFakture(faktury.czytaj(plik), f);
                 WierszRejestruZakupow w;
                 if (o == Odczyt::Pusty) continue;
                 if (o == Odczyt::Brak) {

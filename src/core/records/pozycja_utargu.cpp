@@ -98,8 +98,8 @@ DzienRaportu CzytajDzienZakupow(const QString& katalogFirmy, const QString& dd, 
 PlikiDni::PlikiDni(const QString& katalogFirmy, Rodzaj rodzaj)
     : rodzaj_(rodzaj), folder_(katalogFirmy, rodzaj == Rodzaj::Utargi ? QStringLiteral("utarg") : QStringLiteral("zk")) {}
 
-Sciezka PlikiDni::dzien(const QString& dd, const QString& mm, const QString& rrrr) const {
-    return folder_.plik(rodzaj_ == Rodzaj::Utargi ? QStringLiteral("UD") + dd + u'-' + mm + u'-' + rrrr + QStringLiteral(".dta")
+OdczytPlikuWFolderze PlikiDni::czytaj(const QString& dd, const QString& mm, const QString& rrrr) const {
+    return folder_.czytaj(rodzaj_ == Rodzaj::Utargi ? QStringLiteral("UD") + dd + u'-' + mm + u'-' + rrrr + QStringLiteral(".dta")
                                                   : QStringLiteral("ZK") + dd + mm + rrrr + QStringLiteral(".dta"));
 }
 

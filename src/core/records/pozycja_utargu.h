@@ -9,6 +9,7 @@
 #include "core/common/kwota_prosta.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/sciezka.h"
 
@@ -131,30 +132,31 @@ void PrzejdzLinieUtargu(QByteArray dane, std::span<const int> pozycje, bool& urw
         throw;
     }
 }
-// A day's file gone through in that way; false when it does not exist. A file cut inside a line is added to
-// `urwane` by its full path (before an exception from `praca` goes on).
+// A day's file (PlikiDni::czytaj) gone through in that way; false when it does not exist, the error of its read when
+// it cannot be read. A file cut inside a line is added to `urwane` by its full path (before an exception from `praca`
+// goes on).
 template <class Praca>
-bool PrzejdzDzien(const Sciezka& plik, std::span<const int> pozycje, QStringList& urwane, Praca&& praca) {
-    if (!plik.istniejePlik()) return false;
+bool PrzejdzDzien(OdczytPlikuWFolderze plik, std::span<const int> pozycje, QStringList& urwane, Praca&& praca) {
+    if (!plik.plik.jestPlikiem) return false;
     bool urwany = false;
     try {
-        PrzejdzLinieUtargu(CzytajPlik(plik), pozycje, urwany, praca);
+        PrzejdzLinieUtargu(std::move(plik.bajtyPliku()), pozycje, urwany, praca);
     } catch (...) {
-        if (urwany) urwane << plik.pelna();
+        if (urwany) urwane << plik.plik.sciezka.pelna();
         throw;
     }
-    if (urwany) urwane << plik.pelna();
+    if (urwany) urwane << plik.plik.sciezka.pelna();
     return true;
 }
 
 // The day files of one folder of a firm, for a computation over many days (FolderPlikow): the takings
-// utarg\UD<dd>-<mm>-<yyyy>.dta or the purchases zk\ZK<dd><mm><yyyy>.dta (texts as given), each the path that
-// SciezkaUtargu and CzytajDzienZakupow find for it.
+// utarg\UD<dd>-<mm>-<yyyy>.dta or the purchases zk\ZK<dd><mm><yyyy>.dta (texts as given), each read at the path that
+// SciezkaUtargu and CzytajDzienZakupow find for it. Several threads may read through one object at once.
 class PlikiDni {
 public:
     enum class Rodzaj { Utargi, Zakupy };
     PlikiDni(const QString& katalogFirmy, Rodzaj rodzaj);
-    Sciezka dzien(const QString& dd, const QString& mm, const QString& rrrr) const;
+    OdczytPlikuWFolderze czytaj(const QString& dd, const QString& mm, const QString& rrrr) const;
 
 private:
     Rodzaj rodzaj_;

@@ -80,7 +80,7 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
             // A line that fails ends the day's purchases with a message; the lines after it are not counted.
             Item nrTowaru;
             std::optional<Blad> blad;
-            PrzejdzDzien(zk.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPozycjeZakupu, wynik.urwane,
+            PrzejdzDzien(zk.czytaj(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPozycjeZakupu, wynik.urwane,
                          [&](const WidokLiniiUtargu& l) {
                 if (blad) return;
                 try {
@@ -113,7 +113,7 @@ WynikRaportuMiesiecznego PrzeliczRaportMiesieczny(AppState& stan, const PolaRapo
             const int e = d - 1;
             krok = 10;
             SumaKwot netto, koszt, vat;
-            const bool jest = PrzejdzDzien(utargi.dzien(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPozycjeUtargu,
+            const bool jest = PrzejdzDzien(utargi.czytaj(DwieCyfry(d), pola.txtmm, pola.TxtRRRR), kPozycjeUtargu,
                                            wynik.urwane, [&](const WidokLiniiUtargu& l) {
                 if (LiniaKasyPoprzedniej(l) || l.CenaNetto.pusty()) return;
                 krok = 1003;

@@ -47,7 +47,6 @@ constexpr int kPozycjeLinii[] = {2, 3, 5, 6, 7};
 
 // What one day's takings file gives the year: read and added up on a thread of the pool.
 struct DzienRoku {
-    Sciezka plik;
     bool jest = false;
     SumaKwot netto, koszt;
     std::vector<double> brutto;  // each counted line's gross, added to the year's unrounded sum in file order
@@ -63,13 +62,13 @@ void CzytajUtargiRoku(const QString& katalog, const QString& rrrr, double k, Wyk
                       int& krok) {
     const PlikiDni utargi(katalog, PlikiDni::Rodzaj::Utargi);
     std::vector<DzienRoku> dni(12 * 31);
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 31; ++d) dni[static_cast<std::size_t>((m - 1) * 31 + d - 1)].plik = utargi.dzien(DwieCyfry(d), DwieCyfry(m), rrrr);
     NaWatkach(dni.size(), 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t i = od; i < do_; ++i) {
             DzienRoku& z = dni[i];
+            const int m = static_cast<int>(i / 31) + 1, d = static_cast<int>(i % 31) + 1;
             try {
-                z.jest = PrzejdzDzien(z.plik, kPozycjeLinii, z.urwane, [&](const WidokLiniiUtargu& l) {
+                z.jest = PrzejdzDzien(utargi.czytaj(DwieCyfry(d), DwieCyfry(m), rrrr), kPozycjeLinii, z.urwane,
+                                      [&](const WidokLiniiUtargu& l) {
                     if (LiniaKasyPoprzedniej(l)) return;
                     const double cenaNetto = LiczbaRegionalna(l.CenaNetto, Niepoprawny::LiczbaNaPoczatku);
                     if (l.CenaNetto.pusty() || cenaNetto == 0) return;

@@ -16,15 +16,14 @@ constexpr int kPozycjeLinii[] = {2, 5, 6};
 
 // What one day's takings file gives its month, added up on a thread of the pool.
 struct DzienWplat {
-    Sciezka plik;
     std::int64_t wplaty = 0, utarg = 0, odbior = 0;
     QStringList urwane;
     std::exception_ptr blad;
 };
 
-void PoliczDzien(DzienWplat& z) {
+void PoliczDzien(DzienWplat& z, OdczytPlikuWFolderze plik) {
     try {
-        PrzejdzDzien(z.plik, kPozycjeLinii, z.urwane, [&](const WidokLiniiUtargu& l) {
+        PrzejdzDzien(std::move(plik), kPozycjeLinii, z.urwane, [&](const WidokLiniiUtargu& l) {
             if (LiniaKasyPoprzedniej(l)) return;
             const double brutto = LiczbaDokumentu(l.CenaBrutto, Pusty::JakNiepoprawny);
             if (brutto < 0) {
@@ -50,13 +49,12 @@ WynikWplatMW WyliczWplatyMW(const QString& katalog, const QString& txtROKUtargu)
     try {
         std::vector<DzienWplat> dni(12 * 31);
         {
-            const CzuwanieWatkow czuwanie;  // the helpers woken while the files are looked for
+            const CzuwanieWatkow czuwanie;  // the helpers woken while the days' folder is looked for
             const PlikiDni utargi(katalog, PlikiDni::Rodzaj::Utargi);
-            for (int m = 1; m <= 12; ++m)
-                for (int d = 1; d <= 31; ++d)
-                    dni[static_cast<std::size_t>((m - 1) * 31 + d - 1)].plik = utargi.dzien(DwieCyfry(d), DwieCyfry(m), rok);
             NaWatkach(dni.size(), 1, [&](std::size_t od, std::size_t do_) {
-                for (std::size_t i = od; i < do_; ++i) PoliczDzien(dni[i]);
+                for (std::size_t i = od; i < do_; ++i)
+                    PoliczDzien(dni[i], utargi.czytaj(DwieCyfry(static_cast<int>(i % 31) + 1),
+                                                      DwieCyfry(static_cast<int>(i / 31) + 1), rok));
             });
         }
         for (int m = 1; m <= 12; ++m) {

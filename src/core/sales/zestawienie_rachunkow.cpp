@@ -8,6 +8,7 @@
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
 #include "core/records/klient.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/edytor_faktury.h"
@@ -61,27 +62,14 @@ void Odmowa(Dialogs& dialogs, const QString& tekst) {
     dialogs.Komunikat(tekst, Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Popraw !"));
 }
 
-// The invoice files of a listing, each resolved as ZnajdzSciezke resolves its whole path under the firm folder,
-// the folder that holds them looked up once (on the first file asked for) instead of for every file.
-class PlikiFaktur {
-public:
-    explicit PlikiFaktur(const AppState& stan) : stan_(stan) {}
-    PlikWFolderze plik(int rok, int miesiac, int numer) {
-        const QString sciezka = SciezkaPlikuFaktury(QDate(rok, miesiac, 1), numer);
-        const qsizetype kreska = sciezka.lastIndexOf(u'\\');
-        const QStringView folder = QStringView(sciezka).left(std::max<qsizetype>(kreska, 0));
-        if (!folder_ || folder != folderSystemowy_) {
-            folder_ = ZnajdzSciezke(KatalogFirmy(stan_), folder);
-            folderSystemowy_ = folder.toString();
-        }
-        return ZnajdzPlikWFolderze(*folder_, QStringView(sciezka).mid(kreska + 1));
-    }
-
-private:
-    const AppState& stan_;
-    std::optional<Sciezka> folder_;
-    QString folderSystemowy_;
-};
+// The invoice files of a listing, each read as its whole path under the firm folder resolves, the folder that holds
+// them looked up once instead of for every file.
+PlikiPodFolderem PlikiFaktur(const AppState& stan, int rok) {
+    return PlikiPodFolderem(KatalogFirmy(stan), SciezkaPlikuFaktury(QDate(rok, 1, 1), 1));
+}
+OdczytPlikuWFolderze CzytajPlikFaktury(const PlikiPodFolderem& pliki, int rok, int miesiac, int numer) {
+    return pliki.czytaj(SciezkaPlikuFaktury(QDate(rok, miesiac, 1), numer));
+}
 
 // The table of the year, made when missing.
 TabelaNumeracji TabelaRoku(const AppState& stan, int rok, bool utworz) {
@@ -151,11 +139,11 @@ struct Sumy {
     }
 };
 
-// The invoice file read whole: a file that ends inside a record is an error.
-PlikFaktury CzytajCala(const Sciezka& plik, std::optional<NaglowekFaktury>& naglowek) {
-    OdczytFaktury o = CzytajFakture(plik);
+// The invoice file read whole: a file that ends inside a record is an error, and so is one that could not be read.
+PlikFaktury CzytajCala(OdczytPlikuWFolderze& plik, std::optional<NaglowekFaktury>& naglowek) {
+    OdczytFaktury o = CzytajFakture(std::move(plik.bajtyPliku()));
     if (!o.urwany || !o.faktura.pozycje.empty()) naglowek = o.faktura.naglowek;
-    if (o.urwany) BladUrwanegoPliku(plik);
+    if (o.urwany) BladUrwanegoPliku(plik.plik.sciezka);
     return std::move(o.faktura);
 }
 
@@ -275,17 +263,16 @@ Zestawienie OtworzZestawienieRachunkow(AppState& stan, Dialogs& dialogs) {
         return z;
     }
     const QString mm = MiesiacTekst(*miesiac);
-    PlikiFaktur pliki(stan);
+    const PlikiPodFolderem pliki = PlikiFaktur(stan, *rok);
     for (int n = pierwszy; n <= ostatni; ++n) {
-        const PlikWFolderze faktura = pliki.plik(*rok, *miesiac, n);
-        const Sciezka& plik = faktura.sciezka;
-        if (!faktura.jestPlikiem) {
+        OdczytPlikuWFolderze faktura = CzytajPlikFaktury(pliki, *rok, *miesiac, n);
+        if (!faktura.plik.jestPlikiem) {
             z.wiersze.push_back(WierszBraku(n, mm, QStringLiteral("Brak faktury "), nullptr));
             continue;
         }
         std::optional<NaglowekFaktury> h;
         try {
-            const PlikFaktury f = CzytajCala(plik, h);
+            const PlikFaktury f = CzytajCala(faktura, h);
             stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe));
             const WartoscFaktury w = WycenFaktureZestawienia(f, stan);
             z.wiersze.push_back(WierszFaktury(f.naglowek, w, u' ' + QString::number(n), mm, true));
@@ -321,16 +308,16 @@ bool PokazZmianyZestawienia(AppState& stan, const FiltrZestawienia& filtr, Zesta
     Sciezka plik;
     try {
         const TabelaNumeracji t = TabelaRoku(stan, *rok, false);
-        PlikiFaktur pliki(stan);
+        const PlikiPodFolderem pliki = PlikiFaktur(stan, *rok);
         for (int m = 1; m <= 12; ++m) {
             if (*miesiac != 0 && *miesiac != m) continue;
             const QString mm = MiesiacTekst(m);
             for (int n = t.miesiac(m).poczatkowy(); n <= t.miesiac(m).koncowy(); ++n) {
-                PlikWFolderze faktura = pliki.plik(*rok, m, n);
-                plik = std::move(faktura.sciezka);
-                if (!faktura.jestPlikiem) continue;
+                OdczytPlikuWFolderze faktura = CzytajPlikFaktury(pliki, *rok, m, n);
+                plik = faktura.plik.sciezka;
+                if (!faktura.plik.jestPlikiem) continue;
                 std::optional<NaglowekFaktury> h;
-                const PlikFaktury f = CzytajCala(plik, h);
+                const PlikFaktury f = CzytajCala(faktura, h);
                 stan.klient.WybranyWiersz = Calkowita(LiczbaNaPoczatku(f.naglowek.NrRekorduKlienta.tekst(), Przecinek::KonczyLiczbe));
                 if (!Pasuje(f.naglowek, filtr, nip)) continue;
                 const WartoscFaktury w = WycenFaktureZestawienia(f, stan);

@@ -40,10 +40,11 @@ struct Utargi {
 struct UtargDnia {
     std::int64_t sprzedaz = 0, zakup = 0;
 };
-UtargDnia CzytajUtargDnia(const Sciezka& plik) {
+UtargDnia CzytajUtargDnia(OdczytPlikuWFolderze& odczyt) {
+    const Sciezka& plik = odczyt.plik.sciezka;
     QByteArray dane;
     try {
-        dane = CzytajPlik(plik);
+        dane = std::move(odczyt.bajtyPliku());
     } catch (const Blad& b) {
         throw Blad(b.numer(), b.opis(), plik.pelna());
     }
@@ -71,18 +72,16 @@ UtargDnia CzytajUtargDnia(const Sciezka& plik) {
 // The month's net sales and margin from the days' takings files; a day without a file is passed over. The days
 // are read a few at a time on the shared threads; the error of the first day that has one is the month's.
 Utargi UtargiMiesiaca(const QString& folder, const OkresZyskowKosztow& okres) {
-    const CzuwanieWatkow czuwanie;  // the helpers woken while the files are looked for
+    const CzuwanieWatkow czuwanie;  // the helpers woken while the days' folder is looked for
     const PlikiDni utargi(folder, PlikiDni::Rodzaj::Utargi);
     const QString mm = QStringLiteral("%1").arg(okres.miesiac, 2, 10, QChar(u'0'));
     const QString rrrr = QStringLiteral("%1").arg(okres.rok, 4, 10, QChar(u'0'));
-    std::vector<Sciezka> pliki;
-    for (int d = 1; d <= 31; ++d) {  // a day a month lacks has no file
-        Sciezka plik = utargi.dzien(QStringLiteral("%1").arg(d, 2, 10, QChar(u'0')), mm, rrrr);
-        if (plik.istniejePlik()) pliki.push_back(std::move(plik));
-    }
-    std::vector<UtargDnia> dni(pliki.size());
-    NaWatkach(pliki.size(), 1, [&](std::size_t od, std::size_t do_) {
-        for (std::size_t i = od; i < do_; ++i) dni[i] = CzytajUtargDnia(pliki[i]);
+    std::vector<UtargDnia> dni(31);  // a day a month lacks has no file
+    NaWatkach(dni.size(), 1, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            OdczytPlikuWFolderze plik = utargi.czytaj(QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0')), mm, rrrr);
+            if (plik.plik.jestPlikiem) dni[i] = CzytajUtargDnia(plik);
+        }
     });
     Utargi u;
     for (const UtargDnia& d : dni) {

@@ -6,6 +6,7 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/utrwalenie.h"
 #include "core/transfers/korekta_mm.h"
 #include "core/goods/pliki_towarowe.h"
@@ -68,18 +69,19 @@ std::optional<ZestawieniePM> ListujPM(const AppState& stan, const QString& txtPM
     }
     SumaKwot netto, vat, brutto;
     try {
-        const Sciezka folder = FolderPM(stan);
+        const FolderPlikow folder(FolderPM(stan));
         for (const auto& [numer, wybrany] : numery) {
             const QString& plik = wybrany.second;
-            const Sciezka sciezka = folder.pod(plik);
-            if (!sciezka.istniejePlik()) {
+            OdczytPlikuWFolderze odczytPliku = folder.czytaj(plik);
+            const Sciezka& sciezka = odczytPliku.plik.sciezka;
+            if (!odczytPliku.plik.jestPlikiem) {
                 // Gone since the folder was read.
                 z.wiersze.push_back({{u' ' + QString::number(numer), plik, {}, {}, {}, {}, {}, QStringLiteral("0"),
                                       QStringLiteral("0"), QStringLiteral("0")},
                                      true});
                 continue;
             }
-            const OdczytMM odczyt = CzytajDokumentMM(sciezka);
+            const OdczytMM odczyt = CzytajDokumentMM(std::move(odczytPliku.bajtyPliku()));
             if (odczyt.urwany) BladUrwanegoPliku(sciezka);
             const NaglowekMM& h = odczyt.mm.naglowek;
             const WartoscMM w = WycenMM(odczyt.mm);

@@ -1,6 +1,7 @@
 #include "core/common/pliki.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
+#include "core/formats/plik_w_folderze.h"
 #include "core/formats/zapis_niedokonczony.h"
 #include "support/dialogi_skryptowe.h"
 #include "support/dysk_po_awarii.h"
@@ -615,6 +616,75 @@ TEST(CzytaniePliku, WMiejscuPlikuCoInnegoToBrakPliku) {
         });
         EXPECT_EQ(wynik, 0) << p.nazwa;
     }
+}
+
+// A read of a file that may be missing tells what stands under the name from the open alone: a file read whole,
+// nothing (also a dangling link, a missing folder), an entry that is no file (a folder, a pipe, which never holds
+// the read); a file that stands there and cannot be read fails as the whole read does. Read through the files of
+// a folder, the same, and a name of another letter case reaches its file; a file not there gives the whole read's
+// error when its bytes are asked for.
+TEST(CzytaniePliku, JesliJestTylkoOtwarciemIJakCzytajPlik) {
+    FolderTestowy f;
+    f.zapisz(QStringLiteral("Rachunki\\Fs2612000001.dat"), QStringLiteral("\"1\"\r\n"));
+    f.zapisz(QStringLiteral("Rachunki\\Zamkniety.dat"), QStringLiteral("\"2\"\r\n"));
+    const QString d = f.sciezka() + QStringLiteral("/Rachunki");
+    ASSERT_TRUE(QDir(d).mkdir(QStringLiteral("Folder.dat")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + QStringLiteral("/Potok.dat")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("/Brak.dat"), d + QStringLiteral("/Zerwane.dat")));
+    ASSERT_EQ(::chmod(QFile::encodeName(f.sciezka()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(d + QStringLiteral("/Zamkniety.dat")).constData(), 0), 0);
+    struct Przypadek {
+        const char* nazwa;
+        StanPliku stan;
+        int blad;  // of the bytes asked for through the folder, 0 when they are given
+    };
+    const Przypadek przypadki[] = {
+        {"Fs2612000001.dat", StanPliku::Przeczytany, 0},       {"Brak.dat", StanPliku::Brak, NumerBledu::BrakPliku},
+        {"Zerwane.dat", StanPliku::Brak, NumerBledu::BrakPliku}, {"Folder.dat", StanPliku::NieJestPlikiem, NumerBledu::BrakPliku},
+        {"Potok.dat", StanPliku::NieJestPlikiem, NumerBledu::BrakPliku},
+    };
+    const int wynik = WProcesie([&] {
+        ::alarm(10);
+        int zle = 0;
+        const FolderPlikow folder(f.sciezka(), u"RACHUNKI");
+        for (int i = 0; i < static_cast<int>(std::size(przypadki)); ++i) {
+            const Przypadek& p = przypadki[i];
+            const Sciezka plik(d + u'/' + QString::fromLatin1(p.nazwa));
+            QByteArray bajty = "przed";
+            const StanPliku stan = CzytajJesliPlik(plik, bajty);
+            const bool czytany = stan == StanPliku::Przeczytany;
+            if (stan != p.stan || bajty != (czytany ? CzytajPlik(plik) : QByteArray("przed"))) zle |= 1 << i;
+            if (CzytajPlikJesliJest(plik) != (czytany ? bajty : QByteArray())) zle |= 1 << (i + 8);
+            for (const QString& nazwa : {QString::fromLatin1(p.nazwa), QString::fromLatin1(p.nazwa).toUpper()}) {
+                OdczytPlikuWFolderze o = folder.czytaj(nazwa);
+                int blad = 0;
+                try {
+                    if (o.bajtyPliku() != (czytany ? bajty : QByteArray())) zle |= 1 << (i + 16);
+                } catch (const Blad& b) {
+                    blad = b.numer();
+                }
+                if (o.plik.sciezka != ZnajdzSciezke(f.sciezka(), QStringLiteral("RACHUNKI\\") + nazwa) || o.plik.jestPlikiem != czytany ||
+                    blad != p.blad)
+                    zle |= 1 << (i + 24);
+            }
+        }
+        // The folder missing: nothing, and its bytes the error of a missing folder.
+        QByteArray bajty;
+        if (CzytajJesliPlik(Sciezka(f.sciezka() + QStringLiteral("/nie_ma/Fs.dat")), bajty) != StanPliku::Brak) zle |= 1 << 5;
+        OdczytPlikuWFolderze o = FolderPlikow(f.sciezka(), u"nie_ma").czytaj(u"Fs.dat");
+        if (o.plik.jestPlikiem || NumerBleduZ([&] { o.bajtyPliku(); }) != NumerBledu::BrakSciezki) zle |= 1 << 6;
+        // A file that cannot be read (the child gives up root, which reads anything): the whole read's error.
+        if (getuid() == 0 && setuid(65534) != 0) return -1;
+        const Sciezka zamkniety(d + QStringLiteral("/Zamkniety.dat"));
+        const int czytajPlik = NumerBleduZ([&] { CzytajPlik(zamkniety); });
+        if (czytajPlik == 0 || NumerBleduZ([&] { CzytajJesliPlik(zamkniety, bajty); }) != czytajPlik ||
+            NumerBleduZ([&] { CzytajPlikJesliJest(zamkniety); }) != czytajPlik)
+            zle |= 1 << 7;
+        OdczytPlikuWFolderze z = folder.czytaj(u"Zamkniety.dat");
+        if (!z.plik.jestPlikiem || !z.blad || z.blad->numer() != czytajPlik) zle |= 1 << 15;
+        return zle;
+    });
+    EXPECT_EQ(wynik, 0);
 }
 
 TEST(ZapisWieluPlikow, PoZanikuZasilaniaKazdyZapisCalyStaryLubCalyNowy) {

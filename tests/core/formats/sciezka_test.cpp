@@ -111,6 +111,7 @@ TEST(Sciezka, PlikWFolderzeJakRozwiazanieCalejSciezki) {
     f.zapisz(QStringLiteral("Rachunki\\Fs2612000001.dat"), QStringLiteral("1"));
     f.zapisz(QStringLiteral("Rachunki\\Zapas\\x.dat"), QStringLiteral("1"));
     const Sciezka folder = ZnajdzSciezke(f.sciezka(), u"rachunki");
+    const FolderPlikow pliki(folder);
     for (const char16_t* nazwa : {u"Fs2612000001.dat", u"FS2612000001.DAT", u"Fs2612000002.dat", u"Zapas", u"zapas",
                                   u"Zapas\\x.dat", u"./Fs2612000001.dat", u" Fs2612000001.dat"}) {
         const PlikWFolderze p = ZnajdzPlikWFolderze(folder, nazwa);
@@ -123,9 +124,16 @@ TEST(Sciezka, PlikWFolderzeJakRozwiazanieCalejSciezki) {
         EXPECT_EQ(o.plik.jestPlikiem, p.jestPlikiem) << QString::fromUtf16(nazwa).toStdString();
         EXPECT_EQ(o.bajty, p.jestPlikiem ? CzytajPlik(oczekiwana) : QByteArray()) << QString::fromUtf16(nazwa).toStdString();
         EXPECT_FALSE(o.blad.has_value()) << QString::fromUtf16(nazwa).toStdString();
+        // And so through the files of the folder, read one after another.
+        const OdczytPlikuWFolderze w = pliki.czytaj(nazwa);
+        EXPECT_EQ(w.plik.sciezka, oczekiwana) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_EQ(w.plik.jestPlikiem, p.jestPlikiem) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_EQ(w.bajty, o.bajty) << QString::fromUtf16(nazwa).toStdString();
+        EXPECT_FALSE(w.blad.has_value()) << QString::fromUtf16(nazwa).toStdString();
     }
     EXPECT_THROW(ZnajdzPlikWFolderze(folder, u".."), Blad) << "a name that leaves the folder is refused as before";
     EXPECT_THROW(CzytajPlikWFolderze(folder, u".."), Blad);
+    EXPECT_THROW(pliki.czytaj(u".."), Blad);
 }
 
 TEST(Przepisanie, NowaTrescZastepujeStaraJednymRuchem) {
