@@ -1,8 +1,8 @@
 #include "core/books/formularz_wpisu.h"
 
-#include "core/documents/rodzaj_transakcji.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
+#include "core/documents/rodzaj_transakcji.h"
 #include "core/ports/dialogs.h"
 
 #include <QDate>

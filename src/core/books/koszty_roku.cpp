@@ -6,8 +6,8 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/ksiega_roczna.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/documents/plik_przychodow_i_kosztow.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 

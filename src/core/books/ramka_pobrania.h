@@ -10,11 +10,11 @@
 #include "core/common/bledy.h"
 #include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
-#include "core/firm/numeracja.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/nota_ksiegowa.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/plik_faktury_zakupu.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/wartosc_pozycji.h"
 

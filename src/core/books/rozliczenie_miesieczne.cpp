@@ -1,10 +1,10 @@
 #include "core/books/rozliczenie_miesieczne.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/documents/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"

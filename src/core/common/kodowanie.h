@@ -1,8 +1,8 @@
 #pragma once
 // Data files are single-byte Windows-1250 on disk; in memory every text is a QString.
 #include <QByteArray>
-#include <QString>
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
 #include <cstdint>

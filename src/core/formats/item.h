@@ -20,8 +20,8 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <type_traits>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace detail {

@@ -6,8 +6,8 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/licznik_paragonow.h"
 #include "core/formats/plik_danych.h"
+#include "core/records/licznik_paragonow.h"
 #include "core/records/pozycja_utargu.h"
 
 namespace {

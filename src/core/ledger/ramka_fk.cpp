@@ -4,12 +4,10 @@
 #include "core/common/bledy.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/liczby.h"
-#include "core/common/rownolegle.h"
 #include "core/common/nip.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/klient.h"
-#include "core/records/kontrahent.h"
 #include "core/formats/indeks_w_kawalkach.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/przeglad_wybranych_pol.h"
@@ -18,6 +16,8 @@
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/nazwy_partnerow.h"
 #include "core/ports/dialogs.h"
+#include "core/records/klient.h"
+#include "core/records/kontrahent.h"
 
 #include <algorithm>
 #include <array>

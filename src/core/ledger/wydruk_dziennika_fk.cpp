@@ -1,5 +1,4 @@
 #include "core/ledger/wydruk_dziennika_fk.h"
-#include "core/common/liczby.h"
 
 #include "core/books/kolumny_rejestrow.h"
 #include "core/books/podzial_vat.h"
@@ -7,8 +6,9 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
-#include "core/common/kodowanie.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
+#include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/documents/dziennik_fk.h"

@@ -5,14 +5,14 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_zamowienia.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/orders/rezerwacje.h"
+#include "core/orders/zamowienie.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/dane_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
-#include "core/orders/rezerwacje.h"
-#include "core/orders/zamowienie.h"
 #include "core/sales/zapis_faktury.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/firm/numeracja.h"
-#include "core/records/kontrahent.h"
 #include "core/documents/plik_faktury_zakupu.h"
-#include "core/records/rejestr_przelewow.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/kontrahent.h"
+#include "core/records/rejestr_przelewow.h"
 
 #include <QDate>
 #include <algorithm>

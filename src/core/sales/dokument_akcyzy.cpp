@@ -4,16 +4,16 @@
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_akcyzy.h"
 #include "core/documents/plik_faktury.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
-#include "core/sales/numer_na_wydruku.h"
 #include "core/sales/edytor_faktury.h"
+#include "core/sales/numer_na_wydruku.h"
 
 #include <QDir>
 

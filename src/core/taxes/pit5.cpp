@@ -5,12 +5,12 @@
 #include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/dane_ogolne.h"
 #include "core/documents/ksiega_roczna.h"
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/dane_ogolne.h"
 #include "core/sales/otwarcie_edytora.h"
 
 #include <QFileInfo>

@@ -7,10 +7,10 @@
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/utrwalenie.h"
-#include "core/transfers/korekta_mm.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/transfers/przyjecie_pm.h"
 #include "core/ports/dialogs.h"
+#include "core/transfers/korekta_mm.h"
+#include "core/transfers/przyjecie_pm.h"
 
 #include <QFile>
 #include <map>

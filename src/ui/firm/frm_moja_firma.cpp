@@ -1,11 +1,11 @@
 #include "ui/firm/frm_moja_firma.h"
-#include "ui/common/podpisy.h"
 
 #include "core/common/app_state.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/teksty.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/podpisy.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "ui/firm/frm_obsluga.h"
-#include "ui/common/podpisy.h"
 
 #include "core/firm/obsluga.h"
+#include "ui/common/podpisy.h"
 
 #include <QComboBox>
 #include <QGridLayout>

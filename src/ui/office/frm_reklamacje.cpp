@@ -7,14 +7,14 @@
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 
+#include <QAbstractTableModel>
 #include <QCalendarWidget>
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractTableModel>
-#include <QColor>
 #include <QVBoxLayout>
 
 namespace {
