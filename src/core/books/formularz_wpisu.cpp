@@ -38,6 +38,8 @@ const QStringView ListaGrupTowarowych[14] = {
     u"10 - dostawa budowli i gruntów", u"11 - emisje gazów",
     u"12 - usługi niematerialne  ", u"13 - usługi transportowe"};
 
+double WartoscPola(const QString& tekst) { return LiczbaNaPoczatku(tekst, Przecinek::JakKropka); }
+
 std::array<PoleKwoty*, 7> FormularzWpisu::kwoty() {
     return {&txtPrzychody, &txtPozostalePrzychody, &txtZakupy, &txtPozostaleKoszty, &txtKosztyUboczneZakupu,
             &txtKosztyReklamy, &txtWynagrodzenia};

@@ -99,6 +99,8 @@ KwotaWydruku KwotaWydruku::Liczby(double zl) {
         throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));
     return KwotaWydruku(std::llround(zl * kJednostek));
 }
+KwotaWydruku KwotaWydruku::NaPoczatku(const Item& pozycja) { return Liczby(LiczbaNaPoczatku(pozycja, Przecinek::JakKropka)); }
+QString KwotaWydruku::tekst() const { return TekstLiczby(zl()); }
 KwotaWydruku KwotaWydruku::zaokraglona() const { return Liczby(KwotaZaokraglona(zl())); }
 KwotaWydruku KwotaWydruku::vat(double ulamek) const { return Liczby(KwotaZaokraglona(zl() * ulamek)); }
 KwotaWydruku KwotaWydruku::polowa() const { return razy(1, 2); }

@@ -144,7 +144,7 @@ WynikZapisuZamowienia ZapiszZamowienie(AppState& stan, ZamowienieNaEkranie& z, D
         if (dopisanie) {
             const BlokadaZapisu& b = zapis->wez(plik, krok);
             const OdczytZamowienia zapisane = CzytajZamowienie(b.czytaj());
-            status = StatusZamowienia::Z(zapisane.faktura.naglowek);
+            status = StatusZamowienia::ZNaglowka(zapisane.faktura.naglowek);
         } else if (DokumentZapisany(*zapis, plik, krok)) {
             Odmow(d, QStringLiteral("Zamówienie nr ") + NumerDokumentuTekst(numer) + QStringLiteral(" z miesiąca ") +
                          z.txtDataSprzedazy.mid(3) + QStringLiteral(" już jest zapisane (") + nazwa +

@@ -35,8 +35,6 @@ std::optional<WpisAkcyzy> Wpis(const ParametryOgolne& p, const QString& kodLinii
     return std::nullopt;
 }
 
-Item Liczba(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x)); }
-
 PlikAkcyzy DokumentZFaktury(const AppState& stan, const EdytorFaktury& e, const PlikFaktury& f, const QString& numer) {
     PlikAkcyzy a;
     NaglowekAkcyzy& n = a.naglowek;
@@ -79,7 +77,7 @@ PlikAkcyzy DokumentZFaktury(const AppState& stan, const EdytorFaktury& e, const 
         // A line of another code (a transport service with its PKWiU) carries no excise: the readers
         // multiply its quantity by rate 0.
         const std::optional<WpisAkcyzy> w = Wpis(stan.parametry, p.PKWiU.tekst());
-        l.StawkaAkcyzy = l.StawkaAkcyzyTony = w ? Liczba(w->stawka) : Item::Liczba(0);
+        l.StawkaAkcyzy = l.StawkaAkcyzyTony = w ? Item::LiczbaPojedyncza(w->stawka) : Item::Liczba(0);
         l.WartoscOpalowa = w ? Item::Liczba(w->wartoscOpalowa) : Item::Liczba(0);
         l.KodCnAkcyzy = w ? Item::Tekst(w->kod) : Item();
         l.Zapas23 = l.Zapas24 = Item::Tekst({});

@@ -92,7 +92,7 @@ PozycjaUtargu UtargZmniejszenia(const KorektaPozycjiRachunku::Zmniejszenie& z, l
     u.Nazwa = Item::Tekst(w[K::Nazwa]);
     u.CenaNetto = Item::Tekst(w[K::CenNetSp]);
     u.StawkaVat = Item::Tekst(w[K::Vat]);
-    u.Ilosc = Item::LiczbaZTekstu(TekstLiczbyPojedynczej(z.zmiana).replace(u',', u'.'));
+    u.Ilosc = Item::LiczbaPojedyncza(z.zmiana);
     u.CenaBrutto = Item::Tekst(w[K::CenBrSp]);
     u.CenaNettoZakupu = Item::Liczba(0);
     u.DataZakupu = Item::Tekst(w[K::DataZakupu]);
