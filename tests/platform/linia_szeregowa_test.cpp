@@ -266,7 +266,7 @@ TEST(LiniaSzeregowa, ParagonZamowieniaDochodziDoKasy) {
     EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\paragon\\PZ240300017.ZAM")).istniejePlik());
     const PlikZamowienia p = CzytajZamowienie(k.folder.plik(QStringLiteral("F\\ZamowieniaS\\Zs240300017.dat"))).faktura;
     for (const PozycjaZamowienia& l : p.pozycje) EXPECT_EQ(l.ZnacznikPozycji.tekst(), "Fs2403.dat");
-    EXPECT_EQ(StatusZamowienia::Z(p.naglowek), "WplataZad00017/05-03-2024");
+    EXPECT_EQ(StatusZamowienia::ZNaglowka(p.naglowek), "WplataZad00017/05-03-2024");
     EXPECT_TRUE(z.zrealizowane);
     // Takings untouched; a second try is refused before anything is sent.
     EXPECT_FALSE(k.folder.plik(QStringLiteral("F\\utarg\\UD05-03-2024.dta")).istniejePlik());

@@ -17,6 +17,24 @@ QString RokTestowy(const ZmianyPozycji& zmiany) {
                  zmiany);
 }
 
+std::vector<FormaPlikuKart> FormyPlikuKart(const QByteArray& wzor, int numer, const QString& nazwaDrugiej) {
+    const QByteArray poczatek = "\r\n" + QByteArray::number(numer) + ',';
+    const QByteArray nastepna = "\r\n" + QByteArray::number(numer + 1) + ',';
+    QByteArray lf = wzor, dwieLinie = wzor, dwieKarty = wzor;
+    lf.replace("\r\n", "\n");
+    dwieLinie.replace(dwieLinie.indexOf(poczatek) + 3, 1, "\r\n");
+    dwieKarty.replace(nastepna,
+                      "\r\n" + BajtyKart(KartaTestowa({{1, QString::number(numer)}, {2, u'"' + nazwaDrugiej + u'"'}})) +
+                          nastepna.mid(2));
+    return {
+        {"lines as the writer writes them", wzor},
+        {"LF line ends", lf},
+        {"a header over two lines", dwieLinie},
+        {"a second card of the number after it", dwieKarty},
+        {"empty lines and an end mark after the last card", wzor + "\r\n\r\n\x1a"},
+    };
+}
+
 QString KartaTestowa(const ZmianyPozycji& zmiany, const std::vector<QString>& lata) {
     ZmianyPozycji z = {{11, QString::number(lata.size())}};
     for (const auto& [nr, tekst] : zmiany) z[nr] = tekst;

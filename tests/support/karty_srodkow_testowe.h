@@ -18,3 +18,13 @@ QString KartaTestowa(const ZmianyPozycji& zmiany = {}, const std::vector<QString
 QString KartyAmortyzacjiMiesiaca();
 // The cards in the file's own encoding.
 QByteArray BajtyKart(const QString& tekst);
+
+// One form a card file may stand in, with what it is.
+struct FormaPlikuKart {
+    const char* opis;
+    QByteArray dane;
+};
+// The card file `wzor` (as the writer writes it) in every form a reader meets: as it is, with LF line ends, with the
+// header of card `numer` over two lines, with a second card of that number (named `nazwaDrugiej`) before the card
+// after it, and with empty lines and an end mark after the last card.
+std::vector<FormaPlikuKart> FormyPlikuKart(const QByteArray& wzor, int numer, const QString& nazwaDrugiej);

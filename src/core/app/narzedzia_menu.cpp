@@ -2,10 +2,10 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/records/dane_ogolne.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
+#include "core/records/dane_ogolne.h"
 #include "core/records/zadatek.h"
 
 #include <QDir>

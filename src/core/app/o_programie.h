@@ -1,8 +1,8 @@
 #pragma once
 // The services of the About box: the maker's web page and the help request mailed from the user's
 // own mail program.
-#include "core/ports/dialogs.h"
 #include "core/common/poczta.h"
+#include "core/ports/dialogs.h"
 #include "core/ports/launcher.h"
 
 struct AppState;

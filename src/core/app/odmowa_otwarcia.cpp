@@ -2,7 +2,7 @@
 
 namespace {
 // The refusal messages R1 to R13, as title and text.
-KomunikatOdmowy R(int nr) {
+KomunikatOdmowy KomunikatNr(int nr) {
     static const QString tekstR4 = QStringLiteral(
         "Zapisz otwarte przesuniecie MM - sprzedaj na paragon, a nastepnie możesz kontynuować przesuniecie towaru MM!");
     static const QString tytulR7 = QStringLiteral("Uwaga - otwarta Wybór towarów do sprzedazy paragonowej!");
@@ -79,7 +79,7 @@ std::optional<KomunikatOdmowy> KomunikatOdmowyDla(WierszStrazy wiersz, StanDokum
     if (w < 0 || w >= kWierszeStrazy || s < 1 || s > 7) return std::nullopt;
     const int para = TabelaStrazy[w][s - 1];
     if (para == 0) return std::nullopt;
-    return R(para);
+    return KomunikatNr(para);
 }
 
 bool OdmowaOtwarcia(WierszStrazy wiersz, const AppState& stan, Dialogs& dialogs) {

@@ -4,10 +4,10 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/program.h"
-#include "core/records/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
 #include "core/ports/czas_systemowy.h"
 #include "core/ports/dialogs.h"
+#include "core/records/ustawienia_stanowiska.h"
 
 QString NazwaRodzajuDrukarki(const QString& rodzaj) {
     if (rodzaj == u"I") return QStringLiteral("Igłowa");

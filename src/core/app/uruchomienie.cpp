@@ -6,14 +6,14 @@
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
-#include "core/records/dane_ogolne.h"
-#include "core/records/firma.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/zapis_niedokonczony.h"
-#include "core/records/serwer_ftp.h"
-#include "core/records/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
 #include "core/ports/dialogs.h"
+#include "core/records/dane_ogolne.h"
+#include "core/records/firma.h"
+#include "core/records/serwer_ftp.h"
+#include "core/records/ustawienia_stanowiska.h"
 #include "core/sales/zapis_faktury.h"
 
 #include <QDir>

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <cstdint>
 #include <optional>
 #include <vector>
 

@@ -2,8 +2,8 @@
 // The equipment register: its entries listed whole or for one place or person, added, changed and removed
 // (each under the file's hold, a rewrite through WyposazenieT.dta numbering the entries 1, 2, 3 ... anew),
 // their total and the list printout.
-#include "core/records/pozycja_wyposazenia.h"
 #include "core/ports/uslugi.h"
+#include "core/records/pozycja_wyposazenia.h"
 
 #include <QString>
 #include <cstdint>

@@ -8,11 +8,11 @@
 #include "core/common/liczby.h"
 #include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/odczyt_pola.h"
-#include "core/formats/tresc_zapisu.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/znaczniki_jpk.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/tresc_zapisu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 

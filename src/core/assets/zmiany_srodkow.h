@@ -2,9 +2,9 @@
 // The register's changes of the card file: a new year record for the chosen card, the removal of one of its
 // year records, the removal of the chosen asset into the file of removed assets; and the month's write-off of
 // the cards being depreciated, with its posting into the tax book.
-#include "core/records/karta_srodka.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/wpis_ksiegi.h"
+#include "core/formats/plik_danych.h"
+#include "core/records/karta_srodka.h"
 
 #include <QString>
 #include <QStringList>

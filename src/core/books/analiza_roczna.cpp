@@ -19,9 +19,6 @@
 
 namespace {
 using K = KwotaWydruku;
-K Z(const Item& i) { return K::Liczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
-QString T(K k) { return TekstLiczby(k.zl()); }
-QString T(const Item& i) { return TekstLiczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
 // Rounded to whole units or to hundredths, halves to the even one.
 double DoParzystej(double x) { return std::nearbyint(x); }
 double DoParzystejSetne(double x) { return std::nearbyint(x * 100) / 100; }
@@ -51,24 +48,26 @@ void BladZapisuRoku(Dialogs& d, const Blad& b, int krok) {
 // The labels of the totals that both the opening and the grid save set.
 void EtykietySum(ModelAnalizy& m) {
     const SumyAnalizy& s = m.sumy;
-    m.lbRemanentKoncowy = s.miesiaceZDanymi ? T(s.remanentKoncowy) : QStringLiteral("0");
+    m.lbRemanentKoncowy = s.miesiaceZDanymi ? s.remanentKoncowy.tekst() : QStringLiteral("0");
     m.LbRoznicaRemanentow = TekstLiczby(DoParzystejSetne((s.remanentKoncowy - s.remanentPoczatkowy).zl()));
-    m.lbRazemPrzychod = T(s.przychod);
-    m.lbRazemZakupy = T(s.zakupy);
-    m.LbRazemWydatki = T(s.wydatki);
-    m.LbOgolemZakupy = T(s.zakupy + s.wydatki);
-    m.LbZyskRoku = T(s.remanentKoncowy - s.remanentPoczatkowy + s.przychod - s.wydatki - s.zakupy);
+    m.lbRazemPrzychod = s.przychod.tekst();
+    m.lbRazemZakupy = s.zakupy.tekst();
+    m.LbRazemWydatki = s.wydatki.tekst();
+    m.LbOgolemZakupy = (s.zakupy + s.wydatki).tekst();
+    m.LbZyskRoku = (s.remanentKoncowy - s.remanentPoczatkowy + s.przychod - s.wydatki - s.zakupy).tekst();
 }
 
 void Wczytaj(ModelAnalizy& m) {
     const KsiegaRoczna& rok = m.rok;
     SumyAnalizy& s = m.sumy;
     s = {};
-    s.remanentPoczatkowy = Z(rok.naglowek.RemanentPoczatkowy);
+    s.remanentPoczatkowy = K::NaPoczatku(rok.naglowek.RemanentPoczatkowy);
     for (int i = 1; i <= 12; ++i) {
         const MiesiacKsiegi& r = rok.miesiac(i);
-        const K przychod = Z(r.Przychod), zakupy = Z(r.Zakupy), wydatki = Z(r.Wydatki), koniec = Z(r.RemanentKM);
-        QString dochod = T(r.Dochod), remanentowy = QStringLiteral("0"), marza = T(r.Marza);
+        const K przychod = K::NaPoczatku(r.Przychod), zakupy = K::NaPoczatku(r.Zakupy), wydatki = K::NaPoczatku(r.Wydatki),
+                koniec = K::NaPoczatku(r.RemanentKM);
+        QString dochod = TekstLiczbyNaPoczatku(r.Dochod), remanentowy = QStringLiteral("0");
+        QString marza = TekstLiczbyNaPoczatku(r.Marza);
         double marzaLiczba = LiczbaNaPoczatku(r.Marza, Przecinek::JakKropka);
         if (!(przychod + zakupy + wydatki).zero()) {
             ++s.miesiaceZDanymi;
@@ -80,21 +79,23 @@ void Wczytaj(ModelAnalizy& m) {
                 marza = TekstLiczby(marzaLiczba);
             }
             remanentowy = TekstLiczby(DoParzystej((s.przychod + koniec - s.zakupy - s.wydatki - s.remanentPoczatkowy).zaokraglona().zl()));
-            dochod = T((przychod - zakupy - wydatki).zaokraglona());
+            dochod = (przychod - zakupy - wydatki).zaokraglona().tekst();
             s.remanentKoncowy = koniec;
         }
         s.pozycje += std::llround(LiczbaNaPoczatku(r.IloscPozycji, Przecinek::JakKropka));
         s.sumaMarz += marzaLiczba;
-        m.siatka[static_cast<std::size_t>(i - 1)] = {T(r.NrMiesiaca), T(r.RemanentPM), T(r.Przychod), T(r.Zakupy), T(r.Wydatki),
-                                                     T(r.RemanentKM), dochod, remanentowy, marza, T(r.IloscPozycji)};
+        m.siatka[static_cast<std::size_t>(i - 1)] = {
+            TekstLiczbyNaPoczatku(r.NrMiesiaca), TekstLiczbyNaPoczatku(r.RemanentPM), TekstLiczbyNaPoczatku(r.Przychod),
+            TekstLiczbyNaPoczatku(r.Zakupy),     TekstLiczbyNaPoczatku(r.Wydatki),    TekstLiczbyNaPoczatku(r.RemanentKM),
+            dochod, remanentowy, marza, TekstLiczbyNaPoczatku(r.IloscPozycji)};
     }
     const auto& n = rok.naglowek;
-    m.txtRemanentPoczatkowyR = n.RemanentPoczatkowy.forma() == Item::Forma::Liczba ? T(n.RemanentPoczatkowy)
+    m.txtRemanentPoczatkowyR = n.RemanentPoczatkowy.forma() == Item::Forma::Liczba ? TekstLiczbyNaPoczatku(n.RemanentPoczatkowy)
                                                                                    : n.RemanentPoczatkowy.tekst();
     m.txtDataRemanentuPoczatkowego = n.DataRemanentuPoczatkowego.tekst();
     m.txtWskaznikProporcji = WskaznikProporcjiRoku(rok);
     EtykietySum(m);
-    m.lbZyskNarastajaco = T(s.przychod - s.zakupy - s.wydatki);
+    m.lbZyskNarastajaco = (s.przychod - s.zakupy - s.wydatki).tekst();
     const int n12 = s.miesiaceZDanymi;
     m.LbMarzaSr = TekstLiczbyPojedynczej(n12 ? ZaokraglijKwote(s.sumaMarz / n12) : 0.0f);
     m.LbSredniaW = TekstLiczbyPojedynczej(n12 ? static_cast<float>(s.wydatki.zl() / n12) : 0.0f);
@@ -240,7 +241,7 @@ bool ZapiszZmianyAnalizy(const AppState& stan, ModelAnalizy& m, const PolaAnaliz
             return false;
         krok = 2;
         SumyAnalizy s;
-        s.remanentPoczatkowy = Z(k.naglowek.RemanentPoczatkowy);
+        s.remanentPoczatkowy = K::NaPoczatku(k.naglowek.RemanentPoczatkowy);
         s.pozycje = m.sumy.pozycje;
         const Item wskaznik = Item::Tekst(pola.txtWskaznikProporcji);
         std::array<QStringList, 12> siatka = m.siatka;
@@ -250,7 +251,7 @@ bool ZapiszZmianyAnalizy(const AppState& stan, ModelAnalizy& m, const PolaAnaliz
             const K poczatek = kom(1), przychod = kom(2), zakupy = kom(3), wydatki = kom(4), koniec = kom(5);
             const long long pozycje = std::llround(LiczbaNaPoczatku(c[9], Przecinek::JakKropka));
             const K dochod = (przychod - zakupy - wydatki).zaokraglona();
-            c[6] = T(dochod);
+            c[6] = dochod.tekst();
             const QString marza = zakupy.dodatnia() ? FormatujLiczbe(przychod.zl() / zakupy.zl(), u"#####0.00") : QStringLiteral("0");
             c[8] = TekstLiczby(LiczbaNaPoczatku(marza, Przecinek::JakKropka));
             if (!(przychod + zakupy + wydatki).zero()) {
@@ -259,7 +260,7 @@ bool ZapiszZmianyAnalizy(const AppState& stan, ModelAnalizy& m, const PolaAnaliz
                 s.zakupy += zakupy;
                 s.wydatki += wydatki;
                 s.remanentKoncowy = koniec;
-                c[7] = T((s.przychod + koniec - s.zakupy - s.wydatki - s.remanentPoczatkowy).zaokraglona());
+                c[7] = (s.przychod + koniec - s.zakupy - s.wydatki - s.remanentPoczatkowy).zaokraglona().tekst();
             }
             MiesiacKsiegi& r = k.miesiac(i);
             r.NrMiesiaca = Item::Liczba(i);

@@ -1,6 +1,6 @@
 #include "core/books/dokument_wpisu.h"
-#include "core/common/liczby.h"
 
+#include "core/common/liczby.h"
 #include "core/documents/plik_faktury.h"
 
 #include <QDate>

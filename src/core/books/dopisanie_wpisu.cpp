@@ -18,7 +18,6 @@ namespace {
 const QString kTytul = QStringLiteral("Wpis pozycji do ksiegi !");
 
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
-double v(const PoleKwoty& p) { return LiczbaNaPoczatku(p.tekst, Przecinek::JakKropka); }
 QString MiesiacOkresu(const QString& okres) { return okres.mid(4, 2) + u'-' + okres.left(4); }
 
 }  // namespace
@@ -60,7 +59,7 @@ QString SkrotWiersza(const FormularzWpisu& f, const QString& rodzaj) {
         {&f.txtZakupy, "ZaF"}, {&f.txtKosztyUboczneZakupu, "KUZ"}, {&f.txtKosztyReklamy, "KRR"},
         {&f.txtWynagrodzenia, "WYN"}};
     for (const auto& [pole, s] : kolejnosc)
-        if (v(*pole) != 0) skrot = QString::fromLatin1(s);
+        if (WartoscPola(*pole) != 0) skrot = QString::fromLatin1(s);
     return skrot;
 }
 
@@ -138,16 +137,17 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
     w.NrKontaFK = Item::Tekst(QString());
     w.TypPlatnikaVat = Item::Tekst(QString());
     // [5] sales and purchases together
-    const double przychod = v(f.txtPrzychody) + v(f.txtPozostalePrzychody);
-    const double wydatki = v(f.txtZakupy) + v(f.txtPozostaleKoszty) + v(f.txtKosztyUboczneZakupu) + v(f.txtKosztyReklamy);
+    const double przychod = WartoscPola(f.txtPrzychody) + WartoscPola(f.txtPozostalePrzychody);
+    const double wydatki = WartoscPola(f.txtZakupy) + WartoscPola(f.txtPozostaleKoszty) + WartoscPola(f.txtKosztyUboczneZakupu) +
+                           WartoscPola(f.txtKosztyReklamy);
     if (przychod > 0 && std::nearbyint(wydatki) != 0) {
         dialogs.Komunikat(QStringLiteral(" Błąd wpisu - nie może być w jednej pozycji sprzedaż i zakup "), Przyciski::OK,
                           Ikona::Krytyczna, QStringLiteral(" popraw !"));
         return std::nullopt;
     }
-    const bool grupa1 = v(f.txtPrzychody) != 0 || v(f.txtZakupy) != 0;
-    const bool grupa2 = v(f.txtKosztyUboczneZakupu) != 0 || v(f.txtKosztyReklamy) != 0 ||
-                        v(f.txtPozostaleKoszty) != 0 || v(f.txtPozostalePrzychody) != 0;
+    const bool grupa1 = WartoscPola(f.txtPrzychody) != 0 || WartoscPola(f.txtZakupy) != 0;
+    const bool grupa2 = WartoscPola(f.txtKosztyUboczneZakupu) != 0 || WartoscPola(f.txtKosztyReklamy) != 0 ||
+                        WartoscPola(f.txtPozostaleKoszty) != 0 || WartoscPola(f.txtPozostalePrzychody) != 0;
     // The second group would take the first one's place and lose its VAT bases.
     if (grupa1 && grupa2) {
         dialogs.Komunikat(QStringLiteral(" Błąd wpisu - w jednej pozycji nie mogą być kwoty obu grup stawek "
@@ -169,9 +169,9 @@ std::optional<WpisKsiegi> WpisZFormularza(FormularzWpisu& f, AppState& stan, con
         for (int i = 0; i < 6; ++i) w.pole(pola[i]) = Item::Tekst(Zero(*f.kolumna2()[i]));
         for (int n : {18, 19, 20, 21, 22, 23, 31}) w.pole(n) = Item::Tekst(QStringLiteral("0"));  // the first group's bases
         w.KopiaNrDokumentu = Item::Tekst(f.txtNRFaktury);
-        const double inne = v(f.txtPozostaleKoszty);
+        const double inne = WartoscPola(f.txtPozostaleKoszty);
         if (polowa && inne != 0) {
-            const double netto = v(f.txtK22);
+            const double netto = WartoscPola(f.txtK22);
             if (netto == 0) {
                 w.PozostaleWydatki = Item::Tekst(TekstLiczby(inne * 0.75));
                 f.txtUwagi = QStringLiteral("*75%");
@@ -264,10 +264,10 @@ bool cmdDopisz_Click(FormularzWpisu& f, AppState& stan, const OkresOkna& okres, 
     }
     c[12] = FormatujLiczbe(LiczbaNaPoczatku(c[12], Przecinek::JakKropka), u"#######0.00");
     c[KolumnaKsiegi::PrzychodR] = c[10];
-    c[KolumnaKsiegi::ZakupyR] = v(f.txtZakupy) != 0 ? c[12] : QStringLiteral("0,00");
+    c[KolumnaKsiegi::ZakupyR] = WartoscPola(f.txtZakupy) != 0 ? c[12] : QStringLiteral("0,00");
     QString koszt = QStringLiteral("0,00");
     for (const PoleKwoty* p : {&f.txtPozostaleKoszty, &f.txtKosztyUboczneZakupu, &f.txtKosztyReklamy, &f.txtWynagrodzenia})
-        if (v(*p) != 0) {
+        if (WartoscPola(*p) != 0) {
             QString t = p->tekst;
             koszt = KropkaNaPrzecinek(t);
         }

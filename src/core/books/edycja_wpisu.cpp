@@ -2,14 +2,14 @@
 
 #include "core/books/otwarcie_ksiegi.h"
 #include "core/books/podzial_vat.h"
+#include "core/books/sortowanie_ksiegi.h"
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/pamiec.h"
 #include "core/common/teksty.h"
-#include "core/documents/znaczniki_jpk.h"
-#include "core/common/bledy.h"
-#include "core/books/sortowanie_ksiegi.h"
 #include "core/documents/ksiega_miesieczna.h"
+#include "core/documents/znaczniki_jpk.h"
 
 namespace {
 const QString kTytulUsuwania = QStringLiteral("Usuwanie wpisu");

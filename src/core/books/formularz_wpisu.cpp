@@ -1,8 +1,8 @@
 #include "core/books/formularz_wpisu.h"
 
-#include "core/documents/rodzaj_transakcji.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
+#include "core/documents/rodzaj_transakcji.h"
 #include "core/ports/dialogs.h"
 
 #include <QDate>
@@ -37,6 +37,8 @@ const QStringView ListaGrupTowarowych[14] = {
     u"08 - dostaw metali ",   u"09 - dostawa leków",
     u"10 - dostawa budowli i gruntów", u"11 - emisje gazów",
     u"12 - usługi niematerialne  ", u"13 - usługi transportowe"};
+
+double WartoscPola(const QString& tekst) { return LiczbaNaPoczatku(tekst, Przecinek::JakKropka); }
 
 std::array<PoleKwoty*, 7> FormularzWpisu::kwoty() {
     return {&txtPrzychody, &txtPozostalePrzychody, &txtZakupy, &txtPozostaleKoszty, &txtKosztyUboczneZakupu,

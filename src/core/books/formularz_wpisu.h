@@ -25,6 +25,9 @@ struct PoleKwoty {
     QString tekst;
     KolorPola kolor = KolorPola::Tlo;
 };
+// The number at the start of an amount box's text, a comma taken as a point.
+double WartoscPola(const QString& tekst);
+inline double WartoscPola(const PoleKwoty& pole) { return WartoscPola(pole.tekst); }
 
 // The controls a handler may move the focus to.
 enum class FokusFormularza { Brak, cmbRodzajTR, cmbFirma, txtTerminPlatnosci, txtPoczta, txt44 };

@@ -5,15 +5,15 @@
 #include "core/common/kodowanie.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
-#include "core/records/klient.h"
-#include "core/records/kontrahent.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/rodzaj_transakcji.h"
-#include "core/records/wpis_kodu_pocztowego.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/nazwy_partnerow.h"
+#include "core/records/klient.h"
+#include "core/records/kontrahent.h"
+#include "core/records/wpis_kodu_pocztowego.h"
 
 namespace {
 // The records of the file the entry's kind searches; nothing when it is missing or cannot be read.

@@ -6,15 +6,13 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/ksiega_roczna.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/documents/plik_przychodow_i_kosztow.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 
 namespace {
 using K = KwotaWydruku;
-K Z(const Item& i) { return K::Liczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
-QString T(K k) { return TekstLiczby(k.zl()); }
 
 void BladKosztowRoku(Dialogs& d, const Blad& b, int krok) {
     PokazBlad(d, b, krok,
@@ -30,16 +28,16 @@ void Wiersz(ModelKosztowRoku& m, int k, bool dane, K przychod, K koszty) {
         m.koszty += koszty;
         m.razem += koszty;
     }
-    m.siatka[static_cast<std::size_t>(k - 1)] = {QString::number(k), NazwaMiesiaca(k), T(przychod), T(koszty), QStringLiteral("0"),
-                                                 T(koszty), T(wynik)};
+    m.siatka[static_cast<std::size_t>(k - 1)] = {QString::number(k), NazwaMiesiaca(k), przychod.tekst(), koszty.tekst(),
+                                                 QStringLiteral("0"), koszty.tekst(), wynik.tekst()};
 }
 
 void Sumy(ModelKosztowRoku& m) {
-    m.lbRazemPrzychod = T(m.przychod);
-    m.LbRazemWydatki = T(m.koszty);
+    m.lbRazemPrzychod = m.przychod.tekst();
+    m.LbRazemWydatki = m.koszty.tekst();
     m.lbSumaKosztowInnych = QStringLiteral("0");
-    m.lbSumaKosztowRazem = T(m.razem);
-    m.LbSumaWynik = T(m.przychod - m.razem);
+    m.lbSumaKosztowRazem = m.razem.tekst();
+    m.LbSumaWynik = (m.przychod - m.razem).tekst();
 }
 }  // namespace
 
@@ -71,7 +69,7 @@ ModelKosztowRoku OtworzKosztyRoku(const AppState& stan, Dialogs& dialogs, const 
         krok = 3;
         for (int k = 1; k <= 12; ++k) {
             const MiesiacPrzychodowIKosztow& r = o.miesiace[static_cast<std::size_t>(k - 1)];
-            const K przychod = Z(r.Przychod), koszty = Z(r.Koszty);
+            const K przychod = K::NaPoczatku(r.Przychod), koszty = K::NaPoczatku(r.Koszty);
             Wiersz(m, k, !(przychod + koszty).zero(), przychod, koszty);
             if (!(przychod + koszty).zero() && przychod.dodatnia()) ++m.miesiacePrzychodu;
         }
@@ -94,8 +92,8 @@ bool PobierzKosztyZKsiegi(const AppState& stan, ModelKosztowRoku& m, Dialogs& di
         nowy.przychod = nowy.koszty = nowy.razem = K();
         for (int k = 1; k <= 12; ++k) {
             const MiesiacKsiegi& r = rok.miesiac(k);
-            const K przychod = Z(r.Przychod), wydatki = Z(r.Wydatki);
-            Wiersz(nowy, k, !(Z(r.Zakupy) + wydatki + przychod).zero(), przychod, wydatki);
+            const K przychod = K::NaPoczatku(r.Przychod), wydatki = K::NaPoczatku(r.Wydatki);
+            Wiersz(nowy, k, !(K::NaPoczatku(r.Zakupy) + wydatki + przychod).zero(), przychod, wydatki);
         }
         Sumy(nowy);
         m = std::move(nowy);

@@ -354,10 +354,11 @@ ZestawienieKosztowWspolnych WczytajZestawienieKosztow(const AppState& stan, Dial
 
 std::vector<QStringList> WierszeZestawieniaKosztow(const ZestawienieKosztowWspolnych& z) {
     std::vector<QStringList> w;
-    auto T = [](const Item& i) { return TekstLiczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); };
     for (const MiesiacKosztowWspolnych& r : z.miesiace)
-        w.push_back({T(r.NrMiesiaca), T(r.PrzychodNetto), T(r.PrzychodZwolniony), T(r.KosztWspolnyNetto), T(r.VatNaliczony),
-                     T(r.VatWspolny), T(r.WskaznikProporcji), T(r.KwotaZmniejszenia)});
+        w.push_back({TekstLiczbyNaPoczatku(r.NrMiesiaca), TekstLiczbyNaPoczatku(r.PrzychodNetto),
+                     TekstLiczbyNaPoczatku(r.PrzychodZwolniony), TekstLiczbyNaPoczatku(r.KosztWspolnyNetto),
+                     TekstLiczbyNaPoczatku(r.VatNaliczony), TekstLiczbyNaPoczatku(r.VatWspolny),
+                     TekstLiczbyNaPoczatku(r.WskaznikProporcji), TekstLiczbyNaPoczatku(r.KwotaZmniejszenia)});
     return w;
 }
 

@@ -7,8 +7,8 @@
 // Amounts are held in whole grosze. The month is the working month: its book file, its layout and the month
 // summary's input VAT and revenue all belong to it.
 #include "core/books/miesiac_ksiegi.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_kosztow_wspolnych.h"
+#include "core/formats/plik_danych.h"
 
 #include <QString>
 #include <QStringList>

@@ -29,14 +29,13 @@ constexpr std::array<int, kKolumnyKsiegi> kPoleKolumny = PolaKolumn();
 
 // The amount of a field from its value's bytes: its leading number, a comma or a point as its decimal mark.
 double KwotaPola(QByteArrayView b) { return LiczbaNaPoczatku(b, Przecinek::JakKropka); }
-double a(const WpisKsiegi& w, int n) { return KwotaZerowa(w.pole(n)) ? 0 : KwotaPola(w.pole(n).wartoscBajty()); }
+double KwotaWpisu(const WpisKsiegi& w, int n) { return KwotaZerowa(w.pole(n)) ? 0 : KwotaPola(w.pole(n).wartoscBajty()); }
 
 using BajtyWpisu = BajtyWpisuKsiegi;
-QString t(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
 QString Przecinek(QString s) { return KropkaNaPrzecinek(s); }
 // Field n shown with a decimal comma where the stored text has a point.
 QString PoleZPrzecinkiem(const WpisKsiegi& w, int n) {
-    QString tekst = t(w, n);
+    QString tekst = w.pole(n).tekst();
     if (w.pole(n).wartoscBajty().contains('.')) KropkaNaPrzecinek(tekst);
     return tekst;
 }
@@ -246,12 +245,12 @@ WartosciOtwarcia Otwarcie(const Pola& w, const KontekstKsiegi& k, Sumy& s, Kwoty
 
 // Column 18 and the short form of a kind; `przeladowanie` uses the reload's whole table.
 void Rodzaj(const WpisKsiegi& w, bool przeladowanie, QString& uwagi, QString& skrot) {
-    const QString rodzaj = t(w, 6);
+    const QString rodzaj = w.pole(6).tekst();
     const OpisRodzaju* o = OpisRodzajuTransakcji(rodzaj);
     if (!przeladowanie && o && (o->rodzaj == u"RAPORT FISKALNY" || o->rodzaj == u"KorPozZakVAT")) o = nullptr;
     if (!o || o->skrot.isEmpty()) return;
     skrot = TekstTablicy(o->skrot);
-    if (!(RodzajZUwagaSamochodu(rodzaj) && t(w, 33) == u"50")) uwagi = TekstTablicy(o->opis);
+    if (!(RodzajZUwagaSamochodu(rodzaj) && w.pole(33).tekst() == u"50")) uwagi = TekstTablicy(o->opis);
 }
 
 // The fields a load shows with a decimal comma where the stored text has a point.
@@ -273,27 +272,27 @@ QString KomorkaWidoku(const WierszKsiegi& r, int kolumna) {
     case K::RT:
     case K::Uwagi: {
         QString uwagi, skrot;
-        if (przeladowanie && a(w, 8) != 0) skrot = QStringLiteral("PoP");
+        if (przeladowanie && KwotaWpisu(w, 8) != 0) skrot = QStringLiteral("PoP");
         Rodzaj(w, przeladowanie, uwagi, skrot);
         if (kolumna == K::RT) return skrot;
-        return uwagi.isNull() ? t(w, 15) : uwagi;
+        return uwagi.isNull() ? w.pole(15).tekst() : uwagi;
     }
     case K::Adres:
-        return r.adresSkrocony && w.AdresPodmiotu.wartoscBajty().size() > 19 ? t(w, 5).left(19) : t(w, 5);
+        return r.adresSkrocony && w.AdresPodmiotu.wartoscBajty().size() > 19 ? w.pole(5).tekst().left(19) : w.pole(5).tekst();
     case K::Nip: {
-        QString nip = t(w, 17);
+        QString nip = w.pole(17).tekst();
         if (przeladowanie && w.NipPodmiotu.wartoscBajty().size() > 10 && nip.size() > 10) NipBezKresek(nip);
         return nip;
     }
     case K::PrzychodR: return Kwota(r.przychod);
     case K::ZakupyR: return Kwota(r.zakupy);
     case K::KosztyR: return Kwota(r.koszty);
-    case K::Kolejka: return KluczSortowania(t(w, 2), t(w, 3));
+    case K::Kolejka: return KluczSortowania(w.pole(2).tekst(), w.pole(3).tekst());
     case 10:
     case 11:
         if (Jest(w.RodzajTransakcji, "KorTAXFREE")) return QStringLiteral("0");
         break;
-    case 12: return ZakupDwaMiejsca(przeladowanie ? Przecinek(t(w, 9)) : t(w, 9));
+    case 12: return ZakupDwaMiejsca(przeladowanie ? Przecinek(w.pole(9).tekst()) : w.pole(9).tekst());
     case 16:
         if (r.pole13Zmienione) return TekstLiczby(r.pole13);
         break;
@@ -304,7 +303,7 @@ QString KomorkaWidoku(const WierszKsiegi& r, int kolumna) {
     }
     const int pole = kPoleKolumny[static_cast<std::size_t>(kolumna)];
     if (pole == 0) return {};
-    return PoleZPrzecinkiemWidoku(pole, przeladowanie) ? PoleZPrzecinkiem(w, pole) : t(w, pole);
+    return PoleZPrzecinkiemWidoku(pole, przeladowanie) ? PoleZPrzecinkiem(w, pole) : w.pole(pole).tekst();
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 //
 // The summary follows one set of rules, the opening's, at the opening and at every reload, so that the month's
 // totals never change while no entry does; the rows keep the display of the load that built them.
-#include "core/documents/wpis_ksiegi.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/wpis_ksiegi.h"
 
 #include <QBitArray>
 #include <QString>

@@ -8,16 +8,16 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/nota_ksiegowa.h"
 #include "core/firm/logo_firmy.h"
 #include "core/firm/numeracja.h"
-#include "core/records/linia_przelewu.h"
-#include "core/documents/nota_ksiegowa.h"
 #include "core/formats/plik_w_folderze.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 #include "core/purchases/nota_korygujaca.h"
+#include "core/records/linia_przelewu.h"
 
 #include <QDate>
 #include <QRegularExpression>

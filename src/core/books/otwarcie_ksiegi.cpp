@@ -9,11 +9,11 @@
 #include "core/documents/dokument_zwrotu.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/documents/ksiega_roczna.h"
-#include "core/records/magazyn.h"
-#include "core/formats/tabela_numeracji.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przepisanie_obok.h"
+#include "core/formats/tabela_numeracji.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/magazyn.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,17 +8,17 @@
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/dokument_zwrotu.h"
-#include "core/records/magazyn.h"
 #include "core/documents/nota_ksiegowa.h"
-#include "core/formats/odczyt_pola.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/plik_faktury_zakupu.h"
 #include "core/documents/plik_korekty_pozycji.h"
 #include "core/documents/znaczniki_jpk.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/odczyt_pola.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/magazyn.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/wartosc_pozycji.h"
 
@@ -26,8 +26,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace {

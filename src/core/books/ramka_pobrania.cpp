@@ -2,11 +2,11 @@
 
 #include "core/common/app_state.h"
 #include "core/common/liczby.h"
-#include "core/records/magazyn.h"
 #include "core/documents/nota_ksiegowa.h"
-#include "core/formats/tabela_numeracji.h"
 #include "core/documents/plik_korekty_pozycji.h"
+#include "core/formats/tabela_numeracji.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/magazyn.h"
 #include "core/sales/otwarcie_edytora.h"
 
 #include <QRegularExpression>

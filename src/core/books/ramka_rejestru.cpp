@@ -5,9 +5,9 @@
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
 #include "core/common/kodowanie.h"
-#include "core/common/teksty.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
+#include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/odczyt_pola.h"
@@ -99,6 +99,8 @@ KwotaWydruku KwotaWydruku::Liczby(double zl) {
         throw Blad(NumerBledu::Przepelnienie, OpisBledu(NumerBledu::Przepelnienie));
     return KwotaWydruku(std::llround(zl * kJednostek));
 }
+KwotaWydruku KwotaWydruku::NaPoczatku(const Item& pozycja) { return Liczby(LiczbaNaPoczatku(pozycja, Przecinek::JakKropka)); }
+QString KwotaWydruku::tekst() const { return TekstLiczby(zl()); }
 KwotaWydruku KwotaWydruku::zaokraglona() const { return Liczby(KwotaZaokraglona(zl())); }
 KwotaWydruku KwotaWydruku::vat(double ulamek) const { return Liczby(KwotaZaokraglona(zl() * ulamek)); }
 KwotaWydruku KwotaWydruku::polowa() const { return razy(1, 2); }

@@ -52,7 +52,9 @@ public:
     static KwotaWydruku Pola(const WpisKsiegi& w, int pole);  // the stored amount of field `pole`
     static KwotaWydruku Pola(const WidokPozycji& pole);       // the same of a field as a pass hands it on
     static KwotaWydruku Liczby(double zl);                   // a stored or computed number in złoty
+    static KwotaWydruku NaPoczatku(const Item& pozycja);     // the number at the start of an item, a comma as a point
     double zl() const { return static_cast<double>(j_) / kJednostek; }
+    QString tekst() const;  // zl() as TekstLiczby writes it
     // The amount rounded to grosze as the column formats round zl() (halves away from zero), while it is small
     // enough for their fifteen digits to hold it exactly; false beyond that.
     bool groszeDoDruku(std::int64_t& grosze) const;

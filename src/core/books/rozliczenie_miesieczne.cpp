@@ -1,10 +1,10 @@
 #include "core/books/rozliczenie_miesieczne.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/formaty.h"
+#include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/documents/ksiega_roczna.h"
 #include "core/formats/odczyt_pola.h"
@@ -17,7 +17,6 @@
 
 namespace {
 using K = KwotaWydruku;
-K Z(const Item& i) { return K::Liczby(LiczbaNaPoczatku(i, Przecinek::JakKropka)); }
 
 FiguryRozliczenia Figury(const KsiegaRoczna& rok, int m) {
     FiguryRozliczenia f;
@@ -25,21 +24,21 @@ FiguryRozliczenia Figury(const KsiegaRoczna& rok, int m) {
     f.nazwisko = rok.naglowek.NazwiskoPodatnika.tekst();
     f.imie = rok.naglowek.ImiePodatnika.tekst();
     f.dataRemanentuPoczatkowego = rok.naglowek.DataRemanentuPoczatkowego.tekst();
-    f.remanentPoczatkowy = Z(rok.naglowek.RemanentPoczatkowy);
+    f.remanentPoczatkowy = K::NaPoczatku(rok.naglowek.RemanentPoczatkowy);
     for (int i = 1; i <= 12; ++i) {
         const MiesiacKsiegi& r = rok.miesiac(i);
         if (i == m) f.przed = f.zakupy + f.koszty;
-        f.zakupy += Z(r.Zakupy);
-        f.koszty += Z(r.Wydatki);
-        f.przychod += Z(r.Przychod);
-        const K remanent = Z(r.RemanentKM);
+        f.zakupy += K::NaPoczatku(r.Zakupy);
+        f.koszty += K::NaPoczatku(r.Wydatki);
+        f.przychod += K::NaPoczatku(r.Przychod);
+        const K remanent = K::NaPoczatku(r.RemanentKM);
         if (remanent.dodatnia()) {
             f.remanentKoncowy = remanent;
             f.miesiacRemanentu = i;
         }
         if (LiczbaNaPoczatku(r.NrMiesiaca, Przecinek::JakKropka) == m) {
-            f.zakupyMiesiaca = Z(r.Zakupy);
-            f.kosztyMiesiaca = Z(r.Wydatki);
+            f.zakupyMiesiaca = K::NaPoczatku(r.Zakupy);
+            f.kosztyMiesiaca = K::NaPoczatku(r.Wydatki);
             break;
         }
     }

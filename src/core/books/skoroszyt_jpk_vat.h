@@ -8,8 +8,8 @@
 // The new workbook holds the texts, numbers and formulas of every worksheet of the template, its first
 // worksheet with the computed cells written over them; the template's cell formats and its other parts
 // are not carried over. It replaces an older workbook of the month in one rename.
-#include "core/formats/sciezka.h"
 #include "core/documents/wpis_ksiegi.h"
+#include "core/formats/sciezka.h"
 
 #include <QString>
 #include <vector>

@@ -6,15 +6,15 @@
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
-#include "core/common/rownolegle.h"
 #include "core/common/nip.h"
+#include "core/common/rownolegle.h"
 #include "core/documents/ksiega_miesieczna.h"
+#include "core/documents/plik_faktury.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/documents/plik_faktury.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/sales/zestawienie_rachunkow.h"
 #include "core/ports/dialogs.h"
+#include "core/sales/zestawienie_rachunkow.h"
 
 #include <QDate>
 #include <QRegularExpression>

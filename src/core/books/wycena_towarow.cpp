@@ -3,8 +3,8 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/item.h"
 #include "core/formats/biegi_rekordow.h"
+#include "core/formats/item.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/records/towar.h"
 

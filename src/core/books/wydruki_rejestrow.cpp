@@ -23,7 +23,6 @@
 namespace {
 using K = KwotaWydruku;
 
-K P(const WpisKsiegi& w, int n) { return K::Pola(w, n); }
 // Field n's text equals the ASCII `tekst`: compared on the stored bytes, one for each character.
 bool Rowne(const WpisKsiegi& w, int n, const char* tekst) { return w.pole(n).wartoscBajty() == QByteArrayView(tekst); }
 QString F5(double n) { return FormatLiczby5(n); }
@@ -50,16 +49,16 @@ KwotyKsiazki KwotyWpisuKsiazki(const WpisKsiegi& w, double A, const QString& rok
     KwotyKsiazki k;
     k.korektaTaxFree = Rowne(w, 6, "KorTAXFREE");
     if (!k.korektaTaxFree) {
-        k.s7 = P(w, 7);
-        k.s8 = P(w, 8);
+        k.s7 = K::Pola(w, 7);
+        k.s8 = K::Pola(w, 8);
     }
-    k.zakup = P(w, 9);
-    k.s10 = P(w, 10);
-    k.s11 = P(w, 11);
-    k.s12 = P(w, 12);
-    k.s13 = P(w, 13);
+    k.zakup = K::Pola(w, 9);
+    k.s10 = K::Pola(w, 10);
+    k.s11 = K::Pola(w, 11);
+    k.s12 = K::Pola(w, 12);
+    k.s13 = K::Pola(w, 13);
     if (Rowne(w, 33, "50")) {
-        const K n22 = P(w, 22), n28 = P(w, 28);
+        const K n22 = K::Pola(w, 22), n28 = K::Pola(w, 28);
         if (!n22.zero()) {
             k.zakup += n22.vat(A).polowa();
             k.uwagi = QStringLiteral("+ 50% Vat");
@@ -98,14 +97,14 @@ bool RaportFiskalny(const WpisKsiegi& w) {
 
 KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s) {
     KwotySprzedazy k;
-    k.s7 = P(w, 7);
-    k.przychod = k.s7 + P(w, 8);
+    k.s7 = K::Pola(w, 7);
+    k.przychod = k.s7 + K::Pola(w, 8);
     const K nettoRazem = k.przychod;
-    k.nettoA = P(w, 22) + P(w, 28);
-    k.nettoB = P(w, 20) + P(w, 26);
-    k.nettoC = P(w, 19) + P(w, 25);
-    const K netto22 = P(w, 21) + P(w, 27);
-    k.zeroZwNp = P(w, 18) + P(w, 24) + P(w, 23) + P(w, 29) + P(w, 31) + P(w, 34);
+    k.nettoA = K::Pola(w, 22) + K::Pola(w, 28);
+    k.nettoB = K::Pola(w, 20) + K::Pola(w, 26);
+    k.nettoC = K::Pola(w, 19) + K::Pola(w, 25);
+    const K netto22 = K::Pola(w, 21) + K::Pola(w, 27);
+    k.zeroZwNp = K::Pola(w, 18) + K::Pola(w, 24) + K::Pola(w, 23) + K::Pola(w, 29) + K::Pola(w, 31) + K::Pola(w, 34);
     k.vatA = k.nettoA.vat(s.A);
     k.vatB = k.nettoB.vat(s.B);
     k.vatC = k.nettoC.vat(s.C);
@@ -117,7 +116,7 @@ KwotySprzedazy KwotyWierszaSprzedazy(const WpisKsiegi& w, const StawkiWydruku& s
     return k;
 }
 
-bool WpisSprzedazy(const WpisKsiegi& w) { return Rowne(w, 6, "KorTAXFREE") || !P(w, 7).zero() || !P(w, 8).zero(); }
+bool WpisSprzedazy(const WpisKsiegi& w) { return Rowne(w, 6, "KorTAXFREE") || !K::Pola(w, 7).zero() || !K::Pola(w, 8).zero(); }
 
 const QString kKreskaS = QStringLiteral("!      -   ");
 const QString kKreskaSC = QStringLiteral("!     -    ");
@@ -134,20 +133,22 @@ void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKs
     K nA, nB, nC, nD, nZw, nNp, vA, vB, vC, v22, raport, brutto;
     int porzadkowy = 0;
     for (const WpisKsiegi& w : wpisy) {
-        const K przychod = P(w, 7) + P(w, 8);
+        const K przychod = K::Pola(w, 7) + K::Pola(w, 8);
         if (przychod.zero()) continue;
         ++porzadkowy;
         K a, b, c, d, zw, np, n22;
         if (wczesny) {
-            a = P(w, 22), b = P(w, 20), c = P(w, 19), d = P(w, 18), zw = P(w, 23), np = P(w, 31), n22 = P(w, 21);
+            a = K::Pola(w, 22), b = K::Pola(w, 20), c = K::Pola(w, 19), d = K::Pola(w, 18);
+            zw = K::Pola(w, 23), np = K::Pola(w, 31), n22 = K::Pola(w, 21);
         } else {
-            a = P(w, 22) + P(w, 28), b = P(w, 20) + P(w, 26), c = P(w, 19) + P(w, 25), d = P(w, 18) + P(w, 24);
-            zw = P(w, 23) + P(w, 29) + P(w, 31), n22 = P(w, 21) + P(w, 27);
+            a = K::Pola(w, 22) + K::Pola(w, 28), b = K::Pola(w, 20) + K::Pola(w, 26);
+            c = K::Pola(w, 19) + K::Pola(w, 25), d = K::Pola(w, 18) + K::Pola(w, 24);
+            zw = K::Pola(w, 23) + K::Pola(w, 29) + K::Pola(w, 31), n22 = K::Pola(w, 21) + K::Pola(w, 27);
         }
         const K va = a.vat(s.A), vb = b.vat(s.B), vc = c.vat(s.C), vd22 = n22.vat(0.22);
         nA += a, nB += b, nC += c, nD += d, nZw += zw, nNp += np;
         vA += va, vB += vb, vC += vc, v22 += vd22;
-        if (RaportFiskalny(w)) raport += P(w, 7) + va + vb + vc;
+        if (RaportFiskalny(w)) raport += K::Pola(w, 7) + va + vb + vc;
         brutto += va + vb + vc + przychod;
     }
     const auto& st = stan.parametry.StawkiVat;
@@ -218,31 +219,32 @@ void ZakonczenieZakupow(Printer& p, const QString& m, int porzadkowy, const std:
 }  // namespace
 
 bool WpisZakupu(const WpisKsiegi& w) {
-    return !(P(w, 9) + P(w, 10) + P(w, 11) + P(w, 13)).zero() || Rowne(w, 6, "KorZakupVAT") || Rowne(w, 6, "KorPozZakVAT");
+    return !(K::Pola(w, 9) + K::Pola(w, 10) + K::Pola(w, 11) + K::Pola(w, 13)).zero() || Rowne(w, 6, "KorZakupVAT") ||
+           Rowne(w, 6, "KorPozZakVAT");
 }
 
 WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, const QString& rok) {
     WartosciZakupu z;
     const bool samochod = Rowne(w, 33, "50");
     // The amounts the values are made of, each read once.
-    const K p9 = P(w, 9), p10 = P(w, 10), p11 = P(w, 11);
+    const K p9 = K::Pola(w, 9), p10 = K::Pola(w, 10), p11 = K::Pola(w, 11);
     z.czescTowarowa = !p9.zero() || Rowne(w, 6, "KorZakupVAT") || Rowne(w, 6, "KorPozZakVAT");
     if (z.czescTowarowa) {
-        z.nettoA = P(w, 22), z.nettoB = P(w, 20), z.nettoC = P(w, 19), z.netto0 = P(w, 18);
-        z.zwolnione = P(w, 23) + P(w, 31);
+        z.nettoA = K::Pola(w, 22), z.nettoB = K::Pola(w, 20), z.nettoC = K::Pola(w, 19), z.netto0 = K::Pola(w, 18);
+        z.zwolnione = K::Pola(w, 23) + K::Pola(w, 31);
         z.vatA = z.nettoA.vat(s.A);
         if (!z.vatA.zero() && samochod) {
             z.vatA = z.vatA.polowa();
             z.uwagi = QStringLiteral("-50% Vat");
         }
         z.vatB = z.nettoB.vat(s.B);
-        z.vat22 = P(w, 21).vat(0.22);
+        z.vat22 = K::Pola(w, 21).vat(0.22);
         z.vatC = z.nettoC.vat(s.C);
     }
-    K pole13 = P(w, 13);
+    K pole13 = K::Pola(w, 13);
     K vatKosztuA;
     if (!(p10 + p11 + pole13).zero()) {
-        const K n28 = P(w, 28);
+        const K n28 = K::Pola(w, 28);
         if (!n28.zero() && samochod) {
             vatKosztuA = n28.vat(s.A).polowa();
             // The net with the half of a 23 % VAT that is not deducted.
@@ -257,7 +259,7 @@ WartosciZakupu WartosciWpisuZakupu(const WpisKsiegi& w, const StawkiWydruku& s, 
         } else if (!n28.zero()) {
             vatKosztuA = n28.vat(s.A);
         }
-        const K vatKosztuB = P(w, 26).vat(s.B), vatKosztu22 = P(w, 27).vat(0.22), vatKosztuC = P(w, 25).vat(s.C);
+        const K vatKosztuB = K::Pola(w, 26).vat(s.B), vatKosztu22 = K::Pola(w, 27).vat(0.22), vatKosztuC = K::Pola(w, 25).vat(s.C);
         const K koszt = p10 + p11 + pole13;
         const K vatKosztu = vatKosztuB + vatKosztuA + vatKosztuC + vatKosztu22;
         if (vatKosztu.zero() && !koszt.zero()) {

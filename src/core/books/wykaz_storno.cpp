@@ -10,11 +10,11 @@
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/records/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
+#include "core/records/pozycja_utargu.h"
 
 #include <array>
 #include <exception>

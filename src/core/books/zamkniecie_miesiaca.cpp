@@ -9,10 +9,10 @@
 #include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/documents/ksiega_miesieczna.h"
-#include "core/records/magazyn.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/documents/znaczniki_jpk.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/magazyn.h"
 #include "core/sales/otwarcie_edytora.h"
 
 #include <QRegularExpression>

@@ -2,8 +2,8 @@
 // A quantity held as an exact decimal: ten decimal places in a whole number, so that sums and differences of
 // the quantities of thousands of stock lines ("0,1" added ten times, "3,00" less "3") come out exact, as
 // binary fractions do not. Quantities with more decimal places are rounded to ten, halves away from zero.
-#include <QString>
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 
 #include <optional>

@@ -1,13 +1,15 @@
 #pragma once
 // Data files are single-byte Windows-1250 on disk; in memory every text is a QString.
 #include <QByteArray>
-#include <QString>
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
 #include <cstdint>
 
 QString ZWindows1250(QByteArrayView bajty);
+// The text of a literal of the source, written in UTF-8 (a caption or a control's name in a table of the program).
+inline QString ZUtf8(const char* tekst) { return QString::fromUtf8(tekst); }
 // The same characters written at `cel`, one for each byte (bajty.size() of them): a text put together in place.
 void ZWindows1250Do(QByteArrayView bajty, QChar* cel);
 QByteArray DoWindows1250(QStringView tekst);   // characters without a code become '?'

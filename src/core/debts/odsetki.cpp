@@ -1,7 +1,7 @@
 #include "core/debts/odsetki.h"
 
-#include "core/common/program.h"
 #include "core/common/liczby.h"
+#include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
 
 #include <QDate>

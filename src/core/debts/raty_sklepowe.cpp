@@ -10,14 +10,14 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/strona_wydruku.h"
-#include "core/goods/pliki_towarowe.h"
-#include "core/records/dlug.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_wybranych_pol.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
+#include "core/records/dlug.h"
 
 #include <QFile>
 

@@ -6,8 +6,8 @@
 #include "core/common/iterator_indeksu.h"
 #include "core/debts/odsetki.h"
 #include "core/debts/sumy_dlugow.h"
-#include "core/records/dlug.h"
 #include "core/formats/plik_danych.h"
+#include "core/records/dlug.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,10 +5,10 @@
 #include "core/common/liczby.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
+#include "core/delivery/wydruk_wz.h"
 #include "core/fiscal/strona_wydruku.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/czcionka_wydruku.h"
-#include "core/delivery/wydruk_wz.h"
 
 #include <QDate>
 

@@ -3,9 +3,9 @@
 // read off the record's items; and those of every record of a file, a run of its records at a time on a few
 // threads.
 #include "core/common/bledy.h"
-#include "core/records/dlug.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_wybranych_pol.h"
+#include "core/records/dlug.h"
 
 #include <QString>
 

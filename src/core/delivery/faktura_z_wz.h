@@ -13,9 +13,9 @@
 //
 // The invoice lines read as every invoice line does: the note's net and gross values and its mark give
 // way to the PLN currency block, the working date as the issue date and "FS".
+#include "core/documents/plik_faktury.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
-#include "core/documents/plik_faktury.h"
 #include "core/sales/zamiana_na_fakture.h"
 
 #include <QString>

@@ -9,9 +9,9 @@
 // wait in the window (ZmianyKorektyWz) until the correction is saved, and the save writes them with the
 // note file as one save of several files (zapis_korekty_wz.h). A window closed without saving leaves every
 // file as it was.
-#include "core/records/pozycja_utargu.h"
-#include "core/goods/lista_towarow.h"
 #include "core/delivery/wz.h"
+#include "core/goods/lista_towarow.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/sales/zapis_faktury.h"
 
 #include <QDate>

@@ -7,10 +7,10 @@
 #include "core/common/pliki.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
-#include "core/ports/uslugi.h"
-#include "core/sales/czcionka_wydruku.h"
 #include "core/delivery/korekta_wz.h"
 #include "core/delivery/wz.h"
+#include "core/ports/uslugi.h"
+#include "core/sales/czcionka_wydruku.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,16 +5,16 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/firm/numeracja.h"
-#include "core/records/dlug.h"
+#include "core/delivery/korekta_wz.h"
+#include "core/delivery/zapis_wz.h"
 #include "core/documents/plik_wz.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/dlug.h"
 #include "core/sales/faktura_sprzedazy.h"
-#include "core/delivery/korekta_wz.h"
 #include "core/sales/zapis_faktury.h"
-#include "core/delivery/zapis_wz.h"
 
 #include <map>
 

@@ -5,12 +5,12 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/firm/numeracja.h"
+#include "core/delivery/wz.h"
 #include "core/documents/plik_wz.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/faktura_sprzedazy.h"
-#include "core/delivery/wz.h"
 #include "core/sales/zapis_faktury.h"
 
 namespace {

@@ -9,8 +9,8 @@
 // the goods file rewritten once with every line applied in line order, the register with the debt
 // appended. The second replaces them in that order. A failure shows "Błąd nr. " with its step, never
 // "Wz zapisana ", and leaves the save button to the user.
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury.h"
+#include "core/formats/plik_danych.h"
 
 #include <QString>
 

@@ -10,8 +10,8 @@
 // are written and in the rows they give.
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <QStringView>
+#include <optional>
 #include <utility>
 #include <vector>
 

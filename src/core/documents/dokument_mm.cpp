@@ -1,9 +1,9 @@
 #include "core/documents/dokument_mm.h"
-#include "core/common/liczby.h"
 
 #include "core/common/formaty.h"
-#include "core/formats/plik_danych.h"
+#include "core/common/liczby.h"
 #include "core/documents/plik_faktury.h"
+#include "core/formats/plik_danych.h"
 
 #include <QRegularExpression>
 

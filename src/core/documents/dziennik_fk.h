@@ -9,9 +9,9 @@
 // to case, so both reach one folder.
 #include "core/common/liczby.h"
 #include "core/documents/ksiega_miesieczna.h"
+#include "core/documents/wpis_ksiegi.h"
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/przeglad_rekordow.h"
-#include "core/documents/wpis_ksiegi.h"
 
 #include <algorithm>
 #include <array>

@@ -5,10 +5,10 @@
 // A month file holds entries of one layout only. An entry that does not end at the end of its line, or whose
 // number (field 1) is no bare number, is a record of the other layout or damage: reading stops there and
 // the record is named, so that no writer writes a shifted month back.
+#include "core/documents/wpis_ksiegi.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
-#include "core/documents/wpis_ksiegi.h"
 
 #include <array>
 #include <cstdint>

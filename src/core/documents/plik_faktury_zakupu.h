@@ -8,8 +8,8 @@
 // turnover read these records; each keeps the form it was read in, so an unchanged invoice goes back byte
 // for byte.
 #include "core/formats/item.h"
-#include "core/records/pozycja_utargu.h"
 #include "core/formats/sciezka.h"
+#include "core/records/pozycja_utargu.h"
 
 #include <QDate>
 #include <QString>

@@ -36,7 +36,7 @@ QString WplataZad(long long numer, const QString& dataListy, const QString& przy
     return QStringLiteral("WplataZad") + NumerDokumentuTekst(numer) + przyrostek + u'/' + dataListy;
 }
 
-QString Z(const NaglowekZamowienia& naglowek) { return naglowek.KodyJpk.tekst().mid(85, 25); }
+QString ZNaglowka(const NaglowekZamowienia& naglowek) { return naglowek.KodyJpk.tekst().mid(85, 25); }
 
 bool Kompletowane(const NaglowekZamowienia& naglowek) {
     return naglowek.KodyJpk.tekst().mid(85, 12) == u"Kompletowane";

@@ -48,7 +48,7 @@ QString Kompletowane(long long numer, const QString& dataListy);
 // "WplataZad" + the five digits of the number (+ the receipt's suffix) + "/" + the working date.
 QString WplataZad(long long numer, const QString& dataListy, const QString& przyrostek = {});
 // The 25 characters of the status as the header holds them, blanks kept.
-QString Z(const NaglowekZamowienia& naglowek);
+QString ZNaglowka(const NaglowekZamowienia& naglowek);
 // True when positions 86 to 97 read "Kompletowane".
 bool Kompletowane(const NaglowekZamowienia& naglowek);
 }  // namespace StatusZamowienia

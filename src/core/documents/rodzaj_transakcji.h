@@ -1,8 +1,8 @@
 #pragma once
 // The kinds of a book entry (field 6, RodzajTransakcji): for each kind text its three-letter short form for
 // the grid, the description the grid shows in the remarks column, and the side of the book it belongs to.
-#include <QString>
 #include <QByteArrayView>
+#include <QString>
 #include <QStringView>
 
 enum class StronaKsiegi { Przychod, Rozchod };

@@ -1,6 +1,7 @@
 #include "core/documents/wpis_ksiegi.h"
 
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ const Item& WpisKsiegi::pole(int n) const {
     return *reinterpret_cast<const Item*>(reinterpret_cast<const char*>(this) +
                                           PolozeniaPol()[static_cast<std::size_t>(n - 1)]);
 }
+
+double WpisKsiegi::liczba(int n) const { return LiczbaNaPoczatku(pole(n).wartoscBajty(), Przecinek::JakKropka); }
 
 QString OkresKsiegi(const QString& data) { return data.right(4) + data.mid(3, 2); }
 

@@ -67,6 +67,8 @@ struct WpisKsiegi {
     // Field n (1 to 44) of the entry, as the book numbers its items.
     Item& pole(int n);
     const Item& pole(int n) const;
+    // The number at the start of field n, a comma taken as a point.
+    double liczba(int n) const;
 };
 
 // True for the usual zero of an amount field, the bare 0 or the text "0" or "0,00", told by the bytes as they

@@ -1,14 +1,14 @@
 #include "core/exchange/archiwa.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/common/rownolegle.h"
+#include "core/exchange/paczka_danych.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/exchange/paczka_danych.h"
 
 #include <QDate>
 #include <QDir>

@@ -2,10 +2,10 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/records/klient.h"
-#include "core/records/kontrahent.h"
 #include "core/formats/sciezka.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/klient.h"
+#include "core/records/kontrahent.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/firm/obsluga.h"
-#include "core/records/dane_ogolne.h"
 #include "core/documents/plik_faktury.h"
+#include "core/firm/obsluga.h"
 #include "core/formats/sciezka.h"
-#include "core/records/serwer_ftp.h"
 #include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
+#include "core/records/dane_ogolne.h"
+#include "core/records/serwer_ftp.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,15 +6,15 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/plik_tax_free.h"
+#include "core/excise/formularz_tax_free.h"
 #include "core/firm/logo_firmy.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/documents/plik_tax_free.h"
-#include "core/records/ustawienia_firmy.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
-#include "core/excise/formularz_tax_free.h"
+#include "core/records/ustawienia_firmy.h"
 #include "core/sales/wartosc_pozycji.h"
 
 #include <QDate>

@@ -8,8 +8,8 @@
 //     e.pola["txtKraj"] = "Ukraina";
 //     ZapiszTaxFree(stan, e, dialogs);                                            // " Zapisana TAXFREE nr 00001"
 //     DrukujTaxFree(e, *uslugi.nowyWydruk(), dialogs);
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury.h"
+#include "core/formats/plik_danych.h"
 
 #include <QHash>
 #include <QString>

@@ -8,14 +8,14 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/magazyn.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/documents/plik_akcyzy.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
+#include "core/records/magazyn.h"
 #include "core/sales/dokument_akcyzy.h"
 
 #include <QDir>

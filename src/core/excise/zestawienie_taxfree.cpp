@@ -10,18 +10,18 @@
 #include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/plik_faktury.h"
+#include "core/documents/plik_tax_free.h"
+#include "core/excise/tax_free.h"
 #include "core/firm/numeracja.h"
-#include "core/records/klient.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_w_folderze.h"
-#include "core/documents/plik_faktury.h"
-#include "core/documents/plik_tax_free.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
-#include "core/excise/tax_free.h"
+#include "core/records/klient.h"
 
 #include <QDate>
 #include <memory>

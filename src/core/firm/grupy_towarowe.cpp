@@ -3,9 +3,9 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
-#include "core/records/grupa_towarowa.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/grupa_towarowa.h"
 
 #include <QCollator>
 #include <QLocale>

@@ -4,8 +4,8 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/plik_danych.h"
 #include "core/formats/item.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 
 namespace {

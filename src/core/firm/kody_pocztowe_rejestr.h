@@ -2,8 +2,8 @@
 // The postal code register window: the firm's register Parametry\KodyPocztowe.dta read whole at opening,
 // an entry appended from the six boxes, and an edited entry written back by rewriting the whole file
 // through Parametry\KodyPocztoweTYM.dta, renumbered from 1.
-#include "core/records/wpis_kodu_pocztowego.h"
 #include "core/ports/dialogs.h"
+#include "core/records/wpis_kodu_pocztowego.h"
 
 #include <functional>
 #include <optional>

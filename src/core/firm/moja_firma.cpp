@@ -10,14 +10,14 @@
 #include "core/firm/katalog_firmy.h"
 #include "core/firm/magazyny.h"
 #include "core/firm/obsluga.h"
-#include "core/records/licznik_paragonow.h"
-#include "core/records/magazyn.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/zapis_niedokonczony.h"
-#include "core/records/serwer_ftp.h"
-#include "core/records/ustawienia_stanowiska.h"
 #include "core/ports/clock.h"
 #include "core/ports/dialogs.h"
+#include "core/records/licznik_paragonow.h"
+#include "core/records/magazyn.h"
+#include "core/records/serwer_ftp.h"
+#include "core/records/ustawienia_stanowiska.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
 #include "core/firm/blad_firmy.h"
-#include "core/records/dane_ogolne.h"
 #include "core/formats/plik_danych.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/sejf_hasel.h"
+#include "core/records/dane_ogolne.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
-#include "core/records/dane_ogolne.h"
 #include "core/formats/odczyt_pola.h"
+#include "core/records/dane_ogolne.h"
 
 #include <memory>
 

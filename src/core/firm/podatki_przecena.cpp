@@ -5,8 +5,8 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/biegi_rekordow.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/formats/item_zapis.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
 

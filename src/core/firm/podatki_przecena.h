@@ -6,8 +6,8 @@
 // Nothing is written when the file is missing, ends inside a record or holds a price that is not a number.
 #include "core/firm/podatki.h"
 #include "core/formats/plik_danych.h"
-#include "core/records/towar.h"
 #include "core/ports/dialogs.h"
+#include "core/records/towar.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,12 +7,12 @@
 #include "core/common/slownie.h"
 #include "core/common/teksty.h"
 #include "core/firm/numeracja.h"
-#include "core/records/klient.h"
-#include "core/records/kontrahent.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
+#include "core/records/klient.h"
+#include "core/records/kontrahent.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -6,9 +6,9 @@
 // One kind per voucher: the marked total decides it, KP above 0 and KW otherwise, with the number the report
 // offered; each line keeps Winien or Ma by its own gross price. The values come from the report's rows as
 // numbers. Choosing a party changes no shared variable.
+#include "core/documents/plik_kpkw.h"
 #include "core/fiscal/raport_dzienny.h"
 #include "core/formats/plik_danych.h"
-#include "core/documents/plik_kpkw.h"
 
 #include <QString>
 #include <cstdint>

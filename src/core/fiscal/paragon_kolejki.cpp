@@ -7,13 +7,13 @@
 #include "core/common/zaokraglenia.h"
 #include "core/fiscal/protokol_kasy.h"
 #include "core/fiscal/utarg_paragonu.h"
-#include "core/records/licznik_paragonow.h"
-#include "core/records/towar.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/goods/towary_w_zapisie.h"
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
+#include "core/records/licznik_paragonow.h"
+#include "core/records/towar.h"
 
 #include <QFileInfo>
 

@@ -3,17 +3,17 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/kasa_fiskalna.h"
+#include "core/delivery/korekta_wz.h"
+#include "core/delivery/zapis_korekty_wz.h"
+#include "core/documents/plik_wz.h"
 #include "core/fiscal/protokol_kasy.h"
 #include "core/fiscal/utarg_paragonu.h"
-#include "core/documents/plik_wz.h"
-#include "core/records/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
-#include "core/delivery/korekta_wz.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/sales/utarg_faktury.h"
-#include "core/delivery/zapis_korekty_wz.h"
 
 #include <algorithm>
 

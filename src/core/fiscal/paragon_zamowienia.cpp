@@ -1,20 +1,20 @@
 #include "core/fiscal/paragon_zamowienia.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/kasa_fiskalna.h"
+#include "core/common/liczby.h"
+#include "core/documents/plik_zamowienia.h"
 #include "core/fiscal/protokol_kasy.h"
 #include "core/fiscal/utarg_paragonu.h"
-#include "core/documents/plik_zamowienia.h"
-#include "core/records/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/orders/odczyt_zamowienia.h"
+#include "core/orders/zamowienie.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/serial_line.h"
 #include "core/ports/uslugi.h"
-#include "core/orders/odczyt_zamowienia.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/sales/utarg_faktury.h"
-#include "core/orders/zamowienie.h"
 
 #include <algorithm>
 

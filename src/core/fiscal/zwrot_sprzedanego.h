@@ -8,8 +8,8 @@
 // The questions come first and every marked row is checked before anything is written; the counter, the
 // goods, the takings and the document are then saved as one, so that a failure leaves every file as it was;
 // the printout comes last.
-#include "core/fiscal/raport_dzienny.h"
 #include "core/documents/dokument_zwrotu.h"
+#include "core/fiscal/raport_dzienny.h"
 #include "core/records/towar.h"
 
 #include <QString>

@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <span>
 #include <functional>
+#include <span>
 #include <vector>
 
 class IndeksWKawalkach {

@@ -2,6 +2,7 @@
 
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
+#include "core/common/liczby.h"
 #include "core/common/teksty.h"
 
 Item Item::ZBajtow(Forma forma, QByteArray tresc) {
@@ -42,6 +43,8 @@ Item Item::LiczbaZTekstu(const QString& tekst) {
     t.replace(u',', u'.');
     return t.isEmpty() ? Item() : ZBajtow(Forma::Liczba, DoWindows1250(t));
 }
+
+Item Item::LiczbaPojedyncza(float wartosc) { return LiczbaZTekstu(TekstLiczbyPojedynczej(wartosc)); }
 
 QString WidokPozycji::tekst() const { return ZWindows1250(wartoscBajty()); }
 

@@ -20,8 +20,8 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <type_traits>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace detail {
@@ -93,6 +93,9 @@ public:
     static Item Liczba(int wartosc) { return Liczba(static_cast<long long>(wartosc)); }
     // A bare number given as its text; a decimal comma is written as a point.
     static Item LiczbaZTekstu(const QString& tekst);
+    // A bare single-precision number in the digits TekstLiczbyPojedynczej shows, with a decimal point ("0.1",
+    // "1234568", "1.234568E+07").
+    static Item LiczbaPojedyncza(float wartosc);
 
     Forma forma() const;
     bool jestTekstem() const { return forma() == Forma::Tekst; }

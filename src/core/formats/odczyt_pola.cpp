@@ -36,6 +36,8 @@ double LiczbaNaPoczatku(const Item& pole, Przecinek przecinek) {
     return LiczbaNaPoczatku(pole.wartoscBajty(), Przecinek::JakKropka);
 }
 
+QString TekstLiczbyNaPoczatku(const Item& pole) { return TekstLiczby(LiczbaNaPoczatku(pole, Przecinek::JakKropka)); }
+
 double LiczbaNaPoczatku(const WidokPozycji& pole, Przecinek przecinek) {
     if (przecinek == Przecinek::KonczyLiczbe) return LiczbaZKropkaNaPoczatku(pole.wartoscBajty());
     CzesciKwotyProstej k;

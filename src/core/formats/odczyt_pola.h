@@ -25,6 +25,8 @@ double LiczbaRegionalna(const WidokPozycji& pole, Niepoprawny niepoprawny);
 double LiczbaNaPoczatku(const Item& pole, Przecinek przecinek);
 // The same on an item as a pass over a file hands it on.
 double LiczbaNaPoczatku(const WidokPozycji& pole, Przecinek przecinek);
+// LiczbaNaPoczatku(pole, Przecinek::JakKropka) as TekstLiczby writes it.
+QString TekstLiczbyNaPoczatku(const Item& pole);
 
 // A whole number of a field's value as Calkowita reads its text (a record or line count), a value of digits alone
 // read off its bytes without building a text.

@@ -1,10 +1,10 @@
 #include "core/formats/plik_danych.h"
-#include "core/common/liczby.h"
 
-#include "core/formats/plik_danych_wnetrze.h"
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/rownolegle.h"
+#include "core/formats/plik_danych_wnetrze.h"
 #include "core/formats/utrwalenie.h"
 #include "core/ports/dialogs.h"
 

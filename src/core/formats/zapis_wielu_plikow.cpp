@@ -20,8 +20,8 @@
 #include <fcntl.h>
 #include <set>
 #include <thread>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 using namespace wnetrze_plikow;
 

@@ -3,11 +3,11 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/grupa_towarowa.h"
 #include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
+#include "core/records/grupa_towarowa.h"
 #include "core/records/remanent.h"
 
 #include <tuple>

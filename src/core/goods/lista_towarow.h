@@ -8,15 +8,15 @@
 #include "core/records/remanent.h"
 #include "core/records/towar.h"
 
-#include <QDate>
 #include <QByteArrayView>
-#include <compare>
-#include <cstdint>
-#include <initializer_list>
-#include <iterator>
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <compare>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>

@@ -3,22 +3,22 @@
 #include "core/common/app_state.h"
 #include "core/common/formaty.h"
 #include "core/common/kodowanie.h"
+#include "core/common/kolejnosc_tekstow.h"
 #include "core/common/liczby.h"
 #include "core/common/rownolegle.h"
-#include "core/common/kolejnosc_tekstow.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/grupa_towarowa.h"
 #include "core/formats/item_zapis.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/grupa_towarowa.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 
 namespace {
 

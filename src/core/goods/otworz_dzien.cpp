@@ -8,8 +8,8 @@
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/records/pozycja_utargu.h"
-#include "core/records/towar.h"
 #include "core/records/remanent.h"
+#include "core/records/towar.h"
 
 #include <QDate>
 #include <QFileInfo>

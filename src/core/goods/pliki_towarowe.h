@@ -5,8 +5,8 @@
 // firm window happens to show.
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
-#include "core/records/towar.h"
 #include "core/ports/dialogs.h"
+#include "core/records/towar.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/goods/remanent_miesieczny.h"
 
-#include "core/records/remanent.h"
 #include "core/formats/sciezka.h"
+#include "core/records/remanent.h"
 
 WynikRemanentu ZapiszRemanentZSiatki(const QString& katalogFirmy, const QString& dataListy,
                                      const std::vector<WierszTowaru>& wiersze) {

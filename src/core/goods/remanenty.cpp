@@ -9,16 +9,16 @@
 #include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/przeglad_rekordow.h"
-#include "core/documents/plik_faktury_zakupu.h"
-#include "core/records/pozycja_utargu.h"
-#include "core/records/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/records/towar.h"
 
 #include <QDir>
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "core/common/bledy.h"
 #include "core/formats/sciezka.h"
 #include "core/formats/wiersze_na_zadanie.h"
-#include "core/records/towar.h"
 #include "core/ports/dialogs.h"
+#include "core/records/towar.h"
 
 #include <QByteArray>
 #include <QString>

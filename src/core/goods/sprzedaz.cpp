@@ -6,8 +6,8 @@
 #include "core/common/program.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/licznik_paragonow.h"
 #include "core/formats/plik_danych.h"
+#include "core/records/licznik_paragonow.h"
 #include "core/records/pozycja_utargu.h"
 
 namespace {
@@ -29,10 +29,6 @@ void Niedostepny(Dialogs& d) {
                 QStringLiteral(" zamknij inne funkcje programu !"));
 }
 
-
-// A single-precision number as a bare item with its decimal point ("1.5", "11.07").
-Item LiczbaPojedyncza(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x)); }
-
 // A stored quantity text in the pattern "#####0.00"; an empty text counts as 0.
 QString Ilosc(double x) {
     QString t = TekstLiczbyPojedynczej(static_cast<float>(x)).trimmed();
@@ -53,15 +49,15 @@ PozycjaUtargu LiniaSprzedazy(const QStringList& k, float ilosc, const QString& r
     p.Nazwa = Item::Tekst(k[K::Nazwa]);
     p.CenaNetto = Item::Tekst(FormatujLiczbe(nettoPoRabacie, u"######0.00"));
     p.StawkaVat = Item::Tekst(k[K::Vat]);
-    p.Ilosc = LiczbaPojedyncza(ilosc);
-    p.CenaBrutto = ulamek > 0 ? LiczbaPojedyncza(ZaokraglijKwote((stawka / 100 + 1) * nettoPoRabacie))
+    p.Ilosc = Item::LiczbaPojedyncza(ilosc);
+    p.CenaBrutto = ulamek > 0 ? Item::LiczbaPojedyncza(ZaokraglijKwote((stawka / 100 + 1) * nettoPoRabacie))
                               : Item::Tekst(k[K::BruttoS]);
     p.CenaNettoZakupu = Item::Tekst(k[K::NettoZak]);
     p.DataZakupu = Item::Tekst(k[K::DataZakup]);
     p.NrFakturyZakupu = Item::Tekst(k[K::NrFaktury]);
     p.Dostawca = Item::Tekst(k[K::Kontrahent]);
     p.Grupa = Item::Tekst(k[K::Grupa]);
-    p.Rabat = LiczbaPojedyncza(rabatLiczba);
+    p.Rabat = Item::LiczbaPojedyncza(rabatLiczba);
     p.JednostkaMiary = Item::Tekst(k[K::JMiar]);
     p.NrKatalogowy = Item::Tekst(k[K::Kod]);
     p.CenaBruttoPierwotna = Item::Tekst(QString());

@@ -3,9 +3,9 @@
 #include "core/common/bledy.h"
 #include "core/common/hasla.h"
 #include "core/common/program.h"
-#include "core/records/licznik_paragonow.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/remanent_miesieczny.h"
+#include "core/records/licznik_paragonow.h"
 
 #include <QFileInfo>
 

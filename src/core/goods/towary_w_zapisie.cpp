@@ -1,8 +1,8 @@
 #include "core/goods/towary_w_zapisie.h"
 
 #include "core/common/rownolegle.h"
-#include "core/goods/pliki_towarowe.h"
 #include "core/formats/biegi_rekordow.h"
+#include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
 #include <array>

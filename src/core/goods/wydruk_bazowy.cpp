@@ -7,8 +7,8 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
-#include "core/records/remanent.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/remanent.h"
 
 #include <algorithm>
 #include <cmath>

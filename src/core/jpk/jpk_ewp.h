@@ -1,8 +1,8 @@
 #pragma once
 // The JPK_EWP file: the register of revenue of a firm taxed by the lump sum, for the working date's month,
 // one row per revenue entry of the saved month book that carries a split of its amount by VAT rate.
-#include "core/formats/plik_danych.h"
 #include "core/documents/wpis_ksiegi.h"
+#include "core/formats/plik_danych.h"
 #include "core/jpk/szablon_jpk.h"
 
 #include <QByteArray>

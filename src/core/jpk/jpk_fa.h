@@ -7,9 +7,9 @@
 // reads the month once, and writes nothing when the month has no invoice. The file replaces the month's old
 // one in one rename; a failure at any step leaves the old file whole.
 #include "core/formats/plik_danych.h"
-#include "core/ports/dialogs.h"
 #include "core/jpk/faktury_jpk_fa.h"
 #include "core/jpk/szablon_jpk.h"
+#include "core/ports/dialogs.h"
 
 #include <QByteArray>
 #include <QString>

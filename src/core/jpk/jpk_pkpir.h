@@ -1,8 +1,8 @@
 #pragma once
 // The JPK_PKPIR file: the tax book of revenue and expenses of the working date's month, one row per entry
 // of the saved month book.
-#include "core/formats/plik_danych.h"
 #include "core/documents/wpis_ksiegi.h"
+#include "core/formats/plik_danych.h"
 #include "core/jpk/szablon_jpk.h"
 
 #include <QByteArray>

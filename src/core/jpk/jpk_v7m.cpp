@@ -5,8 +5,8 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
-#include "core/common/rownolegle.h"
 #include "core/common/program.h"
+#include "core/common/rownolegle.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
@@ -119,7 +119,7 @@ bool SprawdzPodatnika(const AppState& stan, const DeklaracjaVAT7& d, PodatnikJpk
     return true;
 }
 
-QByteArray B(const QString& t) { return t.toLatin1(); }
+QByteArray Latin1(const QString& t) { return t.toLatin1(); }
 
 void Deklaracja(LinieXml& x, const DeklaracjaVAT7& d, const Kwoty& k, const QString& cel) {
     x.linia("<Deklaracja>");
@@ -179,7 +179,7 @@ void WierszSprzedazy(LinieXml& x, const WierszSprzedazyV7M& r, std::int64_t lp) 
     x.elementDaty(8, "DataSprzedazy", r.DataSprzedazy);
     if (!r.TypDokumentu.isEmpty()) x.elementKodu(8, "TypDokumentu", r.TypDokumentu);
     if (r.GTU > 0) x.element(8, QByteArray("GTU_") + (r.GTU < 10 ? "0" : "") + QByteArray::number(r.GTU), "1");
-    if (!r.Procedura.isEmpty()) x.element(8, B(r.Procedura), "1");
+    if (!r.Procedura.isEmpty()) x.element(8, Latin1(r.Procedura), "1");
     if (r.KorektaPodstawyOpodt) x.element(8, "KorektaPodstawyOpodt", "1");
     Kwota(x, "K_10", r.K_10);
     Kwota(x, "K_13", r.K_13);
@@ -269,24 +269,24 @@ std::vector<QByteArray> CzesciJpkV7M(const NaglowekJpkV7M& n, const PodatnikJpkV
     x.linia("        <Naglowek>");
     x.linia("        <KodFormularza kodSystemowy=\"JPK_V7M (1)\" wersjaSchemy=\"1-2E\">JPK_VAT</KodFormularza>");
     x.element(8, "WariantFormularza", "1");
-    x.element(8, "DataWytworzeniaJPK", B(n.dataWytworzenia));
+    x.element(8, "DataWytworzeniaJPK", Latin1(n.dataWytworzenia));
     const QByteArray system = TekstXml(n.nazwaSystemu, 240);
     if (!system.isEmpty()) x.element(8, "NazwaSystemu", system);
-    x.linia("        <CelZlozenia poz=\"P_7\">" + B(n.cel) + "</CelZlozenia>");
-    x.element(8, "KodUrzedu", B(n.kodUrzedu));
-    x.element(8, "Rok", B(n.rrrr));
-    x.element(8, "Miesiac", B(QString::number(LiczbaCalkowita(n.mm).value_or(0))));
+    x.linia("        <CelZlozenia poz=\"P_7\">" + Latin1(n.cel) + "</CelZlozenia>");
+    x.element(8, "KodUrzedu", Latin1(n.kodUrzedu));
+    x.element(8, "Rok", Latin1(n.rrrr));
+    x.element(8, "Miesiac", Latin1(QString::number(LiczbaCalkowita(n.mm).value_or(0))));
     x.linia("</Naglowek>");
     x.linia(" <Podmiot1 rola=\"Podatnik\">");
     if (p.osobaFizyczna) {
         x.linia("   <OsobaFizyczna>");
-        x.element(5, "etd:NIP", B(p.nip));
+        x.element(5, "etd:NIP", Latin1(p.nip));
         x.element(5, "etd:ImiePierwsze", TekstXmlWymagany(p.imie, 30));
         x.element(5, "etd:Nazwisko", TekstXmlWymagany(p.nazwisko, 81));
         x.element(5, "etd:DataUrodzenia", DataXml(p.dataUrodzenia));
     } else {
         x.linia("   <OsobaNiefizyczna>");
-        x.element(5, "NIP", B(p.nip));
+        x.element(5, "NIP", Latin1(p.nip));
         x.element(5, "PelnaNazwa", TekstXmlWymagany(p.pelnaNazwa, 240));
     }
     x.element(5, "Email", TekstXmlWymagany(p.email, 255));

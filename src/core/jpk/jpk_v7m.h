@@ -9,9 +9,9 @@
 // whole; the new file replaces it in one rename. The file is pure ASCII: every text goes through the JPK
 // escaper.
 #include "core/formats/plik_danych.h"
+#include "core/jpk/ewidencja_v7m.h"
 #include "core/ports/dialogs.h"
 #include "core/taxes/deklaracja_vat7.h"
-#include "core/jpk/ewidencja_v7m.h"
 
 #include <QByteArray>
 #include <QString>

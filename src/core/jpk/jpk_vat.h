@@ -1,8 +1,8 @@
 #pragma once
 // The JPK_VAT file of one month: the VAT sales register and the VAT purchase register of the month, made from the
 // saved month book of the tax book window's period, in the layout of JPK_VAT(3).
-#include "core/formats/plik_danych.h"
 #include "core/documents/wpis_ksiegi.h"
+#include "core/formats/plik_danych.h"
 #include "core/jpk/szablon_jpk.h"
 
 #include <QByteArray>

@@ -1,9 +1,9 @@
 #pragma once
 // What the JPK files of the tax book (JPK_PKPIR, JPK_EWP) share: the date and the amounts of a book entry as
 // their rows take them, the firm's REGON, and the run of a writer over the saved month book of the working date.
+#include "core/documents/wpis_ksiegi.h"
 #include "core/formats/item.h"
 #include "core/formats/plik_danych.h"
-#include "core/documents/wpis_ksiegi.h"
 #include "core/jpk/szablon_jpk.h"
 
 #include <QDate>

@@ -12,9 +12,9 @@
 // the writer's body (read from the saved files of the period only); ZapiszPlikJpk; the closing messages.
 #include "core/common/bledy.h"
 #include "core/formats/plik_danych.h"
-#include "core/ports/dialogs.h"
 #include "core/formats/sciezka.h"
 #include "core/jpk/xml_jpk.h"
+#include "core/ports/dialogs.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,10 +1,10 @@
 #include "core/ledger/dokument_fk.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/plik_danych.h"
+#include "core/common/liczby.h"
 #include "core/documents/plik_faktury.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/sales/zestawienie_rachunkow.h"
 

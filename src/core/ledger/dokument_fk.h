@@ -4,8 +4,8 @@
 // window's period by the five digits after the warehouse symbol; a purchase row (the code "Zk", or the path of
 // a purchase invoice file in field 32, which the purchase pull writes) is looked up in the month's purchase
 // register by its number. Any other cell or row opens nothing.
-#include "core/ledger/dziennik_fk.h"
 #include "core/formats/okres_miesiaca.h"
+#include "core/ledger/dziennik_fk.h"
 
 #include <QString>
 

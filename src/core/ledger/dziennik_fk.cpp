@@ -28,8 +28,6 @@ constexpr std::array<int, kKolumnyDziennikaFK> kPoleKolumnyFK = [] {
 constexpr QStringView kRodzajeFK[] = {u"", u"Pr", u"Pp", u"PP", u"Zp", u"Kt", u"ZK"};
 QString Rodzaj(std::uint8_t r) { return r ? kRodzajeFK[r].toString() : QString(); }
 
-double a(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n).wartoscBajty(), Przecinek::JakKropka); }
-QString t(const WpisWierszaFK& w, int n) { return w.pozycja(n).tekst(); }
 
 // The rounded VAT term of a net, in grosze; none for a zero net.
 std::int64_t Termin(double netto, double ulamek) {
@@ -75,17 +73,17 @@ QString WierszDziennikaFK::komorka(int kolumna) const {
     if (kolumna < 0 || kolumna >= kKolumnyDziennikaFK) return {};
     if (const QString* c = komorki.wlasna(static_cast<std::size_t>(kolumna))) return *c;
     const int n = kPoleKolumnyFK[kolumna];
-    if (!wyliczenie.jest) return n > 0 ? t(wpis, n) : QString();
+    if (!wyliczenie.jest) return n > 0 ? wpis.pozycja(n).tekst() : QString();
     const Wyliczenie& w = wyliczenie;
     switch (kolumna) {
     case KolumnaDziennikaFK::NrKo: return QString::number(w.numer);
-    case KolumnaDziennikaFK::Dzien: return t(wpis, 2).left(2);
+    case KolumnaDziennikaFK::Dzien: return wpis.pozycja(2).tekst().left(2);
     case KolumnaDziennikaFK::RT: return Rodzaj(w.rodzaj);
     case KolumnaDziennikaFK::PrzychodR: return TekstLiczby(w.przychod);
     case KolumnaDziennikaFK::ZakupyR: return TekstLiczby(w.zakupy);
     case KolumnaDziennikaFK::KosztyR: return TekstLiczby(w.koszty);
-    case KolumnaDziennikaFK::Kolejka: return KluczKolejki(t(wpis, 2), Rodzaj(w.rodzaj), t(wpis, 3));
-    case 12: return FormatujLiczbe(ZKropkaNaPrzecinek(t(wpis, 9)), u"#######0.00");
+    case KolumnaDziennikaFK::Kolejka: return KluczKolejki(wpis.pozycja(2).tekst(), Rodzaj(w.rodzaj), wpis.pozycja(3).tekst());
+    case 12: return FormatujLiczbe(ZKropkaNaPrzecinek(wpis.pozycja(9).tekst()), u"#######0.00");
     case KolumnaDziennikaFK::WydPozos:
         if (w.samochod) return TekstLiczby(w.wydatkiSamochodu);
         break;
@@ -93,8 +91,8 @@ QString WierszDziennikaFK::komorka(int kolumna) const {
     }
     if (n <= 0) return {};
     // An amount with a decimal point is shown with the comma.
-    if (w.zKropka >> n & 1) return ZKropkaNaPrzecinek(t(wpis, n));
-    return t(wpis, n);
+    if (w.zKropka >> n & 1) return ZKropkaNaPrzecinek(wpis.pozycja(n).tekst());
+    return wpis.pozycja(n).tekst();
 }
 
 QStringView WierszDziennikaFK::rodzaj() const { return kRodzajeFK[wyliczenie.rodzaj]; }
@@ -126,8 +124,8 @@ std::uint8_t IndeksRodzajuFK(double p7, double p8, double p9, bool koszt) {
 }  // namespace
 
 QString RodzajWpisuFK(const WpisKsiegi& w) {
-    const bool koszt = a(w, 10) + a(w, 11) + a(w, 12) + a(w, 13) != 0;
-    const std::uint8_t r = IndeksRodzajuFK(a(w, 7), a(w, 8), a(w, 9), koszt);
+    const bool koszt = w.liczba(10) + w.liczba(11) + w.liczba(12) + w.liczba(13) != 0;
+    const std::uint8_t r = IndeksRodzajuFK(w.liczba(7), w.liczba(8), w.liczba(9), koszt);
     return Rodzaj(r);
 }
 

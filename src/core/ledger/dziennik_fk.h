@@ -10,8 +10,8 @@
 // Rate columns: fields 18 and 24 hold nets at rate D, which carry no VAT; fields 19 and 25 nets at rate C,
 // taxed at UlamekVatC; 20 and 26 rate B, 21 and 27 the former 22 %, 22 and 28 rate A, 23 and 29 exempt.
 #include "core/common/zaokraglenia.h"
-#include "core/formats/okres_miesiaca.h"
 #include "core/documents/wpis_ksiegi.h"
+#include "core/formats/okres_miesiaca.h"
 
 #include <QStringList>
 #include <array>

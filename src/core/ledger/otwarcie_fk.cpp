@@ -1,16 +1,16 @@
 #include "core/ledger/otwarcie_fk.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/goods/pliki_towarowe.h"
-#include "core/records/dane_ogolne.h"
+#include "core/common/liczby.h"
 #include "core/documents/dziennik_fk.h"
 #include "core/documents/ksiega_roczna.h"
-#include "core/records/magazyn.h"
 #include "core/documents/plan_kont.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/tabela_numeracji.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/records/dane_ogolne.h"
+#include "core/records/magazyn.h"
 
 #include <QDir>
 #include <algorithm>

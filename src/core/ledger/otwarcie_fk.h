@@ -6,8 +6,8 @@
 //
 // The opening only reads; the one thing it makes is the firm's Fk folder when it is missing. It reads the
 // year file's header into its own record: the shared firm name and tax office keep their values.
-#include "core/ledger/dziennik_fk.h"
 #include "core/formats/okres_miesiaca.h"
+#include "core/ledger/dziennik_fk.h"
 #include "core/ports/dialogs.h"
 
 #include <QStringList>

@@ -4,9 +4,9 @@
 #include "core/common/teksty.h"
 #include "core/documents/dziennik_fk.h"
 #include "core/documents/nota_ksiegowa.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/plik_faktury_zakupu.h"
+#include "core/formats/odczyt_pola.h"
 
 #include <array>
 

@@ -7,9 +7,9 @@
 // changes no shared variable. What a pull adds to the month summary is what the rows' entries add at a
 // reload, so the labels stay as they are when the month is sorted, saved and read again. Only
 // DopiszPobraneFK changes the month, all the rows and numbers of a pull in one step.
-#include "core/ledger/dziennik_fk.h"
 #include "core/books/pobieranie_ksiegi.h"
 #include "core/books/ramka_pobrania.h"
+#include "core/ledger/dziennik_fk.h"
 
 struct AppState;
 

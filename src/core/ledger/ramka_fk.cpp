@@ -4,12 +4,10 @@
 #include "core/common/bledy.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/liczby.h"
-#include "core/common/rownolegle.h"
 #include "core/common/nip.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/klient.h"
-#include "core/records/kontrahent.h"
 #include "core/formats/indeks_w_kawalkach.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/przeglad_wybranych_pol.h"
@@ -18,6 +16,8 @@
 #include "core/parties/lista_kontrahentow.h"
 #include "core/parties/nazwy_partnerow.h"
 #include "core/ports/dialogs.h"
+#include "core/records/klient.h"
+#include "core/records/kontrahent.h"
 
 #include <algorithm>
 #include <array>
@@ -38,20 +38,18 @@ bool RodzajFKZKlientem(const QString& rodzaj) {
 }
 
 namespace {
-double v(const PoleKwoty& p) { return LiczbaNaPoczatku(p.tekst, Przecinek::JakKropka); }
-double v(const QString& t) { return LiczbaNaPoczatku(t, Przecinek::JakKropka); }
 
 template <std::size_t N>
 double Suma(const std::array<PoleKwoty*, N>& pola) {
     double s = 0;
-    for (const PoleKwoty* p : pola) s += v(*p);
+    for (const PoleKwoty* p : pola) s += WartoscPola(*p);
     return s;
 }
 
 // The sum of the VAT labels, grosz by grosz.
 QString SumaEtykiet(std::initializer_list<const QString*> etykiety) {
     SumaKwot s;
-    for (const QString* e : etykiety) s.dodaj(v(*e));
+    for (const QString* e : etykiety) s.dodaj(WartoscPola(*e));
     return TekstLiczby(s.wartosc());
 }
 
@@ -63,11 +61,11 @@ void WyczyscVat(RamkaWpisuFK& f) {
 void PrzeliczSumyWpisuFK(RamkaWpisuFK& f, const KontekstDziennikaFK& k) {
     f.LbRazemVATNetto = TekstLiczby(Suma(f.kolumna1()));
     f.lbRazemNettoKoszty = TekstLiczby(Suma(f.kolumna2()));
-    const double koszty22 = f.txt50 == u"50" ? k.A * v(f.txtK22) / 2 : k.A * v(f.txtK22);
-    f.lb22 = TekstLiczby(KwotaZaokraglona(v(f.txt22) * k.A + koszty22));
-    f.lb12 = TekstLiczby(KwotaZaokraglona(v(f.txt12) * 0.22 + v(f.txtK12) * 0.22));
-    f.lb7 = TekstLiczby(KwotaZaokraglona(v(f.txt7) * k.B + k.B * v(f.txtK7)));
-    f.lb3 = TekstLiczby(KwotaZaokraglona(v(f.txt3) * k.C + k.C * v(f.txtK3)));
+    const double koszty22 = f.txt50 == u"50" ? k.A * WartoscPola(f.txtK22) / 2 : k.A * WartoscPola(f.txtK22);
+    f.lb22 = TekstLiczby(KwotaZaokraglona(WartoscPola(f.txt22) * k.A + koszty22));
+    f.lb12 = TekstLiczby(KwotaZaokraglona(WartoscPola(f.txt12) * 0.22 + WartoscPola(f.txtK12) * 0.22));
+    f.lb7 = TekstLiczby(KwotaZaokraglona(WartoscPola(f.txt7) * k.B + k.B * WartoscPola(f.txtK7)));
+    f.lb3 = TekstLiczby(KwotaZaokraglona(WartoscPola(f.txt3) * k.C + k.C * WartoscPola(f.txtK3)));
     f.lbVATWartosc = SumaEtykiet({&f.lb22, &f.lb12, &f.lb7, &f.lb3});
 }
 
@@ -76,9 +74,9 @@ void cmdWyliczVat_Click(RamkaWpisuFK& f, const KontekstDziennikaFK& k, int indek
     for (PoleKwoty* p : f.kolumna1()) p->tekst.clear();
     for (PoleKwoty* p : f.kolumna2()) p->tekst.clear();
     WyczyscVat(f);
-    const double zakupy = v(f.txtZakupy) + v(f.txtKosztyUboczneZakupu) + v(f.txtKosztyReklamy) +
-                          v(f.txtWynagrodzenia) + v(f.txtPozostaleKoszty);
-    const double przychody = v(f.txtPrzychody) + v(f.txtPozostalePrzychody);
+    const double zakupy = WartoscPola(f.txtZakupy) + WartoscPola(f.txtKosztyUboczneZakupu) + WartoscPola(f.txtKosztyReklamy) +
+                          WartoscPola(f.txtWynagrodzenia) + WartoscPola(f.txtPozostaleKoszty);
+    const double przychody = WartoscPola(f.txtPrzychody) + WartoscPola(f.txtPozostalePrzychody);
     if (zakupy > 0 && przychody > 0) {
         dialogs.Komunikat(QStringLiteral("Błąd "), Przyciski::OK, Ikona::Krytyczna,
                           QStringLiteral(" Nie moze być w jednej pozycji zakupów i przychodów !!"));
@@ -92,8 +90,8 @@ void cmdWyliczVat_Click(RamkaWpisuFK& f, const KontekstDziennikaFK& k, int indek
     PoleKwoty* S = f.kolumna2()[static_cast<std::size_t>(indeks)];
     if (indeks == 1) {
         double suma = 0;
-        for (const PoleKwoty* p : doPierwszej) suma += v(*p);
-        for (const PoleKwoty* p : doDrugiej) suma += v(*p);
+        for (const PoleKwoty* p : doPierwszej) suma += WartoscPola(*p);
+        for (const PoleKwoty* p : doDrugiej) suma += WartoscPola(*p);
         F->tekst = TekstLiczby(suma);
         f.lb12 = suma != 0 ? TekstLiczby(KwotaZaokraglona(suma * 0.22)) : QString();
     } else {
@@ -102,8 +100,8 @@ void cmdWyliczVat_Click(RamkaWpisuFK& f, const KontekstDziennikaFK& k, int indek
             double suma = 0;
             bool jest = false;
             for (const PoleKwoty* p : kwoty)
-                if (v(*p) != 0) {
-                    suma += v(*p);
+                if (WartoscPola(*p) != 0) {
+                    suma += WartoscPola(*p);
                     jest = true;
                 }
             if (jest) box->tekst = TekstLiczby(suma);
@@ -113,7 +111,7 @@ void cmdWyliczVat_Click(RamkaWpisuFK& f, const KontekstDziennikaFK& k, int indek
         const bool druga = umiesc(S, {doDrugiej[0], doDrugiej[1], doDrugiej[2], doDrugiej[3]});
         QString* etykieta = indeks == 0 ? &f.lb22 : indeks == 2 ? &f.lb7 : indeks == 3 ? &f.lb3 : nullptr;
         const double r = indeks == 0 ? k.A : indeks == 2 ? k.B : k.C;
-        if (etykieta && (pierwsza || druga)) *etykieta = TekstLiczby(KwotaZaokraglona((v(*F) + v(*S)) * r));
+        if (etykieta && (pierwsza || druga)) *etykieta = TekstLiczby(KwotaZaokraglona((WartoscPola(*F) + WartoscPola(*S)) * r));
     }
     f.txtRazemNetto = TekstLiczby(Suma(f.kwoty()));
     f.LbRazemVATNetto = TekstLiczby(Suma(f.kolumna1()));
@@ -123,7 +121,7 @@ void cmdWyliczVat_Click(RamkaWpisuFK& f, const KontekstDziennikaFK& k, int indek
 
 bool StawkaKeyPress(RamkaWpisuFK& f, const KontekstDziennikaFK& k, PoleKwoty& pole, int klawisz) {
     if (klawisz != 13) return false;
-    if (v(pole) != 0)
+    if (WartoscPola(pole) != 0)
         PrzeliczSumyWpisuFK(f, k);
     else if (&pole == &f.txt22)
         f.lb22.clear();

@@ -7,8 +7,8 @@
 // Rate rows from top to bottom: rate A (txt22, txtK22, lb22), the former 22 % (txt12, txtK12, lb12), rate B
 // (txt7, txtK7, lb7), rate C (txt3, txtK3, lb3), rate D without VAT (txt0, txtK0) and exempt (txtZw, txtKzW).
 // VAT is rounded to grosze in double precision, so a VAT of six figures keeps every grosz.
-#include "core/ledger/dziennik_fk.h"
 #include "core/books/formularz_wpisu.h"
+#include "core/ledger/dziennik_fk.h"
 
 #include <QString>
 #include <QStringList>

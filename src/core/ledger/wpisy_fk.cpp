@@ -33,9 +33,6 @@ constexpr int kPolaZapisuZmian[] = {7, 8, 9, 10, 11, 12, 13, 19, 20, 21, 22, 25,
 constexpr int kPolaKolumny1[6] = {22, 21, 20, 19, 18, 23};
 constexpr int kPolaKolumny2[6] = {28, 27, 26, 25, 24, 29};
 
-double v(const QString& t) { return LiczbaNaPoczatku(t, Przecinek::JakKropka); }
-double v(const PoleKwoty& p) { return v(p.tekst); }
-double v(const WpisKsiegi& w, int n) { return LiczbaNaPoczatku(w.pole(n).wartoscBajty(), Przecinek::JakKropka); }
 QString Zero(const PoleKwoty& p) { return p.tekst.isEmpty() ? QStringLiteral("0") : p.tekst; }
 
 // The amount boxes of fields 7 to 13, in field order.
@@ -59,8 +56,9 @@ bool SprzedazIZakup(double przychod, double zakup, Dialogs& dialogs) {
     return true;
 }
 bool SprzedazIZakupRamki(const RamkaWpisuFK& f, Dialogs& dialogs) {
-    return SprzedazIZakup(v(f.txtPrzychody) + v(f.txtPozostalePrzychody),
-                          v(f.txtZakupy) + v(f.txtPozostaleKoszty) + v(f.txtKosztyUboczneZakupu) + v(f.txtKosztyReklamy),
+    return SprzedazIZakup(WartoscPola(f.txtPrzychody) + WartoscPola(f.txtPozostalePrzychody),
+                          WartoscPola(f.txtZakupy) + WartoscPola(f.txtPozostaleKoszty) + WartoscPola(f.txtKosztyUboczneZakupu) +
+                              WartoscPola(f.txtKosztyReklamy),
                           dialogs);
 }
 
@@ -402,9 +400,9 @@ bool CmdDodajPozycje_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
     w.pole(35) = Item::Tekst(f.txtKontoF);
     if (!f.txtPozostaleKoszty.tekst.isEmpty() && f.kwalifikacja >= 0 && f.kwalifikacja <= 2)
         w.pole(36) = Item::Tekst(QString::number(f.kwalifikacja));
-    const double sprzedaz = v(f.txtPrzychody), pozostale = v(f.txtPozostalePrzychody), zakupy = v(f.txtZakupy),
-                 uboczne = v(f.txtKosztyUboczneZakupu), reklama = v(f.txtKosztyReklamy),
-                 wydatki = v(f.txtPozostaleKoszty);
+    const double sprzedaz = WartoscPola(f.txtPrzychody), pozostale = WartoscPola(f.txtPozostalePrzychody),
+                 zakupy = WartoscPola(f.txtZakupy), uboczne = WartoscPola(f.txtKosztyUboczneZakupu), reklama = WartoscPola(f.txtKosztyReklamy),
+                 wydatki = WartoscPola(f.txtPozostaleKoszty);
     const auto stawki = [&](const int* pola, const std::array<const PoleKwoty*, 6>& pudla) {
         for (std::size_t i = 0; i < 6; ++i)
             if (!pudla[i]->tekst.isEmpty()) w.pole(pola[i]) = Item::Tekst(pudla[i]->tekst);
@@ -435,7 +433,7 @@ bool CmdDodajPozycje_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
         }
         long long najwyzszy = 0;
         for (const WpisKsiegi& r : odczyt.rekordy)
-            najwyzszy = std::max(najwyzszy, static_cast<long long>(v(r, 1)));
+            najwyzszy = std::max(najwyzszy, static_cast<long long>(r.liczba(1)));
         w.pole(1) = Item::Liczba(najwyzszy + 1);
         kopia = PostacWyswietlana(w);
         QByteArray linia, linia2;
@@ -467,7 +465,7 @@ bool CmdDodajPozycje_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
     if (zakupy != 0) zakupR = t(9), znacznik = QStringLiteral("Zk");
     if (uboczne != 0) kosztR = t(10), znacznik = QStringLiteral("Ku");
     if (reklama != 0) kosztR = t(11);
-    if (v(f.txtWynagrodzenia) != 0) kosztR = t(12), znacznik = QStringLiteral("Wy");
+    if (WartoscPola(f.txtWynagrodzenia) != 0) kosztR = t(12), znacznik = QStringLiteral("Wy");
     WierszDziennikaFK r;
     r.wpis = w;
     r.pozycjaWPliku = pozycja;
@@ -623,18 +621,18 @@ std::optional<WpisWEdycjiFK> CmdEdytujPozycje_Click(RamkaWpisuFK& f, const Model
     for (PoleKwoty* p : f.kolumna2()) p->tekst.clear();
     for (QString* lb : {&f.lb3, &f.lb7, &f.lb12, &f.lb22}) lb->clear();
     // [4, 5] read with a comma or a point alike
-    if (v(w, 13) != 0 || v(w, 10) != 0 || v(w, 11) != 0 || v(w, 12) != 0 || v(w, 8) != 0) {
+    if (w.liczba(13) != 0 || w.liczba(10) != 0 || w.liczba(11) != 0 || w.liczba(12) != 0 || w.liczba(8) != 0) {
         for (std::size_t i = 0; i < 6; ++i) f.kolumna2()[i]->tekst = t(kPolaKolumny2[i]);
-        f.txt50 = t(33) == u"50" && v(w, 28) != 0 ? QStringLiteral("50") : QStringLiteral("100");
+        f.txt50 = t(33) == u"50" && w.liczba(28) != 0 ? QStringLiteral("50") : QStringLiteral("100");
     }
-    if (v(w, 7) != 0 || v(w, 9) != 0 || v(w, 8) != 0)
+    if (w.liczba(7) != 0 || w.liczba(9) != 0 || w.liczba(8) != 0)
         for (std::size_t i = 0; i < 6; ++i) f.kolumna1()[i]->tekst = t(kPolaKolumny1[i]);
     // [6, 7]
     f.Option1 = t(30) == u"V";
     if (const QString q = t(36); q == u"0" || q == u"1" || q == u"2") f.kwalifikacja = LiczbaCalkowita(q).value_or(0);
     // [8 to 11]
     double netto = 0;
-    for (const PoleKwoty* p : kwoty) netto += v(*p);
+    for (const PoleKwoty* p : kwoty) netto += WartoscPola(*p);
     f.txtRazemNetto = TekstLiczby(netto);
     PrzeliczSumyWpisuFK(f, k);
     f.CmdZapiszZmianyWidoczny = true;
@@ -657,7 +655,7 @@ WpisKsiegi WpisZmienionyFK(const RamkaWpisuFK& f, WpisKsiegi w) {
     const auto stawki = [&](const int* pola, const std::array<const PoleKwoty*, 6>& pudla, bool bierz) {
         for (std::size_t i = 0; i < 6; ++i) tekst(pola[i], bierz ? pudla[i]->tekst : QString());
     };
-    const auto z = [&](int n) { return v(w, n) != 0; };
+    const auto z = [&](int n) { return w.liczba(n) != 0; };
     stawki(kPolaKolumny1, Kolumna1(f), z(9) || z(7));
     const bool druga = z(8) || z(13) || z(10) || z(11);
     stawki(kPolaKolumny2, Kolumna2(f), druga);
@@ -756,16 +754,16 @@ bool CmdZapiszZmiany_Click(RamkaWpisuFK& f, AppState& stan, const MiesiacFK& m, 
 void cmdWeryfikacja_Click(RamkaWpisuFK& f, const KontekstDziennikaFK& k, Dialogs& dialogs) {
     PrzeliczSumyWpisuFK(f, k);
     double netto = 0;
-    for (const PoleKwoty* p : KwotyPol(f)) netto += v(*p);
+    for (const PoleKwoty* p : KwotyPol(f)) netto += WartoscPola(*p);
     f.txtRazemNetto = TekstLiczby(netto);
     const std::pair<QString*, std::pair<const PoleKwoty*, const PoleKwoty*>> wiersze[] = {
         {&f.lb22, {&f.txt22, &f.txtK22}}, {&f.lb12, {&f.txt12, &f.txtK12}},
         {&f.lb7, {&f.txt7, &f.txtK7}},    {&f.lb3, {&f.txt3, &f.txtK3}}};
     for (const auto& [etykieta, pudla] : wiersze)
-        if (v(*pudla.first) + v(*pudla.second) == 0) etykieta->clear();
+        if (WartoscPola(*pudla.first) + WartoscPola(*pudla.second) == 0) etykieta->clear();
     double kolumny = 0;
-    for (const PoleKwoty* p : Kolumna1(f)) kolumny += v(*p);
-    for (const PoleKwoty* p : Kolumna2(f)) kolumny += v(*p);
+    for (const PoleKwoty* p : Kolumna1(f)) kolumny += WartoscPola(*p);
+    for (const PoleKwoty* p : Kolumna2(f)) kolumny += WartoscPola(*p);
     // Compared as computed: a tenth of a grosz apart is apart; the noise of adding doubles is not.
     if (kolumny != 0 && std::abs(kolumny - netto) > 1e-9)
         dialogs.Komunikat(QStringLiteral("Uwaga suma wartości netto i podstawy VAT jest rozbieżna !"), Przyciski::OK,

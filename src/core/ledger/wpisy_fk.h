@@ -7,9 +7,9 @@
 // leaves each file as it was, keeps the entry frame as typed and is told. An operation on an entry acts on the
 // one record its row holds, at its place in the file, only while the record there still equals it item for
 // item. Rows the pulls added are not in the file: their edit and delete change the grid, the sort writes them.
+#include "core/formats/plik_danych.h"
 #include "core/ledger/dziennik_fk.h"
 #include "core/ledger/ramka_fk.h"
-#include "core/formats/plik_danych.h"
 
 #include <functional>
 #include <optional>

@@ -1,5 +1,4 @@
 #include "core/ledger/wydruk_dziennika_fk.h"
-#include "core/common/liczby.h"
 
 #include "core/books/kolumny_rejestrow.h"
 #include "core/books/podzial_vat.h"
@@ -7,8 +6,9 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
-#include "core/common/kodowanie.h"
 #include "core/common/formaty.h"
+#include "core/common/kodowanie.h"
+#include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/documents/dziennik_fk.h"
@@ -23,15 +23,13 @@
 namespace {
 using K = KwotaWydruku;
 
-K P(const WpisKsiegi& w, int n) { return K::Pola(w, n); }
-QString T(const WpisKsiegi& w, int n) { return w.pole(n).tekst(); }
-
 // The frame's steps after its own: the year file.
 constexpr int kKrokRoku = 7;
 
 KwotyKsiazki KwotyWpisuDziennika(const WpisKsiegi& w) {
     KwotyKsiazki k;
-    k.s7 = P(w, 7), k.s8 = P(w, 8), k.zakup = P(w, 9), k.s10 = P(w, 10), k.s11 = P(w, 11), k.s12 = P(w, 12), k.s13 = P(w, 13);
+    k.s7 = K::Pola(w, 7), k.s8 = K::Pola(w, 8), k.zakup = K::Pola(w, 9), k.s10 = K::Pola(w, 10), k.s11 = K::Pola(w, 11);
+    k.s12 = K::Pola(w, 12), k.s13 = K::Pola(w, 13);
     return k.zRazem();
 }
 
@@ -52,8 +50,8 @@ StawkiFK StawkiStanu(const AppState& stan) {
 }
 constexpr double kStawka22 = 0.22;
 
-bool WpisSprzedazyFK(const WpisKsiegi& w) { return !(P(w, 7) + P(w, 8)).zero(); }
-bool RaportFiskalnyFK(const WpisKsiegi& w) { return T(w, 6).toUpper().startsWith(u"RAPORT FISK"); }
+bool WpisSprzedazyFK(const WpisKsiegi& w) { return !(K::Pola(w, 7) + K::Pola(w, 8)).zero(); }
+bool RaportFiskalnyFK(const WpisKsiegi& w) { return w.pole(6).tekst().toUpper().startsWith(u"RAPORT FISK"); }
 
 // The nets of a sales entry by rate: A, B and C taxed at their fractions, the former 22 % at 0.22, the rate-D
 // and exempt amount without VAT.
@@ -61,19 +59,20 @@ struct NettoSprzedazy {
     K a, b, c, n22, zero;
 };
 NettoSprzedazy NettoWpisu(const WpisKsiegi& w) {
-    return {P(w, 22) + P(w, 28), P(w, 20) + P(w, 26), P(w, 19) + P(w, 25), P(w, 21) + P(w, 27),
-            P(w, 18) + P(w, 24) + P(w, 23) + P(w, 29)};
+    return {K::Pola(w, 22) + K::Pola(w, 28), K::Pola(w, 20) + K::Pola(w, 26), K::Pola(w, 19) + K::Pola(w, 25),
+            K::Pola(w, 21) + K::Pola(w, 27),
+            K::Pola(w, 18) + K::Pola(w, 24) + K::Pola(w, 23) + K::Pola(w, 29)};
 }
 // The first group of fields alone, as the summary of an early month takes them.
 NettoSprzedazy NettoPierwszejGrupy(const WpisKsiegi& w) {
-    return {P(w, 22), P(w, 20), P(w, 19), P(w, 21), P(w, 18) + P(w, 23)};
+    return {K::Pola(w, 22), K::Pola(w, 20), K::Pola(w, 19), K::Pola(w, 21), K::Pola(w, 18) + K::Pola(w, 23)};
 }
 
 KwotySprzedazy KwotySprzedazyFK(const WpisKsiegi& w, const NettoSprzedazy& n, const StawkiFK& s) {
     KwotySprzedazy k;
     k.nettoA = n.a, k.nettoB = n.b, k.nettoC = n.c, k.zeroZwNp = n.zero;
-    k.s7 = P(w, 7);
-    k.przychod = k.s7 + P(w, 8);
+    k.s7 = K::Pola(w, 7);
+    k.przychod = k.s7 + K::Pola(w, 8);
     k.vatA = n.a.vat(s.A);
     k.vatB = n.b.vat(s.B);
     k.vatC = n.c.vat(s.C);
@@ -134,29 +133,30 @@ void ZakonczenieSprzedazy(Printer& p, const QString& m, const std::vector<WpisKs
 
 // ---- the purchase register ----
 
-bool WpisZakupuFK(const WpisKsiegi& w) { return !(P(w, 9) + P(w, 10) + P(w, 11) + P(w, 13)).zero(); }
+bool WpisZakupuFK(const WpisKsiegi& w) { return !(K::Pola(w, 9) + K::Pola(w, 10) + K::Pola(w, 11) + K::Pola(w, 13)).zero(); }
 
 // The values of a listed purchase entry: the goods split only when field 9 is not 0, the cost part only when
 // the costs are not 0.
 WartosciZakupu KwotyZakupu(const WpisKsiegi& w, const StawkiFK& s) {
     WartosciZakupu k;
     // Every amount read once, in the order the values first take them.
-    const K p9 = P(w, 9);
+    const K p9 = K::Pola(w, 9);
     k.czescTowarowa = !p9.zero();
     if (k.czescTowarowa) {
-        k.nettoA = P(w, 22), k.nettoB = P(w, 20), k.nettoC = P(w, 19), k.netto0 = P(w, 18), k.zwolnione = P(w, 23);
-        k.vatA = k.nettoA.vat(s.A), k.vatB = k.nettoB.vat(s.B), k.vatC = k.nettoC.vat(s.C), k.vat22 = P(w, 21).vat(kStawka22);
+        k.nettoA = K::Pola(w, 22), k.nettoB = K::Pola(w, 20), k.nettoC = K::Pola(w, 19), k.netto0 = K::Pola(w, 18);
+        k.zwolnione = K::Pola(w, 23);
+        k.vatA = k.nettoA.vat(s.A), k.vatB = k.nettoB.vat(s.B), k.vatC = k.nettoC.vat(s.C), k.vat22 = K::Pola(w, 21).vat(kStawka22);
     }
-    const K koszty = P(w, 10) + P(w, 11) + P(w, 13);
+    const K koszty = K::Pola(w, 10) + K::Pola(w, 11) + K::Pola(w, 13);
     if (!koszty.zero()) {
-        const K p28 = P(w, 28);
+        const K p28 = K::Pola(w, 28);
         K kA = p28.vat(s.A);
         // (a text of digits: its stored bytes are its text)
         if (!p28.zero() && w.pole(33).wartoscBajty() == "50") {
             kA = kA.polowa();
             k.uwagi = QStringLiteral("-50%Vat ");
         }
-        const K p26 = P(w, 26), p25 = P(w, 25), p27 = P(w, 27);
+        const K p26 = K::Pola(w, 26), p25 = K::Pola(w, 25), p27 = K::Pola(w, 27);
         const K vat = kA + p26.vat(s.B) + p25.vat(s.C) + p27.vat(kStawka22);
         if (vat.zero() && koszty.dodatnia()) {
             k.kosztNieopodatkowany = koszty;

@@ -9,10 +9,10 @@
 // changed) and the year file are replaced together, so a failure at any step leaves both as they were. A
 // repeated closing replaces the storno an earlier one wrote. The year file's header is the closing's own:
 // the shared firm data keep their values.
-#include "core/ledger/dziennik_fk.h"
 #include "core/documents/ksiega_roczna.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/wpis_ksiegi.h"
+#include "core/formats/plik_danych.h"
+#include "core/ledger/dziennik_fk.h"
 
 #include <functional>
 

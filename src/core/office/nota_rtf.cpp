@@ -1,9 +1,9 @@
 #include "core/office/nota_rtf.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
+#include "core/common/liczby.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 

@@ -1,16 +1,16 @@
 #include "core/office/okno_polisy.h"
 
+#include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/daty.h"
 #include "core/common/kodowanie.h"
 #include "core/common/kody_pocztowe.h"
-#include "core/common/app_state.h"
-#include "core/common/rownolegle.h"
 #include "core/common/liczby.h"
+#include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/plik_danych.h"
-#include "core/records/polisa.h"
 #include "core/ports/dialogs.h"
+#include "core/records/polisa.h"
 
 #include <QDir>
 #include <cmath>

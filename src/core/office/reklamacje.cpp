@@ -1,14 +1,14 @@
 #include "core/office/reklamacje.h"
 
 #include "core/common/app_state.h"
-#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
-#include "core/formats/plik_danych.h"
 #include "core/formats/indeks_w_kawalkach.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/office/zawiadomienia.h"
 #include "core/ports/dialogs.h"
@@ -43,7 +43,7 @@ WzorBledu BladReklamacji() {
     return w;
 }
 
-QString P(const StanReklamacji& s, const char* nazwa) { return s.tekst(QString::fromLatin1(nazwa)); }
+QString TekstPola(const StanReklamacji& s, const char* nazwa) { return s.tekst(QString::fromLatin1(nazwa)); }
 
 // Items 2 to 21 from the fields, the equipment name and catalogue number without blanks at their ends; items 22
 // to 24 empty.
@@ -211,7 +211,7 @@ void FiltrujReklamacje(StanReklamacji& s, const QString& status, const QString& 
 }
 
 void DopiszPozycjeReklamacji(StanReklamacji& s, const AppState& stan, Dialogs& dialogs, const QString& katalogFirmy) {
-    if (P(s, "txtNazwaSprzetu").isEmpty() || P(s, "txtNazwa").isEmpty()) {
+    if (TekstPola(s, "txtNazwaSprzetu").isEmpty() || TekstPola(s, "txtNazwa").isEmpty()) {
         dialogs.Komunikat(QStringLiteral("Brak danych "), Przyciski::OK, Ikona::Krytyczna, QStringLiteral("Wpisz Dane"));
         return;
     }
@@ -260,10 +260,10 @@ bool ZapiszZmianyReklamacji(StanReklamacji& s, const AppState& stan, Dialogs& di
         const char* tytul;
     };
     const Sprawdzenie sprawdzenia[] = {
-        {P(s, "cmbSerwis") == WybierzSerwis, "Brak Wybranego servisu !!", " Wybierz lub dopisz serwis"},
-        {P(s, "txtNrTelefonu").size() < 9, "Brak nr telefonu klienta!!", " Wpisz kontakt"},
-        {P(s, "txtNazwaSprzetu").isEmpty(), "Brak nazwy sprzetu ", " Uzupelnij dane"},
-        {P(s, "txtDataZakupu").size() < 10, "Brak wipsanej daty zakupu sprzętu !!", " Wpisz date zakupu"},
+        {TekstPola(s, "cmbSerwis") == WybierzSerwis, "Brak Wybranego servisu !!", " Wybierz lub dopisz serwis"},
+        {TekstPola(s, "txtNrTelefonu").size() < 9, "Brak nr telefonu klienta!!", " Wpisz kontakt"},
+        {TekstPola(s, "txtNazwaSprzetu").isEmpty(), "Brak nazwy sprzetu ", " Uzupelnij dane"},
+        {TekstPola(s, "txtDataZakupu").size() < 10, "Brak wipsanej daty zakupu sprzętu !!", " Wpisz date zakupu"},
     };
     for (const Sprawdzenie& x : sprawdzenia) {
         if (!x.zle) continue;
@@ -287,8 +287,8 @@ bool ZapiszZmianyReklamacji(StanReklamacji& s, const AppState& stan, Dialogs& di
     }
     for (WierszSiatkiReklamacji& w : s.wiersze) {
         if (w.value(0) != klucz) continue;
-        w.ustaw(6, P(s, "txtdataOdbioru"));
-        w.ustaw(5, P(s, "cmbStatus"));
+        w.ustaw(6, TekstPola(s, "txtdataOdbioru"));
+        w.ustaw(5, TekstPola(s, "cmbStatus"));
     }
     s.CmdZapiszZmianyWidoczny = false;
     PrzygotujPola(s, stan);
@@ -321,7 +321,7 @@ bool UsunPozycjeReklamacji(StanReklamacji& s, Dialogs& dialogs, const QString& k
 }
 
 bool ZapiszSerwisReklamacji(StanReklamacji& s, Dialogs& dialogs, const QString& katalogFirmy) {
-    const QString tekst = P(s, "cmbSerwis");
+    const QString tekst = TekstPola(s, "cmbSerwis");
     const std::optional<int> numer = LiczbaZCyfr(tekst.left(2).trimmed(), 1, 2);
     if (!numer || *numer < 1) {
         dialogs.Komunikat(QStringLiteral(" Serwis zapisz jako numer 1 - 99, \".| \" i nazwę, np. \" 7.| Serwis\" "),
@@ -392,7 +392,7 @@ struct DrukPrzyjecia {
     CzcionkaWydruku& c;
     QString m;
 
-    QString f(const char* n) const { return P(s, n); }
+    QString f(const char* n) const { return TekstPola(s, n); }
     QString numer() const {
         return s.lbNrReklamacji + u'/' + stan.data.DataListy.mid(3, 2);
     }
@@ -512,7 +512,7 @@ struct DrukPrzyjecia {
 
 void DrukujPrzyjecieReklamacji(const StanReklamacji& s, AppState& stan, Uslugi& uslugi) {
     if (!SprawdzDrukarke(uslugi.dialogs)) return;
-    const QString serwis = P(s, "cmbSerwis");
+    const QString serwis = TekstPola(s, "cmbSerwis");
     if (serwis.isEmpty() || serwis == WybierzSerwis) {
         uslugi.dialogs.Komunikat(QStringLiteral(" Nie wybrano Serwisu !!"), Przyciski::OK, Ikona::Krytyczna,
                                  QStringLiteral(" Błąd "));
@@ -546,8 +546,8 @@ void DrukujPrzyjecieReklamacji(const StanReklamacji& s, AppState& stan, Uslugi& 
 }
 
 QString WyslijMailNaprawy(const StanReklamacji& s, const AppState& stan, Dialogs& dialogs, Launcher& launcher) {
-    const QString tresc = QStringLiteral("Uprzejmie zawiadamiamy iż przyjęty do naprawy sprzęt ") + P(s, "txtNazwaSprzetu") +
+    const QString tresc = QStringLiteral("Uprzejmie zawiadamiamy iż przyjęty do naprawy sprzęt ") + TekstPola(s, "txtNazwaSprzetu") +
                           QStringLiteral(" jest do odebrania po naprawie !") + QStringLiteral(" tel. ") +
                           stan.wlasna.TelefonFirmy + u' ';
-    return WyslijMailKlientowi(P(s, "txtEmail"), tresc, dialogs, launcher);
+    return WyslijMailKlientowi(TekstPola(s, "txtEmail"), tresc, dialogs, launcher);
 }

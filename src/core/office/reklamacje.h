@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <array>
 #include <memory>
-#include <utility>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct AppState;

@@ -13,8 +13,8 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 using namespace opakowania;
 

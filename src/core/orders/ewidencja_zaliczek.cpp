@@ -7,8 +7,8 @@
 #include "core/goods/pliki_towarowe.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {

@@ -2,8 +2,8 @@
 // The deposit register (frmEwidencjaZaliczek) on plain data: every record of the deposits file as a row of
 // 15 cells in file order, the removal of the chosen row and of the settled rows, the save of the rows left and
 // the hand-over of the chosen row to the deposit window. Removals touch only the rows until the save.
-#include "core/records/zadatek.h"
 #include "core/ports/dialogs.h"
+#include "core/records/zadatek.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -6,13 +6,13 @@
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/records/pozycja_utargu.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/ports/dialogs.h"
 #include "core/orders/rezerwacje.h"
-#include "core/sales/utarg_faktury.h"
 #include "core/orders/zamowienie.h"
+#include "core/ports/dialogs.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/sales/utarg_faktury.h"
 #include "core/sales/zapis_faktury.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/records/towar.h"
 #include "core/goods/towary_w_zapisie.h"
 #include "core/ports/dialogs.h"
+#include "core/records/towar.h"
 
 #include <algorithm>
 #include <map>

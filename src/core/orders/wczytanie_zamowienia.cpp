@@ -5,9 +5,9 @@
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/ports/dialogs.h"
 #include "core/orders/odczyt_zamowienia.h"
 #include "core/orders/zamowienie.h"
+#include "core/ports/dialogs.h"
 
 #include <cmath>
 

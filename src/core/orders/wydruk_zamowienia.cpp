@@ -6,13 +6,13 @@
 #include "core/common/liczby.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
+#include "core/orders/zamowienie.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
 #include "core/sales/dane_faktury.h"
 #include "core/sales/druk_faktury_vat.h"
-#include "core/orders/zamowienie.h"
 #include "core/sales/zapis_faktury.h"
 
 #include <QDate>

@@ -8,9 +8,9 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/records/pozycja_utargu.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/pozycja_utargu.h"
 #include "core/sales/utarg_faktury.h"
 
 #include <functional>

@@ -7,8 +7,8 @@
 // Every rewrite reads the file again under its hold and changes the record at that position only while it
 // still holds those two items, so that an action never changes another deposit.
 #include "core/formats/plik_danych.h"
-#include "core/records/zadatek.h"
 #include "core/ports/uslugi.h"
+#include "core/records/zadatek.h"
 
 #include <QDate>
 #include <QString>

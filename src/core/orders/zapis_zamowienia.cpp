@@ -5,14 +5,14 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_zamowienia.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/orders/rezerwacje.h"
+#include "core/orders/zamowienie.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/dane_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
-#include "core/orders/rezerwacje.h"
-#include "core/orders/zamowienie.h"
 #include "core/sales/zapis_faktury.h"
 
 namespace {
@@ -144,7 +144,7 @@ WynikZapisuZamowienia ZapiszZamowienie(AppState& stan, ZamowienieNaEkranie& z, D
         if (dopisanie) {
             const BlokadaZapisu& b = zapis->wez(plik, krok);
             const OdczytZamowienia zapisane = CzytajZamowienie(b.czytaj());
-            status = StatusZamowienia::Z(zapisane.faktura.naglowek);
+            status = StatusZamowienia::ZNaglowka(zapisane.faktura.naglowek);
         } else if (DokumentZapisany(*zapis, plik, krok)) {
             Odmow(d, QStringLiteral("Zamówienie nr ") + NumerDokumentuTekst(numer) + QStringLiteral(" z miesiąca ") +
                          z.txtDataSprzedazy.mid(3) + QStringLiteral(" już jest zapisane (") + nazwa +

@@ -6,14 +6,14 @@
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_zamowienia.h"
+#include "core/firm/numeracja.h"
 #include "core/formats/plik_w_folderze.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/ports/dialogs.h"
 #include "core/orders/odczyt_zamowienia.h"
 #include "core/orders/rezerwacje.h"
 #include "core/orders/zamowienie.h"
+#include "core/ports/dialogs.h"
 
 #include "core/common/zaokraglenia.h"
 

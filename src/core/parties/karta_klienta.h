@@ -3,8 +3,8 @@
 // file) or a chosen one (written back in its place by a rewrite of the file), the postal-code lookups of its
 // address boxes and the hand-over of the card's customer to the goods invoice and the orders.
 #include "core/firm/kody_pocztowe_rejestr.h"
-#include "core/records/klient.h"
 #include "core/parties/lista_klientow.h"
+#include "core/records/klient.h"
 
 #include <QString>
 

@@ -4,9 +4,9 @@
 #include "core/common/bledy.h"
 #include "core/common/nip.h"
 #include "core/common/teksty.h"
-#include "core/records/ustawienia_stanowiska.h"
 #include "core/parties/lista_kontrahentow.h"
 #include "core/ports/dialogs.h"
+#include "core/records/ustawienia_stanowiska.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The modal questions and messages of the system: message boxes, input boxes and the file, folder and
 // font pickers. Core operations ask through this port; the platform shows real dialogs, tests script them.
 #include <QString>
-#include <cstdint>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 enum class Ikona { Brak, Krytyczna, Pytanie, Wykrzyknik, Informacja };

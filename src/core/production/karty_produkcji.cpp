@@ -7,21 +7,21 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/karta_normy.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/records/plik_kart_produkcji.h"
-#include "core/records/plik_produkcji.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"
 #include "core/production/druk_produkcji.h"
+#include "core/records/karta_normy.h"
+#include "core/records/plik_kart_produkcji.h"
+#include "core/records/plik_produkcji.h"
 
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <tuple>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 const QString kCourier = QStringLiteral("Courier New");

@@ -3,9 +3,9 @@
 // row's time and value and the card's totals, the save of the card with the product's line of the month's
 // list in one unit, and the card's printout. The window is bound at its load to one product and the month
 // of the list it came from; its save and printout use them.
-#include "core/records/karta_normy.h"
 #include "core/formats/plik_danych.h"
 #include "core/production/produkcja.h"
+#include "core/records/karta_normy.h"
 
 #include <QString>
 #include <QStringList>

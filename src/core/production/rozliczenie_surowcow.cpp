@@ -1,20 +1,20 @@
 #include "core/production/rozliczenie_surowcow.h"
 
 #include "core/common/app_state.h"
-#include "core/common/rownolegle.h"
 #include "core/common/bledy.h"
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
+#include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/karta_normy.h"
 #include "core/formats/biegi_grup.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"
 #include "core/production/druk_produkcji.h"
+#include "core/records/karta_normy.h"
 
 #include <QDate>
 

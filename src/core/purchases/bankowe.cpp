@@ -10,13 +10,13 @@
 #include "core/common/rownolegle.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_w_folderze.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/formats/skoroszyt.h"
+#include "core/goods/pliki_towarowe.h"
 #include "core/records/ustawienia_firmy.h"
 #include "core/records/wyciag_bankowy.h"
-#include "core/goods/pliki_towarowe.h"
 
 #include <QDate>
 #include <algorithm>

@@ -4,14 +4,14 @@
 // the load itself, on which the minus correction goes on. They are defined with the load, in
 // edytor_zakupu.cpp; nothing outside the editor's files uses them.
 #include "core/common/bledy.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury_zakupu.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
-#include "core/records/towar.h"
 #include "core/goods/towary_w_zapisie.h"
 #include "core/ports/dialogs.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
+#include "core/records/towar.h"
 
 #include <QString>
 #include <QStringList>

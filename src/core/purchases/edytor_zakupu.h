@@ -9,13 +9,13 @@
 // works on those, whatever the registers meanwhile hand over to other windows. An invoice read only in part
 // is shown as far as it was read and can be neither saved nor changed, so that its missing part is never
 // written over.
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury_zakupu.h"
-#include "core/records/towar.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/towary_w_zapisie.h"
 #include "core/purchases/ceny_zakupu.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
+#include "core/records/towar.h"
 
 #include <QString>
 #include <QStringList>

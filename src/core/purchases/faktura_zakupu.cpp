@@ -5,13 +5,13 @@
 #include "core/common/kodowanie.h"
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
-#include "core/firm/numeracja.h"
-#include "core/records/grupa_towarowa.h"
-#include "core/records/kontrahent.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/documents/plik_faktury_zakupu.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/purchases/ceny_zakupu.h"
+#include "core/records/grupa_towarowa.h"
+#include "core/records/kontrahent.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // What the purchase invoice window computes while it opens and while the user fills its head: the document
 // kind from the supplier's payer kind, the number it proposes, the due date from the payment form, the goods
 // dictionary and its pick, the goods groups and their codes, and the correction of the supplier's record.
-#include "core/records/towar.h"
 #include "core/purchases/pozycje_zakupu.h"
+#include "core/records/towar.h"
 
 #include <QDate>
 #include <QString>

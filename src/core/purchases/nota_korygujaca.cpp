@@ -3,8 +3,8 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury_zakupu.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 #include "core/purchases/edytor_zakupu.h"

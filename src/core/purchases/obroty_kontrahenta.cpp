@@ -3,10 +3,10 @@
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/documents/plik_faktury_zakupu.h"
 #include "core/goods/pliki_towarowe.h"
 
 std::optional<QString> ObrotyKontrahenta(const AppState& stan, const QString& miesiacTekst, const QString& rokTekst,

@@ -6,12 +6,12 @@
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/plik_w_folderze.h"
-#include "core/records/kontrahent.h"
-#include "core/documents/plik_faktury_zakupu.h"
-#include "core/records/rejestr_przelewow.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/kontrahent.h"
+#include "core/records/rejestr_przelewow.h"
 
 #include <QDate>
 #include <algorithm>

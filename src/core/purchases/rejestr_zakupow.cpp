@@ -6,17 +6,17 @@
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/zaokraglenia.h"
+#include "core/documents/plik_faktury_zakupu.h"
 #include "core/firm/numeracja.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_w_folderze.h"
-#include "core/documents/plik_faktury_zakupu.h"
-#include "core/records/towar.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 #include "core/purchases/edytor_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
+#include "core/records/towar.h"
 
 
 namespace {

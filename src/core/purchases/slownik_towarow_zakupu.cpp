@@ -1,7 +1,7 @@
 #include "core/purchases/slownik_towarow_zakupu.h"
 
-#include "core/records/towar.h"
 #include "core/purchases/faktura_zakupu.h"
+#include "core/records/towar.h"
 
 SlownikTowarowZakupu::SlownikTowarowZakupu(QByteArray bajty) {
     auto czytnik = std::make_shared<CzytnikPozycji>(bajty);

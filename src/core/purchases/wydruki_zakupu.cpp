@@ -1,16 +1,16 @@
 #include "core/purchases/wydruki_zakupu.h"
 
 #include "core/common/app_state.h"
+#include "core/common/bledy.h"
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/pliki.h"
 #include "core/common/slownie.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/plik_faktury_zakupu.h"
-#include "core/common/bledy.h"
-#include "core/records/kontrahent.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
+#include "core/records/kontrahent.h"
 
 namespace {
 namespace K = KolumnaZakupu;

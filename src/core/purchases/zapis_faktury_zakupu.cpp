@@ -5,11 +5,11 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/nip.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_faktury.h"
 #include "core/documents/plik_faktury_zakupu.h"
-#include "core/records/towar.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/towar.h"
 #include "core/sales/faktura_sprzedazy.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // The save of a purchase invoice: the invoice file under its number, the purchase counter, the goods lines as
 // new goods records and every line in the working day's purchase register, all as one save of several files,
 // so that a failure at any step leaves every file as it was and the next press saves the invoice whole.
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury_zakupu.h"
-#include "core/records/towar.h"
+#include "core/formats/plik_danych.h"
 #include "core/goods/towary_w_zapisie.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/pozycje_zakupu.h"
+#include "core/records/towar.h"
 
 #include <QString>
 #include <vector>

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <memory>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -114,7 +114,7 @@ std::vector<int> PozycjeOd1(int ile) {
 }
 
 // The items `p` (1 for the first, ascending) with `pozycja` among them.
-std::vector<int> Z(std::vector<int> p, int pozycja) {
+std::vector<int> DolaczPozycje(std::vector<int> p, int pozycja) {
     if (std::find(p.begin(), p.end(), pozycja) == p.end()) {
         p.push_back(pozycja);
         std::sort(p.begin(), p.end());
@@ -140,7 +140,7 @@ public:
     PrzegladKart(CzytnikPozycji& czytnik, std::vector<int> polaNaglowka, std::vector<int> polaRoku, bool lataPominiete = false,
                  std::vector<int> polaOstatniego = {})
         : czytnik_(czytnik), lataPominiete_(lataPominiete), ostatniCaly_(!polaOstatniego.empty()),
-          pozycjeNaglowka_(Z(std::move(polaNaglowka), 11)), pozycjeOstatniego_(std::move(polaOstatniego)),
+          pozycjeNaglowka_(DolaczPozycje(std::move(polaNaglowka), 11)), pozycjeOstatniego_(std::move(polaOstatniego)),
           naglowek_(pozycjeNaglowka_, LiczbaPozycjiNaglowkaKarty),
           rok_(polaRoku.empty() ? std::vector<int>{LiczbaPozycjiRokuAmortyzacji} : polaRoku, LiczbaPozycjiRokuAmortyzacji),
           ostatni_(ostatniCaly_ ? pozycjeOstatniego_ : std::vector<int>{LiczbaPozycjiRokuAmortyzacji},
@@ -315,8 +315,8 @@ namespace {
 // last are stepped over, the first read from where it starts.
 PrzegladKart PrzegladSkrotow(CzytnikPozycji& czytnik, const PolaSkrotuKart& pola) {
     const auto albo = [](const std::vector<int>& p, int wszystkich) { return p.empty() ? PozycjeOd1(wszystkich) : p; };
-    std::vector<int> ostatniego = Z(albo(pola.ostatniego, LiczbaPozycjiRokuAmortyzacji), 2);
-    if (pola.zMiesiacami) ostatniego = Z(std::move(ostatniego), 13);
+    std::vector<int> ostatniego = DolaczPozycje(albo(pola.ostatniego, LiczbaPozycjiRokuAmortyzacji), 2);
+    if (pola.zMiesiacami) ostatniego = DolaczPozycje(std::move(ostatniego), 13);
     std::vector<int> naglowka = albo(pola.naglowka, LiczbaPozycjiNaglowkaKarty);
     if (pola.zMiesiacami) return PrzegladKart(czytnik, std::move(naglowka), {2, 13}, false, std::move(ostatniego));
     return PrzegladKart(czytnik, std::move(naglowka), {}, true, std::move(ostatniego));

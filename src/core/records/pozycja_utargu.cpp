@@ -6,10 +6,10 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/przeglad_rekordow.h"
-#include "core/formats/item.h"
 #include "core/ports/dialogs.h"
 
 QString NazwaKolejkiParagonuFaktury(const QString& dataSprzedazy, const QString& numerFaktury) {

@@ -5,9 +5,9 @@
 #include "core/common/hasla.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
+#include "core/formats/biegi_rekordow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/formats/biegi_rekordow.h"
 #include "core/formats/przeglad_rekordow.h"
 
 #include <array>

@@ -4,16 +4,16 @@
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_akcyzy.h"
 #include "core/documents/plik_faktury.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/printer.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
-#include "core/sales/numer_na_wydruku.h"
 #include "core/sales/edytor_faktury.h"
+#include "core/sales/numer_na_wydruku.h"
 
 #include <QDir>
 
@@ -34,8 +34,6 @@ std::optional<WpisAkcyzy> Wpis(const ParametryOgolne& p, const QString& kodLinii
     if (kodLinii == u"2704") return WpisAkcyzy{p.StawkaAkcyzy3, 27.5, p.KodCnAkcyzy3};
     return std::nullopt;
 }
-
-Item Liczba(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x)); }
 
 PlikAkcyzy DokumentZFaktury(const AppState& stan, const EdytorFaktury& e, const PlikFaktury& f, const QString& numer) {
     PlikAkcyzy a;
@@ -79,7 +77,7 @@ PlikAkcyzy DokumentZFaktury(const AppState& stan, const EdytorFaktury& e, const 
         // A line of another code (a transport service with its PKWiU) carries no excise: the readers
         // multiply its quantity by rate 0.
         const std::optional<WpisAkcyzy> w = Wpis(stan.parametry, p.PKWiU.tekst());
-        l.StawkaAkcyzy = l.StawkaAkcyzyTony = w ? Liczba(w->stawka) : Item::Liczba(0);
+        l.StawkaAkcyzy = l.StawkaAkcyzyTony = w ? Item::LiczbaPojedyncza(w->stawka) : Item::Liczba(0);
         l.WartoscOpalowa = w ? Item::Liczba(w->wartoscOpalowa) : Item::Liczba(0);
         l.KodCnAkcyzy = w ? Item::Tekst(w->kod) : Item();
         l.Zapas23 = l.Zapas24 = Item::Tekst({});

@@ -3,10 +3,10 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
-#include "core/common/pliki.h"
-#include "core/ports/uslugi.h"
 #include "core/common/liczby.h"
+#include "core/common/pliki.h"
 #include "core/common/teksty.h"
+#include "core/ports/uslugi.h"
 #include "core/sales/czcionka_wydruku.h"
 
 namespace {

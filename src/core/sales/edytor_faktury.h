@@ -11,9 +11,9 @@
 // invoice whose rate has left the table keeps its real amounts. The totals always agree: by the net method
 // the gross total is the net total plus the VAT, by the gross method the net total is the gross total
 // less the VAT.
+#include "core/formats/sciezka.h"
 #include "core/records/dlug.h"
 #include "core/records/pozycja_utargu.h"
-#include "core/formats/sciezka.h"
 #include "core/sales/zapis_faktury.h"
 
 #include <QString>

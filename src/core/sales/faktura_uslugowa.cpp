@@ -6,9 +6,9 @@
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/numeracja.h"
-#include "core/records/dane_ogolne.h"
 #include "core/goods/ceny_towaru.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/records/dane_ogolne.h"
 #include "core/sales/faktura_sprzedazy.h"
 
 namespace {

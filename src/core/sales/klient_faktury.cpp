@@ -5,10 +5,10 @@
 #include "core/common/nip.h"
 #include "core/common/program.h"
 #include "core/common/teksty.h"
-#include "core/records/klient.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/parties/lista_klientow.h"
 #include "core/ports/dialogs.h"
+#include "core/records/klient.h"
 #include "core/sales/edytor_faktury.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/common/slownie.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_korekty_pozycji.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/edycja_korekty.h"
@@ -92,7 +92,7 @@ PozycjaUtargu UtargZmniejszenia(const KorektaPozycjiRachunku::Zmniejszenie& z, l
     u.Nazwa = Item::Tekst(w[K::Nazwa]);
     u.CenaNetto = Item::Tekst(w[K::CenNetSp]);
     u.StawkaVat = Item::Tekst(w[K::Vat]);
-    u.Ilosc = Item::LiczbaZTekstu(TekstLiczbyPojedynczej(z.zmiana).replace(u',', u'.'));
+    u.Ilosc = Item::LiczbaPojedyncza(z.zmiana);
     u.CenaBrutto = Item::Tekst(w[K::CenBrSp]);
     u.CenaNettoZakupu = Item::Liczba(0);
     u.DataZakupu = Item::Tekst(w[K::DataZakupu]);

@@ -9,10 +9,10 @@
 #include "core/common/kasa_fiskalna.h"
 #include "core/common/pliki.h"
 #include "core/common/program.h"
-#include "core/records/magazyn.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/magazyn.h"
 #include "core/sales/faktura_sprzedazy.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // an invoice made from delivery notes write it: the goods number, name, prices, rate, quantity, purchase
 // data, unit and catalogue number, the discount item as the writer gives it and the gross purchase price
 // last. The items keep the forms they were read in.
-#include "core/formats/item.h"
 #include "core/documents/plik_faktury.h"
+#include "core/formats/item.h"
 #include "core/records/pozycja_utargu.h"
 
 PozycjaUtargu LiniaUtarguFaktury(const PozycjaFaktury& linia, const Item& rabat = Item());

@@ -4,8 +4,8 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/formats/odczyt_pola.h"
 #include "core/documents/plik_korekty_pozycji.h"
+#include "core/formats/odczyt_pola.h"
 
 #include <QRegularExpression>
 #include <cmath>

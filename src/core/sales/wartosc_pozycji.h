@@ -3,9 +3,9 @@
 // of invoices for the book or for a tax file: each line by its invoice's own VAT method, a line correction
 // as its lines after the correction less its lines before it, and an invoice in euro at the rate its
 // currency block holds.
+#include "core/documents/plik_faktury.h"
 #include "core/formats/item.h"
 #include "core/formats/odczyt_pola.h"
-#include "core/documents/plik_faktury.h"
 
 #include <QString>
 #include <cstddef>

@@ -5,11 +5,11 @@
 // customer test of the documents, the reversing takings line of an invoice not paid in cash and the state the
 // invoice editor is opened on afterwards.
 #include "core/common/bledy.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/plik_faktury.h"
-#include "core/records/pozycja_utargu.h"
+#include "core/firm/numeracja.h"
 #include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
+#include "core/records/pozycja_utargu.h"
 
 #include <QString>
 

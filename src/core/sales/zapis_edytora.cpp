@@ -8,9 +8,9 @@
 #include "core/firm/numeracja.h"
 #include "core/formats/tabela_numeracji.h"
 #include "core/goods/pliki_towarowe.h"
+#include "core/ports/dialogs.h"
 #include "core/sales/dane_faktury.h"
 #include "core/sales/zmiany_edytora.h"
-#include "core/ports/dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 // "&Zapisz zmiany" of the invoice editor: the invoice shown written back into its file as one save of
 // several files, so that a failure leaves every file as it was.
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury.h"
+#include "core/formats/plik_danych.h"
 #include "core/sales/edytor_faktury.h"
 
 struct AppState;

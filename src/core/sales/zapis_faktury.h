@@ -14,13 +14,13 @@
 // The goods invoice and the service invoice go the same way; what differs between them is data
 // (OdmianaZapisu): the packed header fields, the invoice kind's table, the currency block, stock, the
 // takings' catalogue item, the number forms of the reversal and the advance line.
-#include "core/firm/numeracja.h"
-#include "core/records/dlug.h"
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury.h"
+#include "core/firm/numeracja.h"
+#include "core/formats/plik_danych.h"
+#include "core/goods/pliki_towarowe.h"
+#include "core/records/dlug.h"
 #include "core/records/pozycja_utargu.h"
 #include "core/records/towar.h"
-#include "core/goods/pliki_towarowe.h"
 #include "core/sales/dane_faktury.h"
 
 #include <QString>

@@ -8,8 +8,8 @@
 // in the editor and in both listings. A line correction is worth its lines after the correction minus its
 // lines before it. A line without its gross price takes it from its net price and rate, so that the
 // listing never stops at it.
-#include "core/formats/plik_danych.h"
 #include "core/documents/plik_faktury.h"
+#include "core/formats/plik_danych.h"
 #include "core/formats/sciezka.h"
 
 #include <QString>

@@ -7,10 +7,10 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/dlug.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/ports/dialogs.h"
+#include "core/records/dlug.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/otwarcie_edytora.h"
 #include "core/sales/pozycje_faktury.h"
@@ -27,8 +27,6 @@ const QString kWydrukowany = QStringLiteral("Paragon do tego rachunku jest już 
 
 // Brought to two decimals: written in "######0.00" and read back.
 float DwaMiejsca(double x) { return static_cast<float>(LiczbaNaPoczatku(FormatujLiczbe(x, u"######0.00"), Przecinek::JakKropka)); }
-// A bare number with a decimal point, in the digits its single-precision value shows.
-Item N(float x) { return Item::LiczbaZTekstu(TekstLiczbyPojedynczej(x).replace(u',', u'.')); }
 std::int64_t Grosze(const QString& kwota) { return GroszeKwoty(LiczbaNaPoczatku(kwota, Przecinek::JakKropka)); }
 QString ZGroszy(std::int64_t g, QStringView wzor) { return FormatujLiczbe(static_cast<double>(g) / 100.0, wzor); }
 QString NajkrotszaZGroszy(std::int64_t g) { return TekstLiczby(static_cast<double>(g) / 100.0); }
@@ -76,7 +74,7 @@ PozycjaUtargu LiniaKolejki(const WierszEdytora& r) {
     u.Nazwa = Item::Tekst(r[K::Nazwa]);
     u.CenaNetto = Item::Tekst(TekstLiczbyPojedynczej(ZaokraglijKwote(LiczbaNaPoczatku(r[K::CenNetSp], Przecinek::JakKropka))));
     u.StawkaVat = Item::Tekst(r[K::Vat]);
-    u.Ilosc = N(static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka)));
+    u.Ilosc = Item::LiczbaPojedyncza(static_cast<float>(LiczbaNaPoczatku(r[K::Ilosc], Przecinek::JakKropka)));
     u.CenaBrutto = Item::Tekst(r[K::CenBrSp]);
     u.CenaNettoZakupu = Item::Tekst(r[K::CenNetZ]);
     u.DataZakupu = Item::Tekst(r[K::DataZakupu]);
@@ -132,8 +130,9 @@ void PrzeniesIlosc(EdytorFaktury& e, const AppState& stan, const WierszEdytora& 
     const bool przepisana = PrzepiszKolejke(e, stan, d);
     // The takings line is the row's queue line with the quantity that left and no discount.
     PozycjaUtargu u = LiniaKolejki(r);
-    u.CenaNetto = przepisana ? N(ZaokraglijKwote(LiczbaNaPoczatku(r[K::CenNetSp], Przecinek::JakKropka))) : Item::Tekst(r[K::CenNetSp]);
-    u.Ilosc = N(dodatkowa);
+    u.CenaNetto = przepisana ? Item::LiczbaPojedyncza(ZaokraglijKwote(LiczbaNaPoczatku(r[K::CenNetSp], Przecinek::JakKropka)))
+                             : Item::Tekst(r[K::CenNetSp]);
+    u.Ilosc = Item::LiczbaPojedyncza(dodatkowa);
     u.Rabat = Item::Tekst(QString());
     DopiszUtarg(e, stan, std::move(u), GroszeKwoty(ZaokraglijKwote(static_cast<double>(dodatkowa) * static_cast<float>(LiczbaNaPoczatku(r[K::CenBrSp], Przecinek::JakKropka)))));
 }
@@ -359,9 +358,9 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
     PozycjaUtargu u;
     u.NrTowaru = Item::Tekst(kom(KT::NrKol));
     u.Nazwa = Item::Tekst(kom(KT::Nazwa));
-    u.CenaNetto = N(nettoJednostki);
+    u.CenaNetto = Item::LiczbaPojedyncza(nettoJednostki);
     u.StawkaVat = Item::Tekst(stawka);
-    u.Ilosc = N(ilosc);
+    u.Ilosc = Item::LiczbaPojedyncza(ilosc);
     u.CenaBrutto = Item::Tekst(TekstLiczbyPojedynczej(bruttoJednostki));
     u.CenaNettoZakupu = Item::Tekst(kom(KT::NettoZak));
     u.DataZakupu = Item::Tekst(kom(KT::DataZakup));
@@ -375,9 +374,9 @@ void Sprzedaj(WynikZmiany& wynik, EdytorFaktury& e, AppState& stan, const Siatka
         e.zmiany.rodzajKolejki = ZmianyEdytora::Kolejka::Dopisz;
         e.zmiany.kolejka.push_back(u);
     }
-    if (!StawkaSlowna(stawka)) u.StawkaVat = N(static_cast<float>(s));
-    u.CenaBrutto = N(bruttoJednostki);
-    u.CenaNettoZakupu = N(static_cast<float>(zakup));
+    if (!StawkaSlowna(stawka)) u.StawkaVat = Item::LiczbaPojedyncza(static_cast<float>(s));
+    u.CenaBrutto = Item::LiczbaPojedyncza(bruttoJednostki);
+    u.CenaNettoZakupu = Item::LiczbaPojedyncza(static_cast<float>(zakup));
     u.NrKatalogowy = Item::Tekst(numer + u'/' + stan.data.DataListy.mid(3, 2));
     DopiszUtarg(e, stan, std::move(u), Grosze(tb));
     if (!PlatnoscBezDlugu(e.CmbSposobPlatnosci)) e.zmiany.zmianaDlugu += Grosze(tb);

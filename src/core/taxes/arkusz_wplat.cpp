@@ -5,14 +5,14 @@
 #include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/dane_ogolne.h"
 #include "core/documents/deklaracja_pit5.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/dane_ogolne.h"
 #include "core/taxes/deklaracja_vat7.h"
-#include "core/wages/karty_plac.h"
 #include "core/taxes/pit4.h"
+#include "core/wages/karty_plac.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // the year it was loaded for; its saves and imports never write another year's file. The save re-reads the
 // file under its hold and writes the changed cells over what the file holds then, so that an advance the
 // PIT-5 window saved meanwhile stays.
+#include "core/documents/plik_wplat.h"
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/plik_danych.h"
-#include "core/documents/plik_wplat.h"
 
 #include <QString>
 #include <array>

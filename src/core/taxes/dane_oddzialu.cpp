@@ -6,12 +6,12 @@
 #include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
 #include "core/documents/ksiega_roczna.h"
-#include "core/records/magazyn.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/records/pozycja_utargu.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/magazyn.h"
+#include "core/records/pozycja_utargu.h"
 
 #include <QDate>
 #include <optional>

@@ -5,12 +5,12 @@
 #include "core/common/liczby.h"
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/dane_ogolne.h"
 #include "core/documents/ksiega_roczna.h"
 #include "core/formats/okres_miesiaca.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/dane_ogolne.h"
 #include "core/sales/otwarcie_edytora.h"
 
 #include <QFileInfo>
@@ -43,7 +43,6 @@ double PodatekOdPodstawy(double B, bool liniowy, const UstawieniaPIT5& u, double
     return X;
 }
 
-QString T(double v) { return TekstLiczby(v); }
 // Shown to two decimals.
 QString T2(double v) { return TekstLiczby(DoGroszy(v)); }
 
@@ -176,17 +175,17 @@ WynikPIT5 WyliczPIT5(const OknoPIT5& o, AppState& stan, Dialogs& dialogs) {
     }
     const LiczbyPIT5 l = ObliczZaliczkePIT5(w, u);
     OknoPIT5& n = wynik.okno;
-    n.txtDochod1 = T(l.D1);
-    n.txtDochod2 = T(l.D2);
-    n.txtStrata1 = T(l.S1);
-    n.txtStrata2 = T(l.S2);
-    n.lbRazemPrzychod = T(l.PR);
-    n.lbRazemKoszty = T(l.KR);
-    n.lbRazemDochod = T(l.DR);
-    n.lbRazemStrata = T(l.SR);
-    n.lbKwotaNadwyzki = T(l.nadwyzka);
-    n.txtPodatekNaliczonyOd01 = T(l.N);
-    n.txtZaliczkaMiesieczna = T(l.M);
+    n.txtDochod1 = TekstLiczby(l.D1);
+    n.txtDochod2 = TekstLiczby(l.D2);
+    n.txtStrata1 = TekstLiczby(l.S1);
+    n.txtStrata2 = TekstLiczby(l.S2);
+    n.lbRazemPrzychod = TekstLiczby(l.PR);
+    n.lbRazemKoszty = TekstLiczby(l.KR);
+    n.lbRazemDochod = TekstLiczby(l.DR);
+    n.lbRazemStrata = TekstLiczby(l.SR);
+    n.lbKwotaNadwyzki = TekstLiczby(l.nadwyzka);
+    n.txtPodatekNaliczonyOd01 = TekstLiczby(l.N);
+    n.txtZaliczkaMiesieczna = TekstLiczby(l.M);
     wynik.wykonano = true;
     return wynik;
 }
@@ -263,9 +262,9 @@ WynikPIT5 PobierzFirmePIT5(const OknoPIT5& o, int firma, const AppState& stan, D
                           Przyciski::OK, Ikona::Brak, TytulProgramu());
         return wynik;
     }
-    wynik.okno.*f.przychod = T(przychod.wartosc());
-    wynik.okno.*f.koszty = T(koszty.wartosc());
-    if (jestRoznica) wynik.okno.*f.roznica = T(roznica);
+    wynik.okno.*f.przychod = TekstLiczby(przychod.wartosc());
+    wynik.okno.*f.koszty = TekstLiczby(koszty.wartosc());
+    if (jestRoznica) wynik.okno.*f.roznica = TekstLiczby(roznica);
     wynik.wykonano = true;
     return wynik;
 }
@@ -299,21 +298,21 @@ WynikPIT5 PobierzRozliczenieRocznePIT5(const OknoPIT5& o, const AppState& stan) 
     }
     const RozliczenieRocznePIT5 r = ObliczRozliczenieRocznePIT5(o, UstawieniaPIT5ZeStanu(stan));
     OknoPIT5& n = wynik.okno;
-    n.txtPrzychody1 = T(r.P1);
-    n.lbKoszty1 = T(r.K1);
+    n.txtPrzychody1 = TekstLiczby(r.P1);
+    n.lbKoszty1 = TekstLiczby(r.K1);
     n.lbDochodRemanentowy1 = T2(r.D1);
     n.lbPrzychod2 = T2(r.P2);
     n.lbKoszty2 = T2(r.K2);
     n.lbDochodRemanentowy2 = T2(r.D2);
     n.lbDochodRemanentowy = T2(r.DR);
-    n.txtKosztyRazem = T(r.KR);
+    n.txtKosztyRazem = TekstLiczby(r.KR);
     n.LBZUS = o.txtSkladkiZUS;
-    n.lbPodstawa = T(r.B);
-    n.LBProcentPod = T(r.stawka);
-    n.lbWaroscPodatku = T(r.X);
+    n.lbPodstawa = TekstLiczby(r.B);
+    n.LBProcentPod = TekstLiczby(r.stawka);
+    n.lbWaroscPodatku = TekstLiczby(r.X);
     n.LbSkladkiNFOZ = o.txtSkladkiNFZ;
-    n.LBZaliczkiMRazem = T(r.C);
-    n.lbPodatekRoczny = T(r.R);
+    n.LBZaliczkiMRazem = TekstLiczby(r.C);
+    n.lbPodatekRoczny = TekstLiczby(r.R);
     n.lbUdzial1 = n.LbUdzialK1 = n.LbUdzialP1 = o.txtUdzial1;
     n.lbUdzial2 = n.lbUdzialK2 = n.LbUdzialP2 = o.txtUdzial2;
     wynik.wykonano = true;

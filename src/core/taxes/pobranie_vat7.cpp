@@ -1,19 +1,19 @@
 #include "core/taxes/pobranie_vat7.h"
 
+#include "core/books/podzial_vat.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/liczby.h"
 #include "core/common/program.h"
-#include "core/books/podzial_vat.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/dane_ogolne.h"
 #include "core/documents/ksiega_miesieczna.h"
 #include "core/documents/ksiega_roczna.h"
+#include "core/documents/wpis_ksiegi.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/formats/plik_danych.h"
-#include "core/documents/wpis_ksiegi.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/dane_ogolne.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/kodowanie.h"
 #include "core/common/pliki.h"
 #include "core/common/teksty.h"
 
@@ -47,8 +48,6 @@ const LiniaPola kNaliczony[] = {
     {"  Razem kwota podatku naliczonego do odliczenia                48.=      ", 48},
 };
 
-QString L(const char* t) { return QString::fromUtf8(t); }
-
 // The firm data of the printout: the declarant the declaration holds, and from the shared variables what it
 // does not hold.
 struct DaneDeklarujacego : FirmaDeklaracjiVAT7 {
@@ -73,8 +72,8 @@ private:
 };
 
 QString PoleLinii(const DeklaracjaVAT7& d, const LiniaPola& l) {
-    QString t = L(l.etykieta) + Pole(d, l.pole);
-    if (l.etykieta2) t += L(l.etykieta2) + Pole(d, l.pole2);
+    QString t = ZUtf8(l.etykieta) + Pole(d, l.pole);
+    if (l.etykieta2) t += ZUtf8(l.etykieta2) + Pole(d, l.pole2);
     return t;
 }
 
@@ -121,7 +120,7 @@ QStringList Strona1(const DeklaracjaVAT7& d, const DaneDeklarujacego& f, const Q
     return s.linie();
 }
 
-QString Rozliczenie(const DeklaracjaVAT7& d, const char* etykieta, int pole) { return L(etykieta) + Pole(d, pole); }
+QString Rozliczenie(const DeklaracjaVAT7& d, const char* etykieta, int pole) { return ZUtf8(etykieta) + Pole(d, pole); }
 
 QString Tak(bool zaznaczony) { return zaznaczony ? QStringLiteral("Tak") : QString(); }
 

@@ -11,8 +11,8 @@
 #include "core/documents/dokument_mm.h"
 #include "core/formats/plik_danych.h"
 #include "core/goods/lista_towarow.h"
-#include "core/transfers/mm.h"
 #include "core/sales/zapis_faktury.h"
+#include "core/transfers/mm.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,9 +8,9 @@
 // the quantity shown in its row, a quantity edit and a removal move it back. Every line keeps the Nr of its
 // goods record in column 18, whatever the list's column 0 shows; the working stock and the save find the
 // goods by it.
+#include "core/delivery/wz.h"
 #include "core/goods/lista_towarow.h"
 #include "core/sales/pozycje_faktury.h"
-#include "core/delivery/wz.h"
 
 #include <QString>
 #include <QStringList>

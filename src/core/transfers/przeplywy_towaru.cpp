@@ -5,18 +5,18 @@
 #include "core/common/kodowanie.h"
 #include "core/common/rownolegle.h"
 #include "core/common/zaokraglenia.h"
+#include "core/delivery/zestawienie_wz.h"
 #include "core/documents/dokument_mm.h"
-#include "core/records/magazyn.h"
-#include "core/records/pozycja_utargu.h"
-#include "core/records/remanent.h"
 #include "core/formats/plik_w_folderze.h"
 #include "core/formats/przeglad_rekordow.h"
 #include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/magazyn.h"
+#include "core/records/pozycja_utargu.h"
+#include "core/records/remanent.h"
 #include "core/transfers/przyjecie_pm.h"
 #include "core/transfers/zestawienie_mm.h"
-#include "core/delivery/zestawienie_wz.h"
 
 #include <QFile>
 #include <QHash>

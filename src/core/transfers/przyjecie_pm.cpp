@@ -5,12 +5,12 @@
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
 #include "core/common/zaokraglenia.h"
-#include "core/records/towar.h"
 #include "core/formats/dopisanie_rekordow.h"
 #include "core/formats/utrwalenie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"
+#include "core/records/towar.h"
 #include "core/transfers/mm.h"
 #include "core/transfers/wydruk_mm.h"
 

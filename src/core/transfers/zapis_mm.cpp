@@ -4,13 +4,13 @@
 #include "core/common/bledy.h"
 #include "core/common/formaty.h"
 #include "core/common/liczby.h"
-#include "core/firm/numeracja.h"
 #include "core/documents/dokument_mm.h"
-#include "core/records/magazyn.h"
+#include "core/firm/numeracja.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
-#include "core/transfers/mm.h"
+#include "core/records/magazyn.h"
 #include "core/sales/zapis_faktury.h"
+#include "core/transfers/mm.h"
 #include "core/transfers/zestawienie_mm.h"
 
 #include <QFileInfo>

@@ -8,9 +8,9 @@
 // The MM folder is read once into an index of its names (IndeksMM), any letter case, so that neither the
 // register nor any other reader of MM names tries name after name on the disk.
 #include "core/common/zaokraglenia.h"
+#include "core/delivery/zestawienie_wz.h"
 #include "core/documents/dokument_mm.h"
 #include "core/records/magazyn.h"
-#include "core/delivery/zestawienie_wz.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,10 +8,10 @@
 #include "core/formats/plik_danych.h"
 #include "core/formats/plik_w_folderze.h"
 #include "core/formats/utrwalenie.h"
-#include "core/transfers/korekta_mm.h"
 #include "core/goods/pliki_towarowe.h"
-#include "core/transfers/przyjecie_pm.h"
 #include "core/ports/dialogs.h"
+#include "core/transfers/korekta_mm.h"
+#include "core/transfers/przyjecie_pm.h"
 
 #include <QFile>
 #include <map>

@@ -4,8 +4,8 @@
 // number order; of one number from two senders the one whose sender stands first in Magazyny.dat. Its
 // values, the month's totals, the filter of one sending warehouse, the lines of one PM, the deletion of a
 // listed file and the printout.
-#include "core/transfers/zestawienie_mm.h"
 #include "core/sales/pozycje_faktury.h"
+#include "core/transfers/zestawienie_mm.h"
 
 #include <optional>
 #include <vector>

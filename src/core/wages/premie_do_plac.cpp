@@ -3,9 +3,9 @@
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
 #include "core/common/program.h"
+#include "core/ports/dialogs.h"
 #include "core/records/baza_pracownika_plac.h"
 #include "core/records/plik_plac.h"
-#include "core/ports/dialogs.h"
 
 namespace K = KolumnaWynagrodzen;
 

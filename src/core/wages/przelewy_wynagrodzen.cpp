@@ -6,10 +6,10 @@
 #include "core/common/nip.h"
 #include "core/common/program.h"
 #include "core/common/rownolegle.h"
-#include "core/records/linia_przelewu.h"
-#include "core/records/rejestr_przelewow.h"
 #include "core/ports/clock.h"
 #include "core/ports/dialogs.h"
+#include "core/records/linia_przelewu.h"
+#include "core/records/rejestr_przelewow.h"
 
 namespace K = KolumnaWynagrodzen;
 

@@ -6,9 +6,9 @@
 #include "core/common/program.h"
 #include "core/common/zaokraglenia.h"
 #include "core/firm/magazyny.h"
-#include "core/records/magazyn.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
+#include "core/records/magazyn.h"
 
 namespace K = KolumnaWynagrodzen;
 

@@ -3,8 +3,8 @@
 // (A revenue, B costs, C profit, D share of wages, E commission base), one row of 17 cells per employee, and
 // the operations of its buttons that open, edit, delete, save and load a month (Koszty\ZyskiKoszty<yyyy><mm>.dat).
 // Amounts are read from the cells as exact grosze; results are written back as the plain number text.
-#include "core/formats/plik_danych.h"
 #include "core/documents/zyski_koszty.h"
+#include "core/formats/plik_danych.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "ui/assets/frm_wyposazenie.h"
-#include "core/common/liczby.h"
 
 #include "core/assets/amortyzacja.h"
 #include "core/common/app_state.h"
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/dialogs.h"
 #include "core/ports/uslugi.h"

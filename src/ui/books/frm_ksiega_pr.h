@@ -6,10 +6,10 @@
 // entry form is the plain FormularzWpisu: every event gathers the controls into it, runs its handler and shows
 // it again.
 #include "core/books/dopisanie_wpisu.h"
-#include "core/books/pobieranie_ksiegi.h"
 #include "core/books/edycja_wpisu.h"
 #include "core/books/formularz_wpisu.h"
 #include "core/books/otwarcie_ksiegi.h"
+#include "core/books/pobieranie_ksiegi.h"
 #include "core/books/sortowanie_ksiegi.h"
 #include "ui/books/okno_miesiaca.h"
 

@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QColor>
-#include <QFont>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>

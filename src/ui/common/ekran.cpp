@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QTableView>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "ui/delivery/frm_korekta_wz.h"
 
 #include "core/common/app_state.h"
-#include "core/fiscal/paragon_wz.h"
 #include "core/delivery/faktura_z_wz.h"
 #include "core/delivery/wydruk_wz.h"
 #include "core/delivery/zapis_korekty_wz.h"
+#include "core/fiscal/paragon_wz.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/mdi_form1.h"

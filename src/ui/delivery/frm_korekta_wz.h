@@ -4,8 +4,8 @@
 // from the goods grid, edited by a click on their cell and deleted, and the changes wait for the save
 // ("&Zapisz korektę Wz"), which writes the note with every file the changes touch. "&Wykonaj Wz
 // korekcyjną(minus)" reverses the note. A note that cannot be opened is reported and the window closes.
-#include "core/ports/uslugi.h"
 #include "core/delivery/korekta_wz.h"
+#include "core/ports/uslugi.h"
 #include "ui/app/edytor_magazynowy.h"
 #include "ui/sales/kontrolki_faktury.h"
 

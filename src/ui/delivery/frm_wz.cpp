@@ -2,11 +2,11 @@
 
 #include "core/common/app_state.h"
 #include "core/common/program.h"
+#include "core/delivery/wydruk_wz.h"
+#include "core/delivery/zapis_wz.h"
 #include "core/documents/plik_faktury.h"
 #include "core/sales/faktura_sprzedazy.h"
 #include "core/sales/lista_faktury.h"
-#include "core/delivery/wydruk_wz.h"
-#include "core/delivery/zapis_wz.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"

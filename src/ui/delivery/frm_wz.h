@@ -4,8 +4,8 @@
 // note is saved (number, stock, debt), printed as a WZ or a pro forma, its deposit confirmed or the note
 // handed to the correction window. While it is open no other stock-changing editor opens; the hand-over to
 // the correction window leaves the mode to that window.
-#include "core/ports/uslugi.h"
 #include "core/delivery/wz.h"
+#include "core/ports/uslugi.h"
 #include "ui/app/edytor_towarow.h"
 #include "ui/common/klasy_kontrolek.h"
 

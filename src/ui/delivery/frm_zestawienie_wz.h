@@ -3,8 +3,8 @@
 // the month's totals, the customer box of "&Tylko wybrane", and the buttons that list, delete and print the
 // notes and turn the rows marked "Do faktury" into a sales invoice. A click on a note's number opens it in
 // the correction window; a click on the transfer column marks the row.
-#include "core/ports/uslugi.h"
 #include "core/delivery/zestawienie_wz.h"
+#include "core/ports/uslugi.h"
 
 #include "ui/common/model_rejestru.h"
 

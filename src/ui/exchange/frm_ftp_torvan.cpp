@@ -1,9 +1,9 @@
 #include "ui/exchange/frm_ftp_torvan.h"
-#include "ui/common/podpisy.h"
 
 #include "core/common/app_state.h"
 #include "core/exchange/rozpakowanie_paczki.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/podpisy.h"
 #include "ui/common/praca_w_tle.h"
 
 #include <QComboBox>
@@ -18,10 +18,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QSet>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 

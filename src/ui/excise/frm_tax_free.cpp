@@ -1,7 +1,7 @@
 #include "ui/excise/frm_tax_free.h"
 
-#include "core/ports/printer.h"
 #include "core/excise/formularz_tax_free.h"
+#include "core/ports/printer.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 

@@ -2,8 +2,8 @@
 // frmTAXFREE: the TAX FREE form, laid out from the form's table (formularz_tax_free.h) so that it looks as
 // its printout: the seller, the traveller, five goods rows and their totals, the number and the invoice.
 // "&Zapis" saves a new document, "&Drukuj" prints a saved one as "Oryginał" and "Kopia", "&Koniec" closes.
-#include "core/ports/uslugi.h"
 #include "core/excise/tax_free.h"
+#include "core/ports/uslugi.h"
 
 #include <QHash>
 #include <QWidget>

@@ -3,8 +3,8 @@
 // MSFlexGrid12 of the month's documents, the three totals, the warehouse box for "&Tylko wybrany magazyn",
 // and the buttons that list, delete and print. A click on a document's invoice number (column 1) opens it
 // in the view and closes the register; a click on column 0 marks the row.
-#include "core/ports/uslugi.h"
 #include "core/excise/zestawienie_akcyzy.h"
+#include "core/ports/uslugi.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "ui/excise/frm_zestawienie_taxfree.h"
 
-#include "core/common/app_state.h"
 #include "core/app/odmowa_otwarcia.h"
+#include "core/common/app_state.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/rejestr_miesiaca.h"

@@ -3,8 +3,8 @@
 // boxes, the grid MSFlexGrid12, the four totals and the buttons that list, delete, print and open the
 // counter editor. A click on a document's number (column 1) opens the stored document; a click on the
 // name (column 3) copies the row's name and NIP into the filter boxes; a click on column 0 marks the row.
-#include "core/ports/uslugi.h"
 #include "core/excise/zestawienie_taxfree.h"
+#include "core/ports/uslugi.h"
 
 #include <QWidget>
 #include <functional>

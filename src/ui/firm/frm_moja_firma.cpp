@@ -1,11 +1,11 @@
 #include "ui/firm/frm_moja_firma.h"
-#include "ui/common/podpisy.h"
 
 #include "core/common/app_state.h"
 #include "core/common/kody_pocztowe.h"
 #include "core/common/teksty.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/podpisy.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +23,7 @@
 
 namespace {
 
-Item T(const QLineEdit* pole) { return Item::Tekst(pole->text()); }
+Item PozycjaZPola(const QLineEdit* pole) { return Item::Tekst(pole->text()); }
 
 }  // namespace
 
@@ -276,35 +276,35 @@ void frmMojaFirma::KolorGlowny(const std::optional<KolorRgb>& kolor) {
 PolaFirmy frmMojaFirma::ZbierzPola() const {
     PolaFirmy p;
     Firma& r = p.rekord;
-    r.NumerFirmy = T(txtNrIdM);
-    r.SkrotFirmy = T(txtSkrotM);
-    r.NazwaFirmy = T(txtNazwaM);
-    r.NazwiskoWlasciciela = T(txtNazwiskoM);
-    r.KodPocztowyFirmy = T(txtKODM);
-    r.UrzadSkarbowyFirmy = T(txtUrzadSkarbowyM);
-    r.UlicaFirmy = T(txtUlicaM);
-    r.NumerDomuFirmy = T(txtNumerDomuM);
-    r.KontoFirmy1 = T(txtKontoM[0]);
-    r.KontoFirmy2 = T(txtKontoM[1]);
-    r.SymbolMagazynu = T(txtSymbolMagazynu);
-    r.NipFirmy = T(txtNIPpes);
-    r.RegonFirmy = T(txtRegonM);
-    r.PowiatFirmy = T(txtPowM);
-    r.WojewodztwoFirmy = T(txtWOJM);
-    r.NumerLokaluFirmy = T(txtlokM);
-    r.GminaFirmy = T(txtGMINM);
-    r.TelefonFirmy = T(txtTelM);
-    r.MiejscowoscFirmy = T(txtMiejscM);
-    r.RodzajPlatnika = T(txtRodzajPlatnika);
-    r.PocztaFirmy = T(txtPocztM);
-    r.PeselWlasciciela = T(txtPeselM);
-    r.DataUrodzeniaWlasciciela = T(txtDataurodzeniaP);
-    r.ImieWlasciciela = T(txtImieM);
-    r.DowodWlasciciela = T(txtDowodM);
-    r.NazwaSkroconaFirmy = T(txtNazwaSkrocona);
+    r.NumerFirmy = PozycjaZPola(txtNrIdM);
+    r.SkrotFirmy = PozycjaZPola(txtSkrotM);
+    r.NazwaFirmy = PozycjaZPola(txtNazwaM);
+    r.NazwiskoWlasciciela = PozycjaZPola(txtNazwiskoM);
+    r.KodPocztowyFirmy = PozycjaZPola(txtKODM);
+    r.UrzadSkarbowyFirmy = PozycjaZPola(txtUrzadSkarbowyM);
+    r.UlicaFirmy = PozycjaZPola(txtUlicaM);
+    r.NumerDomuFirmy = PozycjaZPola(txtNumerDomuM);
+    r.KontoFirmy1 = PozycjaZPola(txtKontoM[0]);
+    r.KontoFirmy2 = PozycjaZPola(txtKontoM[1]);
+    r.SymbolMagazynu = PozycjaZPola(txtSymbolMagazynu);
+    r.NipFirmy = PozycjaZPola(txtNIPpes);
+    r.RegonFirmy = PozycjaZPola(txtRegonM);
+    r.PowiatFirmy = PozycjaZPola(txtPowM);
+    r.WojewodztwoFirmy = PozycjaZPola(txtWOJM);
+    r.NumerLokaluFirmy = PozycjaZPola(txtlokM);
+    r.GminaFirmy = PozycjaZPola(txtGMINM);
+    r.TelefonFirmy = PozycjaZPola(txtTelM);
+    r.MiejscowoscFirmy = PozycjaZPola(txtMiejscM);
+    r.RodzajPlatnika = PozycjaZPola(txtRodzajPlatnika);
+    r.PocztaFirmy = PozycjaZPola(txtPocztM);
+    r.PeselWlasciciela = PozycjaZPola(txtPeselM);
+    r.DataUrodzeniaWlasciciela = PozycjaZPola(txtDataurodzeniaP);
+    r.ImieWlasciciela = PozycjaZPola(txtImieM);
+    r.DowodWlasciciela = PozycjaZPola(txtDowodM);
+    r.NazwaSkroconaFirmy = PozycjaZPola(txtNazwaSkrocona);
     r.FormaOpodatkowania = Item::Tekst(cmbPodatek->currentText());
-    r.PortKasyFiskalnej = T(txtKasaFiskalna);
-    r.EmailFirmy = T(txtMail);
+    r.PortKasyFiskalnej = PozycjaZPola(txtKasaFiskalna);
+    r.EmailFirmy = PozycjaZPola(txtMail);
     p.kody = {txtEU->text(), txtKodSiedziby->text(), txtKodGrupyTowarowej->text(), txtNRBDO->text()};
     for (int i = 0; i < 4; ++i) p.kolory[static_cast<std::size_t>(i)] = Check[i]->isChecked();
     p.wartNetto = Option3->isChecked();

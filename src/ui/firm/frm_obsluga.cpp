@@ -1,8 +1,8 @@
 #include "ui/firm/frm_obsluga.h"
-#include "ui/common/kontrolki.h"
-#include "ui/common/podpisy.h"
 
 #include "core/firm/obsluga.h"
+#include "ui/common/kontrolki.h"
+#include "ui/common/podpisy.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "ui/goods/frm_edycja_pozycji.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
 

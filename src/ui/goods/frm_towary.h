@@ -9,8 +9,8 @@
 #include "core/ports/uslugi.h"
 
 #include <QPointer>
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 struct AppState;
 class QCalendarWidget;

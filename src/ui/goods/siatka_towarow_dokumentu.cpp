@@ -3,9 +3,9 @@
 #include "core/common/app_state.h"
 #include "core/common/program.h"
 #include "core/common/zmiana_na_czas.h"
+#include "core/delivery/wz.h"
 #include "core/ports/dialogs.h"
 #include "core/sales/lista_faktury.h"
-#include "core/delivery/wz.h"
 #include "ui/goods/model_towarow.h"
 
 #include <QLineEdit>

@@ -1,16 +1,16 @@
 #include "ui/ledger/frm_fk.h"
 
-#include "core/ledger/dokument_fk.h"
 #include "core/books/rozliczenie_miesieczne.h"
+#include "core/common/app_state.h"
+#include "core/ledger/dokument_fk.h"
 #include "core/ledger/wydruk_dziennika_fk.h"
 #include "core/ledger/zamkniecie_fk.h"
-#include "core/common/app_state.h"
 #include "ui/books/model_nazw_firm.h"
 #include "ui/books/okno_miesiaca.h"
 #include "ui/common/kalendarz_pola.h"
-#include "ui/common/mdi_form1.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
+#include "ui/common/mdi_form1.h"
 
 #include <QCalendarWidget>
 #include <QColor>

@@ -1,10 +1,10 @@
 #include "ui/ledger/frm_przeglad_planu_kont.h"
 
-#include "core/ledger/otwarcie_fk.h"
 #include "core/common/app_state.h"
-#include "ui/ledger/model_planu_kont.h"
+#include "core/ledger/otwarcie_fk.h"
 #include "ui/common/ekran.h"
 #include "ui/common/kontrolki.h"
+#include "ui/ledger/model_planu_kont.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,25 +1,22 @@
 #include "ui/office/frm_reklamacje.h"
 
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/wyglad.h"
 
+#include <QAbstractTableModel>
 #include <QCalendarWidget>
+#include <QColor>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QAbstractTableModel>
-#include <QColor>
 #include <QVBoxLayout>
-
-namespace {
-QString N(const char* n) { return QString::fromUtf8(n); }
-}  // namespace
 
 // The grid's rows straight from the window's state: a cell's text is made when the grid shows it.
 class ModelReklamacji : public QAbstractTableModel {
@@ -72,7 +69,7 @@ QString frmReklamacje::katalog() const { return KatalogFirmy(stan_); }
 QLineEdit* frmReklamacje::pole(QWidget* rodzic, const char* nazwa) {
     auto* p = Kontrolka<QLineEdit>(rodzic, nazwa);
     p->setMinimumWidth(Piksele(1800));
-    pola_.insert(N(nazwa), p);
+    pola_.insert(ZUtf8(nazwa), p);
     return p;
 }
 
@@ -82,7 +79,7 @@ QComboBox* frmReklamacje::lista(QWidget* rodzic, const char* nazwa, const QStrin
     c->setInsertPolicy(QComboBox::NoInsert);
     c->addItems(wpisy);
     c->setMinimumWidth(Piksele(2600));
-    listy_.insert(N(nazwa), c);
+    listy_.insert(ZUtf8(nazwa), c);
     return c;
 }
 
@@ -168,7 +165,7 @@ void frmReklamacje::zbuduj() {
 
     const auto kalendarz = [this](const char* nazwa, const char* pole) {
         auto* k = Kontrolka<QCalendarWidget>(this, nazwa);
-        new KalendarzPola(pola_.value(N(pole)), k, nullptr);
+        new KalendarzPola(pola_.value(ZUtf8(pole)), k, nullptr);
         return k;
     };
     MonthView1 = kalendarz("MonthView1", "txtdataOdbioru");

@@ -1,6 +1,7 @@
 #include "ui/office/frm_terminarz.h"
 
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/ports/uslugi.h"
 #include "ui/common/kalendarz_pola.h"
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-QString N(const char* n) { return QString::fromUtf8(n); }
 
 // The frame's rows: each box with the caption before it ("" for none).
 struct PoleRamki {
@@ -96,15 +95,15 @@ void frmTerminarz::zbuduj() {
         for (const PoleRamki& p : rzad) {
             QLineEdit* pole = Kontrolka<QLineEdit>(frDodajZdarzenie, p.nazwa);
             pole->setMinimumWidth(Piksele(1300));
-            pola_.insert(N(p.nazwa), pole);
+            pola_.insert(ZUtf8(p.nazwa), pole);
             const bool szerokie = rzad.size() == 1;
             if (*p.napis) {
-                Para(ramka, wiersz, kolumna, N(p.napis), pole, szerokie ? 9 : 1);
+                Para(ramka, wiersz, kolumna, ZUtf8(p.napis), pole, szerokie ? 9 : 1);
             } else {
                 pole->setAccessibleName(QStringLiteral("Nazwa zdarzenia"));
                 ramka->addWidget(pole, wiersz, kolumna, 1, 2);
             }
-            connect(pole, &QLineEdit::textEdited, this, [this, n = N(p.nazwa)](const QString& t) {
+            connect(pole, &QLineEdit::textEdited, this, [this, n = ZUtf8(p.nazwa)](const QString& t) {
                 if (pokazywanie_) return;
                 s_.pola[n] = t;
             });
@@ -150,8 +149,8 @@ void frmTerminarz::zbuduj() {
 
     const auto kalendarz = [this](const char* nazwa, const char* pole, const char* dalej) {
         auto* k = Kontrolka<QCalendarWidget>(this, nazwa);
-        new KalendarzPola(pola_.value(N(pole)), k, dalej ? pola_.value(N(dalej)) : nullptr);
-        connect(k, &QCalendarWidget::clicked, this, [this, p = N(pole)] { s_.pola[p] = pola_.value(p)->text(); });
+        new KalendarzPola(pola_.value(ZUtf8(pole)), k, dalej ? pola_.value(ZUtf8(dalej)) : nullptr);
+        connect(k, &QCalendarWidget::clicked, this, [this, p = ZUtf8(pole)] { s_.pola[p] = pola_.value(p)->text(); });
         return k;
     };
     MonthView1 = kalendarz("MonthView1", "txtDataPl", "txtIloscDni");
@@ -172,7 +171,7 @@ void frmTerminarz::zbuduj() {
         pokaz();
     });
     for (const char* n : {"txtIloscMiesiecy", "txtIloscDni", "txtIloscDni2", "txtKod"}) {
-        QLineEdit* pole = pola_.value(N(n));
+        QLineEdit* pole = pola_.value(ZUtf8(n));
         NaKlawisz(pole, [this, pole](QKeyEvent* k) { return klawisz(pole, k); });
     }
 

@@ -1,7 +1,7 @@
 #include "ui/office/frm_ubezpieczenia.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
 #include "core/goods/pliki_towarowe.h"
 #include "core/office/wydruk_polisy.h"
 #include "core/ports/uslugi.h"

@@ -2,8 +2,8 @@
 // frmEwidencjaZaliczek ("Ewidencja zaliczek"): every deposit of the active firm, a row each in file order. The
 // chosen row opens in the deposit window; rows are removed (the chosen one, or the settled ones) and the rows
 // left written back with "&Zapisz zmiany".
-#include "core/ports/uslugi.h"
 #include "core/orders/ewidencja_zaliczek.h"
+#include "core/ports/uslugi.h"
 
 #include <QWidget>
 #include <functional>

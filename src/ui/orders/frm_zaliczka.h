@@ -2,8 +2,8 @@
 // frmZaliczka ("Zaliczka na towar"): a customer's deposit on goods delivered later. It opens on the deposit its
 // opener asks for (a new one, or the stored one of the document or of the register's row), saves it, prints the
 // customer's confirmations and enters the deposit, its settlement and its return into the day's takings.
-#include "core/ports/uslugi.h"
 #include "core/orders/zaliczka.h"
+#include "core/ports/uslugi.h"
 
 #include <QWidget>
 

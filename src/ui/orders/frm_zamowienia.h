@@ -4,9 +4,9 @@
 // list, corrected cell by cell and removed, with the payment, currency and deposit of the header, and saved
 // with its reservations. Opened by the order register (TrybOtwarcia 3) it shows the saved order
 // WybraneZamowienie for a correction; an order that cannot be read is reported and the window closes.
+#include "core/orders/zamowienie.h"
 #include "core/ports/uslugi.h"
 #include "core/sales/faktura_uslugowa.h"
-#include "core/orders/zamowienie.h"
 #include "ui/sales/kontrolki_faktury.h"
 
 #include <QWidget>

@@ -4,8 +4,8 @@
 // order window, on its customer name puts the name into the key box, on its invoice column marks it for
 // the invoice from chosen orders. The buttons list again, list by customer, print, delete an order and
 // pack the changed orders for transfer.
-#include "core/ports/uslugi.h"
 #include "core/orders/zestawienie_zamowien.h"
+#include "core/ports/uslugi.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

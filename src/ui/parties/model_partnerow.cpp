@@ -11,7 +11,7 @@
 namespace {
 const QColor kZielony(192, 255, 192), kCzerwony(255, 0, 0);
 
-bool W(qint8 od, qint8 doK, int k) { return od >= 0 && k >= od && k <= doK; }
+bool WZakresie(qint8 od, qint8 doK, int k) { return od >= 0 && k >= od && k <= doK; }
 
 void Rozszerz(qint8& od, qint8& doK, int a, int b) {
     const auto x = static_cast<qint8>(std::min(a, b)), y = static_cast<qint8>(std::max(a, b));
@@ -36,9 +36,9 @@ QVariant ModelPartnerow::data(const QModelIndex& indeks, int rola) const {
     switch (rola) {
     case Qt::DisplayRole:
     case Qt::EditRole: return komorka(indeks.row(), k);
-    case Qt::BackgroundRole: return W(z.tloOd, z.tloDo, k) ? QVariant(QBrush(kZielony)) : QVariant();
+    case Qt::BackgroundRole: return WZakresie(z.tloOd, z.tloDo, k) ? QVariant(QBrush(kZielony)) : QVariant();
     case Qt::FontRole:
-        return W(z.pogrubienieOd, z.pogrubienieDo, k) || (k == 0 && z.numerPogrubiony) ? QVariant(Pogrubiona())
+        return WZakresie(z.pogrubienieOd, z.pogrubienieDo, k) || (k == 0 && z.numerPogrubiony) ? QVariant(Pogrubiona())
                                                                                         : QVariant();
     default: return {};
     }

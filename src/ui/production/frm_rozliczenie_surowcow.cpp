@@ -1,8 +1,8 @@
 #include "ui/production/frm_rozliczenie_surowcow.h"
 
 #include "core/common/app_state.h"
-#include "ui/common/kalendarz_pola.h"
 #include "ui/common/ekran.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/production/model_siatki_produkcji.h"
 

@@ -1,8 +1,8 @@
 #include "ui/purchases/frm_korekta_faktury_z.h"
 
 #include "core/common/app_state.h"
-#include "core/common/nip.h"
 #include "core/common/daty.h"
+#include "core/common/nip.h"
 #include "core/purchases/faktura_zakupu.h"
 #include "core/purchases/wydruki_zakupu.h"
 #include "ui/common/kalendarz_pola.h"

@@ -3,8 +3,8 @@
 #include "core/common/app_state.h"
 #include "core/ports/uslugi.h"
 #include "core/reports/wspolne_raportow.h"
-#include "ui/common/kalendarz_pola.h"
 #include "ui/common/ekran.h"
+#include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"
 #include "ui/purchases/model_wierszy.h"
 

@@ -6,8 +6,8 @@
 #include "core/sales/towary_edytora.h"
 #include "core/sales/zmiany_edytora.h"
 #include "ui/common/kontrolki.h"
-#include "ui/goods/model_towarow.h"
 #include "ui/common/wyglad.h"
+#include "ui/goods/model_towarow.h"
 #include "ui/sales/kontrolki_faktury.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/taxes/frm_arkusz_wplat.h"
-#include "core/common/liczby.h"
 
 #include "core/common/app_state.h"
+#include "core/common/liczby.h"
 #include "core/taxes/wydruk_arkusza_wplat.h"
 #include "ui/common/kalendarz_pola.h"
 #include "ui/common/kontrolki.h"

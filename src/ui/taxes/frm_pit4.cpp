@@ -1,6 +1,7 @@
 #include "ui/taxes/frm_pit4.h"
 
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/taxes/wydruk_pit4.h"
 #include "ui/common/klawisze_kontrolki.h"
 #include "ui/common/kontrolki.h"
@@ -50,8 +51,6 @@ const PoleC kPolaC[] = {
     {"txtKwotaDoWplaty", "Kwota do wpłaty do US       53."},
 };
 
-QString T(const char* s) { return QString::fromUtf8(s); }
-
 }  // namespace
 
 frmPit4::frmPit4(AppState& stan, Uslugi& uslugi, QWidget* rodzic) : QWidget(rodzic), stan_(stan), uslugi_(uslugi) {
@@ -82,7 +81,7 @@ void frmPit4::zbuduj() {
         suma_[i] = pole(zrodla, w.suma, 11);
         zaliczka_[i] = pole(zrodla, w.zaliczka, 11);
         const int r = static_cast<int>(i) + 1;
-        g->addWidget(Napis(zrodla, T(w.podpis), ilosc_[i]), r, 0);
+        g->addWidget(Napis(zrodla, ZUtf8(w.podpis), ilosc_[i]), r, 0);
         g->addWidget(ilosc_[i], r, 1);
         g->addWidget(suma_[i], r, 2);
         g->addWidget(zaliczka_[i], r, 3);
@@ -100,7 +99,7 @@ void frmPit4::zbuduj() {
     auto* gc = new QGridLayout(c);
     for (std::size_t i = 0; i < 10; ++i) {
         pola_[i] = pole(c, kPolaC[i].nazwa, 11);
-        Para(gc, static_cast<int>(i), 0, T(kPolaC[i].podpis), pola_[i]);
+        Para(gc, static_cast<int>(i), 0, ZUtf8(kPolaC[i].podpis), pola_[i]);
     }
     gora->addWidget(c);
 

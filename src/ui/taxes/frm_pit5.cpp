@@ -1,6 +1,7 @@
 #include "ui/taxes/frm_pit5.h"
 
 #include "core/common/app_state.h"
+#include "core/common/kodowanie.h"
 #include "core/taxes/pit5.h"
 #include "core/taxes/wydruk_pit5.h"
 #include "core/taxes/zapis_pit5.h"
@@ -147,8 +148,6 @@ std::vector<PoleOkna> WszystkiePola() {
     return w;
 }
 
-QString T(const char* t) { return QString::fromUtf8(t); }
-
 }  // namespace
 
 frmPIT5::frmPIT5(AppState& stan, Uslugi& uslugi, OknaPIT5 okna, QWidget* rodzic)
@@ -164,7 +163,7 @@ frmPIT5::~frmPIT5() = default;
 
 void frmPIT5::zbuduj() {
     const auto pole = [this](QGridLayout* siatka, const PoleOkna& p, int wiersz, int kolumna, bool etykieta) {
-        const QString nazwa = T(p.nazwa);
+        const QString nazwa = ZUtf8(p.nazwa);
         if (etykieta) {
             auto* l = Kontrolka<QLabel>(this, p.nazwa, QString());
             l->setFrameShape(QFrame::Panel);
@@ -182,7 +181,7 @@ void frmPIT5::zbuduj() {
     const auto kolumna = [&](QGridLayout* siatka, const auto& pola, bool etykiety, int odKolumny = 0) {
         int w = siatka->rowCount();
         for (const PoleOkna& p : pola) {
-            QLabel* podpis = Napis(this, T(p.podpis));
+            QLabel* podpis = Napis(this, ZUtf8(p.podpis));
             siatka->addWidget(podpis, w, odKolumny);
             QWidget* k = pole(siatka, p, w, odKolumny + 1, etykiety && !PoleTekstoweRoczne(QString::fromUtf8(p.nazwa)));
             Podpisz(podpis, k);
@@ -194,7 +193,7 @@ void frmPIT5::zbuduj() {
         siatka->addWidget(Napis(this, QStringLiteral("Firma 2")), 0, 2);
         int w = 1;
         for (const WierszFirm& r : wiersze) {
-            QLabel* podpis = Napis(this, T(r.podpis));
+            QLabel* podpis = Napis(this, ZUtf8(r.podpis));
             siatka->addWidget(podpis, w, 0);
             const bool etykieta1 = r.etykieta && !(roczne && PoleTekstoweRoczne(QString::fromUtf8(r.f1.nazwa)));
             Podpisz(podpis, pole(siatka, r.f1, w, 1, etykieta1));
@@ -215,7 +214,7 @@ void frmPIT5::zbuduj() {
         int i = 0;
         for (const PoleFirmy& f : pola) {
             const Miejsce& m = kMiejsca[i++];
-            QLabel* podpis = Napis(this, T(f.p.podpis));
+            QLabel* podpis = Napis(this, ZUtf8(f.p.podpis));
             siatka->addWidget(podpis, m.wiersz, 2 * m.para);
             QWidget* e = pole(siatka, f.p, m.wiersz, 2 * m.para + 1, f.etykieta);
             siatka->addWidget(e, m.wiersz, 2 * m.para + 1, 1, 2 * m.pary - 1);
@@ -231,7 +230,7 @@ void frmPIT5::zbuduj() {
         int w = 0;
         for (const PoleOkna& p : kPodatnik) {
             const int kol = 2 * (w / 6);
-            QLabel* podpis = Napis(this, T(p.podpis));
+            QLabel* podpis = Napis(this, ZUtf8(p.podpis));
             siatkaPodatnika->addWidget(podpis, w % 6, kol);
             QWidget* e = pole(siatkaPodatnika, p, w % 6, kol + 1, false);
             // Room for the longest office or street a firm record holds.
@@ -338,7 +337,7 @@ void frmPIT5::Form_Load() {
 OknoPIT5 frmPIT5::zbierz() const {
     OknoPIT5 o;
     for (const PoleOkna& p : WszystkiePola()) {
-        const QString n = T(p.nazwa);
+        const QString n = ZUtf8(p.nazwa);
         if (auto e = pola_.find(n); e != pola_.end())
             o.*p.pole = e->second->text();
         else if (auto l = etykiety_.find(n); l != etykiety_.end())
@@ -350,7 +349,7 @@ OknoPIT5 frmPIT5::zbierz() const {
 
 void frmPIT5::pokaz(const OknoPIT5& o) {
     for (const PoleOkna& p : WszystkiePola()) {
-        const QString n = T(p.nazwa);
+        const QString n = ZUtf8(p.nazwa);
         if (auto e = pola_.find(n); e != pola_.end())
             e->second->setText(o.*p.pole);
         else if (auto l = etykiety_.find(n); l != etykiety_.end())

@@ -1,9 +1,9 @@
 #include "ui/taxes/frm_vat7.h"
 
 #include "core/common/app_state.h"
+#include "core/jpk/jpk_v7m.h"
 #include "core/records/dane_ogolne.h"
 #include "core/taxes/deklaracja_vat7.h"
-#include "core/jpk/jpk_v7m.h"
 #include "core/taxes/pobranie_vat7.h"
 #include "core/taxes/wydruk_vat7.h"
 #include "core/taxes/wyliczenie_vat7.h"

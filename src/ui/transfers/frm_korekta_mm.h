@@ -2,8 +2,8 @@
 // frmKorektaMM: a saved MM corrected: its lines edited, goods added from the goods list of this warehouse,
 // lines removed, its date changed, then saved under its own name and handed over again. The stock changes
 // wait for the save; closing with changes waiting asks whether to save them.
-#include "core/transfers/korekta_mm.h"
 #include "core/ports/uslugi.h"
+#include "core/transfers/korekta_mm.h"
 #include "ui/common/klasy_kontrolek.h"
 #include "ui/transfers/edytor_mm.h"
 

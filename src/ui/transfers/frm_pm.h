@@ -2,8 +2,8 @@
 // frmPM: the receipt of inter-warehouse transfers. flstMM lists the received MM files addressed to this
 // warehouse, flstPM the waiting PM documents; a click shows the document's lines. A received file is moved
 // into PM, a PM document the grid shows is taken into stock, and either may be deleted.
-#include "core/transfers/przyjecie_pm.h"
 #include "core/ports/uslugi.h"
+#include "core/transfers/przyjecie_pm.h"
 
 #include <QWidget>
 #include <optional>

@@ -2,8 +2,8 @@
 // frmZestawienieMM: the register of the outgoing MM of a month, its grid over the listed rows, the month's
 // totals, the warehouse combo of "&Tylko wybrany magazyn", and the buttons that list, delete and print. A
 // click on a document's name opens it in the correction window through the open-document guard.
-#include "core/transfers/zestawienie_mm.h"
 #include "core/ports/uslugi.h"
+#include "core/transfers/zestawienie_mm.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>

@@ -4,10 +4,10 @@
 #include "core/transfers/mm.h"
 #include "ui/common/kontrolki.h"
 #include "ui/common/rejestr_miesiaca.h"
-#include "ui/sales/kontrolki_faktury.h"
 #include "ui/common/wyglad.h"
-#include "ui/transfers/frm_zestawienie_mm.h"
+#include "ui/sales/kontrolki_faktury.h"
 #include "ui/sales/modele_faktury.h"
+#include "ui/transfers/frm_zestawienie_mm.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 // frmZestawieniePM: the register of the month's taken PM documents, the lines of one PM below it, the
 // month's totals, the sender filter, the deletion of a listed file and the printout.
-#include "core/transfers/zestawienie_pm.h"
 #include "core/ports/uslugi.h"
+#include "core/transfers/zestawienie_pm.h"
 
 #include <QWidget>
 #include <functional>

@@ -12,13 +12,13 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QItemSelectionModel>
-#include <QPalette>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>

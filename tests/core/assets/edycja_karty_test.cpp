@@ -201,22 +201,7 @@ TEST_F(EdycjaKarty, BezOdpisuMiesiecznegoZapisOddajeZapisaneMiesiace) {
 // Whatever form the file stands in, the save writes what reading every card and writing them all back writes:
 // a file as the writer writes it has the other cards copied from the bytes read, any other is written card by card.
 TEST_F(EdycjaKarty, ZapisJakZapisWszystkichKart) {
-    const QByteArray wzor = BajtyKart(Karty());
-    QByteArray lf = wzor, dwieLinie = wzor, dwieTrojki = wzor;
-    lf.replace("\r\n", "\n");
-    dwieLinie.replace(dwieLinie.indexOf("\r\n3,") + 3, 1, "\r\n");
-    dwieTrojki.replace("\r\n4,", "\r\n" + BajtyKart(KartaTestowa({{1, "3"}, {2, "\"Druga trzecia\""}})) + "4,");
-    const struct {
-        const char* opis;
-        QByteArray dane;
-    } przypadki[] = {
-        {"lines as the writer writes them", wzor},
-        {"LF line ends", lf},
-        {"a header over two lines", dwieLinie},
-        {"a second card of the number after it", dwieTrojki},
-        {"empty lines and an end mark after the last card", wzor + "\r\n\r\n\x1a"},
-    };
-    for (const auto& p : przypadki) {
+    for (const FormaPlikuKart& p : FormyPlikuKart(BajtyKart(Karty()), 3, QStringLiteral("Druga trzecia"))) {
         folder.zapiszBajty(kT, p.dane);
         auto k = wczytaj(3, 2);
         ASSERT_TRUE(k.wczytano) << p.opis;

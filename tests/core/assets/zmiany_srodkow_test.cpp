@@ -303,21 +303,7 @@ TEST_F(Ksiegowanie, UkladKrotkiIBrakFolderu) {
 // and the file of removed assets gets the card as the writer writes it.
 TEST_F(ZmianySrodkow, UsuniecieSrodkaJakZapisPozostalychKart) {
     const QByteArray wzor = BajtyKart(Pierwsza() + KartaTestowa({{1, "2"}, {2, "\"Wybrany\""}}, {RokTestowy(), RokTestowy()}) + Ostatnia());
-    QByteArray lf = wzor, dwieLinie = wzor, dwieDwojki = wzor;
-    lf.replace("\r\n", "\n");
-    dwieLinie.replace(dwieLinie.indexOf("\r\n2,") + 3, 1, "\r\n");
-    dwieDwojki.replace("\r\n3,", "\r\n" + BajtyKart(KartaTestowa({{1, "2"}, {2, "\"Druga dwojka\""}})) + "3,");
-    const struct {
-        const char* opis;
-        QByteArray dane;
-    } przypadki[] = {
-        {"lines as the writer writes them", wzor},
-        {"LF line ends", lf},
-        {"a header over two lines", dwieLinie},
-        {"a second card of the number after it", dwieDwojki},
-        {"empty lines and an end mark after the last card", wzor + "\r\n\r\n\x1a"},
-    };
-    for (const auto& p : przypadki) {
+    for (const FormaPlikuKart& p : FormyPlikuKart(wzor, 2, QStringLiteral("Druga dwojka"))) {
         folder.zapiszBajty(kT, p.dane);
         QFile::remove(folder.plik(kU).pelna());
         OdczytKartSrodkow karty = CzytajKartySrodkow(p.dane);

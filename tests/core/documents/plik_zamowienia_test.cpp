@@ -81,7 +81,7 @@ TEST(PlikZamowienia, PrzypadkiBrzegowe) {
     const Przypadek przypadki[] = {
         {"status of order 17", [](DaneNaglowkaZamowienia&) {},
          [](const NaglowekZamowienia& h) {
-             EXPECT_EQ(StatusZamowienia::Z(h), "Kompletowane17/05-03-2024");
+             EXPECT_EQ(StatusZamowienia::ZNaglowka(h), "Kompletowane17/05-03-2024");
              EXPECT_EQ(Kody(h).size(), 135);
          }},
         {"remark of 30 keeps its last 25",
@@ -110,7 +110,7 @@ TEST(PlikZamowienia, PrzypadkiBrzegowe) {
         {"order 7", [](DaneNaglowkaZamowienia& d) { d.numer = 7; d.status = StatusZamowienia::Kompletowane(7, "05-03-2024"); },
          [](const NaglowekZamowienia& h) {
              EXPECT_EQ(h.NumerFaktury.tekst(), "00007");
-             EXPECT_EQ(StatusZamowienia::Z(h), "Kompletowane07/05-03-2024");
+             EXPECT_EQ(StatusZamowienia::ZNaglowka(h), "Kompletowane07/05-03-2024");
          }},
     };
     for (const Przypadek& p : przypadki) {

@@ -95,6 +95,24 @@ TEST(KodekPozycji, ZmienionaPozycjaPisanaKanonicznie) {
     EXPECT_EQ(Item::LiczbaZTekstu(QStringLiteral("12,50")).tekst(), QStringLiteral("12.50"));
 }
 
+// A single-precision number is stored in the digits its single-precision text shows, with a decimal point: not
+// in the digits of the double it widens to, nor with the decimal comma of the boxes.
+TEST(KodekPozycji, LiczbaPojedynczaWCyfrachPojedynczych) {
+    const struct {
+        float wartosc;
+        const char* bajty;
+    } przypadki[] = {
+        {0.1f, "0.1"},      {2.35f, "2.35"},           {-1.23f, "-1.23"},    {24.25f, "24.25"},
+        {11.07f, "11.07"},  {1234567.875f, "1234568"}, {9999999.0f, "9999999"}, {12345678.0f, "1.234568E+07"},
+        {1.5e-5f, "1.5E-05"}, {0.0f, "0"},             {-0.0f, "0"},          {100.0f, "100"},
+    };
+    for (const auto& p : przypadki) {
+        const Item i = Item::LiczbaPojedyncza(p.wartosc);
+        EXPECT_EQ(i.forma(), Item::Forma::Liczba) << p.bajty;
+        EXPECT_EQ(i.surowe().toByteArray(), QByteArray(p.bajty)) << p.bajty;
+    }
+}
+
 TEST(Kodowanie, PolskieLiteryPrzezWindows1250) {
     const QString t = QStringLiteral("ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ €„”");
     const QByteArray b = DoWindows1250(t);

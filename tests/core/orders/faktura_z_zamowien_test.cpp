@@ -170,7 +170,7 @@ TEST(FakturaZZamowienia, FakturaUtargTowaryIOznaczenie) {
         // The order is marked.
         const PlikZamowienia z = s.zam("Zs240300017.dat");
         EXPECT_EQ(z.naglowek.Adnotacja.tekst(), "z zamówienia: nr00017") << p.opis;
-        EXPECT_EQ(StatusZamowienia::Z(z.naglowek), "WplataZad00017/08-03-2024") << p.opis;
+        EXPECT_EQ(StatusZamowienia::ZNaglowka(z.naglowek), "WplataZad00017/08-03-2024") << p.opis;
         EXPECT_TRUE(z.naglowek.KodyJpk.tekst().startsWith("KR 777    PLPL")) << p.opis;
         EXPECT_TRUE(z.naglowek.KodyJpk.tekst().endsWith("pilne")) << p.opis;
         for (const PozycjaZamowienia& l : z.pozycje) EXPECT_EQ(l.ZnacznikPozycji.tekst(), "Fs240300005.dat") << p.opis;

@@ -116,7 +116,7 @@ TEST(ZapiszZamowienie, NoweZamowienieRezerwujeTowary) {
     const PlikZamowienia p = s.zamowienie();
     ASSERT_EQ(p.pozycje.size(), 3u);
     EXPECT_EQ(p.naglowek.NumerFaktury.tekst(), "00017");
-    EXPECT_EQ(StatusZamowienia::Z(p.naglowek), "Kompletowane17/05-03-2024");
+    EXPECT_EQ(StatusZamowienia::ZNaglowka(p.naglowek), "Kompletowane17/05-03-2024");
     EXPECT_EQ(p.pozycje[0].ZnacznikPozycji.tekst(), "ZS240300017");
     EXPECT_EQ(p.pozycje[0].BlokWaluty.tekst(), "PLN05-03-20241,000002");
 
@@ -138,7 +138,7 @@ TEST(ZapiszZamowienie, NoweZamowienieRezerwujeTowary) {
     EXPECT_EQ(s.marzec(), "3,1,17,\"m\"");
     const PlikZamowienia p2 = s.zamowienie();
     EXPECT_EQ(p2.pozycje.size(), 2u);
-    EXPECT_EQ(StatusZamowienia::Z(p2.naglowek), "Kompletowane17/05-03-2024");
+    EXPECT_EQ(StatusZamowienia::ZNaglowka(p2.naglowek), "Kompletowane17/05-03-2024");
 }
 
 TEST(ZapiszZamowienie, NumerFolderWalutaIPusteZamowienie) {

@@ -216,7 +216,8 @@ TEST(frmWZ, TerminZFormyPlatnosciIZKalendarza) {
     EXPECT_EQ(Etykieta(*o, "lbIloscDni"), QStringLiteral("90"));
     // A day picked on the calendar: the days across the year's end.
     data->setText(QStringLiteral("20-12-2024"));
-    emit kalendarz->clicked(QDate(2025, 1, 5));
+    KliknijWPole(termin);
+    KliknijDzien(kalendarz, QDate(2025, 1, 5));
     EXPECT_EQ(termin->text(), QStringLiteral("05-01-2025"));
     EXPECT_EQ(Etykieta(*o, "lbIloscDni"), QStringLiteral("16"));
     EXPECT_TRUE(kalendarz->isHidden());

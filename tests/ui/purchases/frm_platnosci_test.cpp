@@ -52,32 +52,32 @@ TEST(frmPlatnosciZ, ZMenuRejestrKoszykIPrzelew) {
     EXPECT_EQ(rejestr->model()->index(0, K::Rodzaj).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 192, 192));
     EXPECT_EQ(Znajdz<QTableView>(o, "MSFlexGrid2")->model()->rowCount(), 2);
 
-    o->KliknijRejestr(0, K::Wplata);
-    o->KliknijRejestr(1, K::Wplata);
+    KliknijKomorke(o, "MSFlexGrid11", 0, K::Wplata);
+    KliknijKomorke(o, "MSFlexGrid11", 1, K::Wplata);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtRazemKwota")->text(), QStringLiteral("246"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtSlowo")->text(), QStringLiteral("HURT"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtNazwa")->text(), QStringLiteral("Hurtpol"));
     EXPECT_EQ(Znajdz<QTableView>(o, "MSFlexGrid1")->model()->rowCount(), 2);
-    Znajdz<QPushButton>(o, "cmdDoPrzeleu")->click();
+    KliknijPrzycisk(o, "cmdDoPrzeleu");
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtKwotaPrzelewu")->text(), QStringLiteral("246"));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTytul")->text(), QStringLiteral("F-ra.nr 12/2024 z 2024-10-05 i 13/2024 z 2024-10-07"));
 
-    Znajdz<QPushButton>(o, "cmdDrukuj")->click();
+    KliknijPrzycisk(o, "cmdDrukuj");
     EXPECT_TRUE(s.wydruk.zakonczony);
-    Znajdz<QRadioButton>(o, "Option4")->click();
+    KliknijPrzycisk(o, "Option4");
     ASSERT_EQ(o->drugaLista().size(), 1u);
     EXPECT_EQ(o->drugaLista()[0][4], QStringLiteral("HURT____"));
 
-    Znajdz<QPushButton>(o, "cmdWplataGotowka")->click();
+    KliknijPrzycisk(o, "cmdWplataGotowka");
     EXPECT_TRUE(o->koszyk().empty());
     EXPECT_EQ(rejestr->model()->index(1, K::Rodzaj).data().toString(), QStringLiteral("G "));
 
-    o->KliknijKoszyk(0, 0);
-    Znajdz<QPushButton>(o, "cmdUsunPlatnosc")->click();  // the basket is empty now: nothing happens
+    Kliknij(Znajdz<QTableView>(o, "MSFlexGrid1")->viewport());  // a click in the empty basket
+    KliknijPrzycisk(o, "cmdUsunPlatnosc");  // the basket is empty now: nothing happens
 
     // The editor is opened through the registry by its name; without it nothing opens.
     rejestr->setCurrentIndex(rejestr->model()->index(1, 0));
-    Znajdz<QPushButton>(o, "CmdFaktura")->click();
+    KliknijPrzycisk(o, "CmdFaktura");
     EXPECT_EQ(s.stan.dokument.WybranaFakturaZakupu, QStringLiteral("Fz241000002.dat"));
 
     o->resize(1500, 900);
@@ -85,7 +85,7 @@ TEST(frmPlatnosciZ, ZMenuRejestrKoszykIPrzelew) {
     EXPECT_EQ(UcieteTeksty(o), "");
     EXPECT_EQ(UkryteWiersze(o), "");
     EXPECT_EQ(BezNazwy(o), "");
-    Znajdz<QPushButton>(o, "cmdKoniec")->click();
+    KliknijPrzycisk(o, "cmdKoniec");
     QApplication::processEvents();
     EXPECT_EQ(s.okna.otwarte(QStringLiteral("frmPlatnosciZ")), nullptr);
 }
@@ -109,26 +109,26 @@ TEST(frmBankowe, ZMenuUstawieniaIWyszukanie) {
     EXPECT_EQ(Znajdz<QLabel>(o, "lbKwotaPrzelana")->text(), QStringLiteral("-12,5"));
     EXPECT_EQ(Znajdz<QLabel>(o, "LBKwotaOtrzymana")->text(), QStringLiteral("40"));
 
-    o->KliknijSiatke(0, 6);
+    KliknijKomorke(o, "MSFlexGrid1", 0, 6);
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtWybrKonto")->text(), QStringLiteral("998877"));
-    Znajdz<QPushButton>(o, "cmdPobierzDane")->click();
+    KliknijPrzycisk(o, "cmdPobierzDane");
     EXPECT_EQ(o->wiersze().size(), 1u);
 
     Znajdz<QLineEdit>(o, "txtWybrKonto")->clear();
-    Znajdz<QPushButton>(o, "cmdPobierzDane")->click();
+    KliknijPrzycisk(o, "cmdPobierzDane");
     Znajdz<QLineEdit>(o, "txtSlowo")->setText(QStringLiteral("klient"));
-    Znajdz<QPushButton>(o, "cmdWybraneSlowo")->click();
+    KliknijPrzycisk(o, "cmdWybraneSlowo");
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtSlowo")->text(), QStringLiteral("KLIENT"));
     EXPECT_EQ(o->pogrubione(), (std::vector<bool>{false, true}));
     EXPECT_EQ(o->wyroznionyWiersz(), 1);
-    Znajdz<QPushButton>(o, "cmdTylkoSlowo")->click();
+    KliknijPrzycisk(o, "cmdTylkoSlowo");
     ASSERT_EQ(o->wiersze().size(), 1u);
     EXPECT_EQ(Znajdz<QLabel>(o, "LBKwotaOtrzymana")->text(), QStringLiteral("40"));
     Znajdz<QLineEdit>(o, "txtDataOd")->setText(QStringLiteral("01-01-2016"));
 
-    Znajdz<QRadioButton>(o, "Option2")->click();
+    KliknijPrzycisk(o, "Option2");
     Znajdz<QLineEdit>(o, "txtSciezkaH")->setText(QStringLiteral("D:\\HomeNet"));
-    Znajdz<QPushButton>(o, "cmdZapisz")->click();
+    KliknijPrzycisk(o, "cmdZapisz");
     EXPECT_EQ(s.folder.czytaj(QStringLiteral("FIRMA\\Parametry\\Dodatki.dta")), QStringLiteral("\"\",\"1435\",,,,,\"D:\\HomeNet\",0,,0\r\n"));
 
     o->resize(1400, 700);

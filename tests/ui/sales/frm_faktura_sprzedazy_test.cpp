@@ -162,7 +162,9 @@ TEST(frmFakturaSprzedazy, SprzedazPoprawkaIZamkniecie) {
     WybierzZListy(platnosc, platnosc->itemText(3));
     EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QStringLiteral("08-02-2024"));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral(" 14"));
-    emit Znajdz<QCalendarWidget>(o, "MonthView2")->clicked(QDate(2024, 2, 24));
+    KliknijWPole(Znajdz<QLineEdit>(o, "txtTerminPlatnosci"));
+    KliknijDzien(Znajdz<QCalendarWidget>(o, "MonthView2"), QDate(2024, 2, 24));
+    EXPECT_EQ(Znajdz<QLineEdit>(o, "txtTerminPlatnosci")->text(), QStringLiteral("24-02-2024"));
     EXPECT_EQ(Znajdz<QLabel>(o, "lbIloscDni")->text(), QStringLiteral("30"));
 
     // The type box and the option pair.

@@ -91,8 +91,8 @@ TEST(frmMM, PozycjeZapisIPrzekazanie) {
     auto* data = Znajdz<QLineEdit>(o, "txtDataMM");
     data->setText("01-01-2024");
     auto* kalendarz = Znajdz<QCalendarWidget>(o, "MonthView1");
-    kalendarz->setSelectedDate(QDate(2024, 3, 5));
-    emit kalendarz->clicked(QDate(2024, 3, 5));
+    KliknijWPole(data);
+    KliknijDzien(kalendarz, QDate(2024, 3, 5));
     EXPECT_EQ(data->text(), "05-03-2024");
     EXPECT_FALSE(kalendarz->isVisible());
     // No target: nothing saved; with W chosen the MM is saved and may be handed over.
