@@ -97,10 +97,14 @@ void DyskPoAwarii::zdarzenie(const ZdarzeniePliku& z) {
         dodajStan(folderOd(w));
         break;
     }
-    case ZdarzeniePliku::NowaNazwa:
+    case ZdarzeniePliku::NowaNazwa: {
         dodajStan(folderOd(w));
         dodajStan(folderOd(wzgledna(z.druga)));
+        // A link, not a rename: both names stand for one file.
+        const Klucz k = klucz(z.druga, false);
+        if (k.ino != 0 && klucz(z.sciezka, false) == k) polaczone_.insert(k);
         break;
+    }
     case ZdarzeniePliku::Usuniecie: dodajStan(folderOd(w)); break;
     case ZdarzeniePliku::UtrwaleniePliku: {
         struct stat st {};
@@ -159,6 +163,7 @@ void DyskPoAwarii::potwierdzono() {
 void DyskPoAwarii::odtworz(std::size_t n, const QString& cel) const {
     std::lock_guard lock(mutex_);
     const Trwale t = trwale(n);
+    std::map<Klucz, QString> zrobione;  // a file's first name written: its other names are links to it
     std::vector<QString> doZrobienia{QString()};
     while (!doZrobienia.empty()) {
         const QString f = doZrobienia.back();
@@ -172,6 +177,11 @@ void DyskPoAwarii::odtworz(std::size_t n, const QString& cel) const {
                 doZrobienia.push_back(w);
                 continue;
             }
+            if (const auto pierwsza = zrobione.find(k); pierwsza != zrobione.end() && polaczone_.count(k)) {
+                ::link(QFile::encodeName(pierwsza->second).constData(), QFile::encodeName(cel + u'/' + w).constData());
+                continue;
+            }
+            zrobione.emplace(k, cel + u'/' + w);
             QFile plik(cel + u'/' + w);
             plik.open(QIODevice::WriteOnly);
             const auto b = t.pliki.find(k);

@@ -6,7 +6,8 @@
 // power cut after the first n calls leaves is then known: a file's bytes as its last flush left them, a folder's
 // names as its last flush left them, everything as it stood at the start where nothing was flushed since. Files
 // are told apart by their inode and by the calls that made them, so a number the file system gives again is a
-// new file.
+// new file. The names a link gave one file are written back as links of one file again; the two names a rename
+// leaves where only one of its folders was flushed, as two files.
 #include "core/formats/utrwalenie.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 class DyskPoAwarii : public ObserwatorPlikow {
@@ -69,6 +71,7 @@ private:
     QString korzen_;
     mutable std::mutex mutex_;
     std::map<quint64, int> pokolenia_;
+    std::set<Klucz> polaczone_;  // files given a second name by a link
     Trwale poczatek_;
     std::vector<Zdarzenie> zdarzenia_;
     std::vector<std::size_t> potwierdzenia_;

@@ -107,6 +107,71 @@ Sciezka SciezkaTymczasowa(const Sciezka& plik, const QString& nazwaTymczasowa) {
     return tymczasowy;
 }
 
+namespace {
+// Longer names than this are left to the file systems that take them.
+constexpr qsizetype NajdluzszaNazwaBlizniaka = 200;
+}  // namespace
+
+Sciezka BlizniakPliku(const QString& folderDziennika, const Sciezka& plik) {
+    const QString wzgledna = QDir(folderDziennika).relativeFilePath(plik.pelna());
+    if (wzgledna.isEmpty() || wzgledna.startsWith(u"..") || QDir::isAbsolutePath(wzgledna)) return {};
+    QString nazwa = QString::fromUtf16(kPrzedrostekBlizniaka);
+    for (const QChar c : wzgledna) {
+        if (c == u'%') nazwa += QStringLiteral("%25");
+        else if (c == u'/') nazwa += QStringLiteral("%5C");
+        else nazwa += c;
+    }
+    nazwa += u'~';
+    if (QFile::encodeName(nazwa).size() > NajdluzszaNazwaBlizniaka) return {};
+    return Sciezka(QDir::cleanPath(folderDziennika) + u'/' + nazwa);
+}
+
+std::optional<Sciezka> PlikBlizniaka(const QString& folderDziennika, const QString& nazwa) {
+    const QString przedrostek = QString::fromUtf16(kPrzedrostekBlizniaka);
+    if (!nazwa.startsWith(przedrostek) || !nazwa.endsWith(u'~')) return std::nullopt;
+    const QStringView zakodowana = QStringView(nazwa).sliced(przedrostek.size()).chopped(1);
+    QString systemowa;
+    for (qsizetype i = 0; i < zakodowana.size(); ++i) {
+        if (zakodowana[i] != u'%') {
+            systemowa += zakodowana[i];
+            continue;
+        }
+        const QStringView kod = zakodowana.mid(i + 1, 2);
+        if (kod == u"25") systemowa += u'%';
+        else if (kod == u"5C") systemowa += u'\\';
+        else return std::nullopt;
+        i += 2;
+    }
+    const QStringList czesci = systemowa.split(u'\\');
+    for (const QString& c : czesci)
+        if (!NazwaBezpieczna(c)) return std::nullopt;
+    try {
+        return ZnajdzSciezke(folderDziennika, systemowa);
+    } catch (const Blad&) {
+        return std::nullopt;
+    }
+}
+
+bool ZwolnijPozostawionegoBlizniaka(const Sciezka& blizniak, const std::optional<Sciezka>& plik) {
+    const QByteArray nazwa = Nazwa(blizniak);
+    const int fd = ::open(nazwa.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT;
+    struct Zamknij {
+        int fd;
+        ~Zamknij() { ::close(fd); }
+    } zamknij{fd};
+    struct stat st {};
+    // Locked: its hold lives (in this process or another).
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ZablokujDoZapisu(fd)) return false;
+    // Another start let it go meanwhile, and the name may be a new hold's twin: looked at again.
+    if (!TenSamPlik(fd, nazwa)) return true;
+    // The held name goes only while it is still this empty file: what a writer put there since is another file.
+    if (plik && TenSamPlik(fd, Nazwa(*plik)) && ::fstat(fd, &st) == 0 && st.st_size == 0 && !UsunPlik(plik->pelna()) &&
+        errno != ENOENT)
+        return false;
+    return UsunPlik(blizniak.pelna(), false) || errno == ENOENT;
+}
+
 bool NapiszNowy(int fd, int fdWzoru, const std::vector<QByteArrayView>& kawalki) {
     struct stat st {};
     if (::fstat(fdWzoru, &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // the new file keeps the old one's permissions
@@ -333,16 +398,104 @@ QByteArray CzytajPlikJesliJest(const Sciezka& plik) {
     return bajty;
 }
 
-BlokadaZapisu::BlokadaZapisu(const Sciezka& plik) : plik_(plik) {
+namespace {
+// The empty file that holds a missing file, made through its twin (plik_danych.h): the twin first, in the
+// journal's folder and locked before it has a name where the system makes files without one, then the held name
+// given to that same file.
+struct PustyZBlizniakiem {
+    enum Stan {
+        Gotowy,  // fd is the empty file, locked, under both names
+        Ponow,   // the names changed meanwhile: the hold starts again
+        Zajety,  // a living hold keeps the twin (over a name it removed)
+        Bez      // no twin can be made here: the file is held without one
+    } stan;
+    int fd = -1;
+};
+PustyZBlizniakiem UtworzZBlizniakiem(const Sciezka& plik, const Sciezka& blizniak) {
+    using S = PustyZBlizniakiem;
+    const auto pozostawiony = [&] { return S{ZwolnijPozostawionegoBlizniaka(blizniak, plik) ? S::Ponow : S::Zajety}; };
+    int fd = UtworzBezNazwy(blizniak.folder(), O_RDWR | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        if (!ZablokujDoZapisu(fd)) {
+            ::close(fd);
+            return S{S::Bez};
+        }
+        if (!NazwijPlik(fd, blizniak.pelna())) {
+            const int blad = errno;
+            ::close(fd);
+            return blad == EEXIST ? pozostawiony() : S{S::Bez};
+        }
+    } else {
+        fd = OtworzTworzac(blizniak.pelna(), O_RDWR | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) return errno == EEXIST ? pozostawiony() : S{S::Bez};
+        // Before the lock another start may take it for the twin of a hold that died, and remove it.
+        if (!ZablokujDoZapisu(fd)) {
+            const int blad = errno;
+            const bool zajety = blad == EAGAIN || blad == EACCES;
+            if (!zajety && TenSamPlik(fd, Nazwa(blizniak))) UsunPlik(blizniak.pelna(), false);
+            ::close(fd);
+            return S{zajety ? S::Ponow : S::Bez};
+        }
+        if (!TenSamPlik(fd, Nazwa(blizniak))) {
+            ::close(fd);
+            return S{S::Ponow};
+        }
+    }
+    // The twin's name reaches the disk before the held name can.
+    UtrwalFolderPrzedInnymi(blizniak.folder());
+    if (!DodajNazwe(fd, blizniak.pelna(), plik.pelna())) {
+        const int blad = errno;
+        UsunPlik(blizniak.pelna(), false);
+        ::close(fd);
+        return S{blad == EEXIST ? S::Ponow : S::Bez};
+    }
+    return S{S::Gotowy, fd};
+}
+}  // namespace
+
+BlokadaZapisu::BlokadaZapisu(const Sciezka& plik) : BlokadaZapisu(plik, QString()) {}
+
+BlokadaZapisu::BlokadaZapisu(const Sciezka& plik, const QString& folderDziennika) : plik_(plik) {
     if (!plik.istniejeJegoFolder())
         throw Blad(NumerBledu::BrakSciezki, OpisBledu(NumerBledu::BrakSciezki), plik.pelna());
     const QByteArray nazwa = Nazwa(plik);
+    const Sciezka blizniak = folderDziennika.isEmpty() ? Sciezka() : BlizniakPliku(folderDziennika, plik);
     const auto koniec = std::chrono::steady_clock::now() + CzasOczekiwania;
     auto przerwa = std::chrono::milliseconds(5);
+    const auto czekaj = [&] {
+        if (std::chrono::steady_clock::now() >= koniec) Zajety(plik);
+        std::this_thread::sleep_for(przerwa);
+        przerwa = std::min(przerwa * 2, std::chrono::milliseconds(50));
+    };
     for (;;) {
         bool nowy = false;
         int fd = ::open(nazwa.constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0 && errno == ENOENT) {
+        const bool brak = fd < 0 && errno == ENOENT;
+        if (brak && !blizniak.pusta()) {
+            const PustyZBlizniakiem p = UtworzZBlizniakiem(plik, blizniak);
+            if (p.stan == PustyZBlizniakiem::Ponow) continue;
+            if (p.stan == PustyZBlizniakiem::Zajety) {
+                czekaj();
+                continue;
+            }
+            if (p.stan == PustyZBlizniakiem::Gotowy) {
+                // A second descriptor of the empty file keeps it locked, and tells it, until its twin goes.
+                const int drugi = ::fcntl(p.fd, F_DUPFD_CLOEXEC, 0);
+                if (drugi < 0) {
+                    const int blad = errno;
+                    UsunPlik(plik.pelna());
+                    UsunPlik(blizniak.pelna(), false);
+                    ::close(p.fd);
+                    BladSystemu(blad, plik);
+                }
+                fd_ = p.fd;
+                fdBlizniaka_ = drugi;
+                blizniak_ = blizniak;
+                brakowalo_ = true;
+                return;
+            }
+        }
+        if (brak) {
             // A missing file: its name is taken by an empty file of our own for as long as the hold lasts.
             fd = OtworzTworzac(plik.pelna(), O_RDWR | O_EXCL | O_CLOEXEC, 0644);
             if (fd < 0 && errno == EEXIST) continue;  // another writer made it just now
@@ -353,9 +506,7 @@ BlokadaZapisu::BlokadaZapisu(const Sciezka& plik) : plik_(plik) {
             const int blad = errno;
             ::close(fd);
             if (blad != EAGAIN && blad != EACCES) BladSystemu(blad, plik);
-            if (std::chrono::steady_clock::now() >= koniec) Zajety(plik);
-            std::this_thread::sleep_for(przerwa);
-            przerwa = std::min(przerwa * 2, std::chrono::milliseconds(50));
+            czekaj();
             continue;
         }
         // The writer we waited for may have put a new file in place meanwhile: the hold is on that one.
@@ -372,7 +523,18 @@ BlokadaZapisu::BlokadaZapisu(const Sciezka& plik) : plik_(plik) {
 BlokadaZapisu::~BlokadaZapisu() {
     porzuc();
     if (brakowalo_ && !zapisany_) usunUtworzony();
+    puscBlizniaka();
     if (fd_ >= 0) ::close(fd_);
+}
+
+void BlokadaZapisu::puscBlizniaka() {
+    if (fdBlizniaka_ < 0) return;
+    struct stat st {};
+    if (TenSamPlik(fdBlizniaka_, Nazwa(plik_)) && ::fstat(fdBlizniaka_, &st) == 0 && st.st_size == 0) return;
+    // No flush: a twin found again after a power cut stands for no name, and goes at the next start.
+    if (TenSamPlik(fdBlizniaka_, Nazwa(blizniak_))) UsunPlik(blizniak_.pelna(), false);
+    ::close(std::exchange(fdBlizniaka_, -1));
+    blizniak_ = {};
 }
 
 void BlokadaZapisu::usunUtworzony() {

@@ -23,6 +23,17 @@
 // Nothing reports success before it is on the disk: the names a writer makes, renames and removes go through
 // utrwalenie.h, which flushes their folders, and an append that makes its file flushes the folder after its
 // first records.
+//
+// A missing file is held by an empty file under its name, locked: that is what every other writer, on this
+// workstation or another, finds there and waits for. A save with a journal leaves no such file behind, not even
+// when its process dies or the power goes before its commit point: each of its holds of a missing file first makes
+// an empty file in the journal's folder whose name tells the file it stands for, its twin
+// ("DziennikZapisu~Rachunki%5CFs240300001.dat~"), takes the write lock on it and only then gives that same file (a
+// second name, a hard link) the missing file's name. The journal's folder is flushed before any other folder can
+// be (UtrwalFolderPrzedInnymi), so that after a power cut the held name is never found without its twin. The hold
+// ends by removing the empty file, if it still stands, and then its twin; DokonczZapisyWieluPlikow, at the next
+// start, does the same for every twin that no living hold keeps locked, and removes the held name only while it
+// still names that very empty file (whatever a writer put there since is another file and stays).
 #include "core/formats/dopisanie_rekordow.h"
 #include "core/formats/item.h"
 #include "core/formats/sciezka.h"
@@ -199,6 +210,10 @@ public:
     // holder writes it. Throws Blad: 55 when another writer keeps the file, 75 when the file cannot be
     // written (a read-only file, folder or mount), 76 when its folder is missing.
     explicit BlokadaZapisu(const Sciezka& plik);
+    // The same for a file of a save whose journal lies in `folderDziennika`: the empty file of a missing one
+    // gets its twin there first (the file comment), so that a crash leaves neither behind after the next start.
+    // A file outside that folder, or on a file system without hard links, is held as above.
+    BlokadaZapisu(const Sciezka& plik, const QString& folderDziennika);
     ~BlokadaZapisu();
     BlokadaZapisu(const BlokadaZapisu&) = delete;
     BlokadaZapisu& operator=(const BlokadaZapisu&) = delete;
@@ -266,9 +281,14 @@ private:
     void dokonczZapisOd(const Sciezka& tymczasowy, qint64 od);
     void usunUtworzony();    // a file the holder wrote where none stood goes again
     void zostawTymczasowy(); // the prepared temporary file stays on the disk when the hold goes
+    // The twin of the empty file of a missing file goes, unless the held name still names that file empty (then
+    // only the file's removal lets it go, or the next start's).
+    void puscBlizniaka();
 
     Sciezka plik_;
     int fd_ = -1;
+    Sciezka blizniak_;        // the twin of the empty file of a missing file, in the journal's folder
+    int fdBlizniaka_ = -1;    // that empty file, open (and locked) until its twin goes
     bool brakowalo_ = false;  // the file was missing: the empty file under the hold is our own
     bool zapisany_ = false;   // the holder has written the file since
     Sciezka tymczasowy_;      // the prepared temporary file, or the one being written
@@ -308,8 +328,10 @@ int DopiszNumerowany(const Sciezka& plik, Rekord nowy, Czytaj czytaj, Numer nume
 // journal naming the steps is put in place once every temporary file is on the disk with its name (each
 // folder of the save flushed), and that is the
 // commit point: before it a failure or a crash leaves every file as it was (DokonczZapisyWieluPlikow
-// removes the temporary files a crash left), after it the steps are done, at the latest by
-// DokonczZapisyWieluPlikow at the next start.
+// removes the temporary files a crash left, and the empty files that held the names of missing files, found
+// by their twins in the journal's folder), after it the steps are done, at the latest by
+// DokonczZapisyWieluPlikow at the next start. A save dropped before its commit point removes those empty files
+// and their twins at once.
 class ZapisWieluPlikow {
 public:
     ZapisWieluPlikow();
@@ -379,7 +401,8 @@ private:
 };
 
 // Finishes a save whose journal was left in `folder` by a crash, and removes the temporary files of a save
-// that a crash stopped before its journal stood. Throws Blad when a file of the save is held by another
+// that a crash stopped before its journal stood, and the empty files and their twins of the holds of missing
+// files that ended with their process (BlokadaZapisu). Throws Blad when a file of the save is held by another
 // writer or cannot be written; the journal then stays for the next time. A step whose temporary file is gone
 // counts as done only when its file holds the step's new content (the journal keeps its length and digest);
 // when neither does, ZapisNiedokonczony (zapis_niedokonczony.h) names the files and no step is done.

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <optional>
 #include <vector>
 
 namespace wnetrze_plikow {
@@ -27,4 +28,16 @@ Sciezka SciezkaTymczasowa(const Sciezka& plik, const QString& nazwaTymczasowa);
 // A new file's content as a rewrite writes it: the mode of the file open as `fdWzoru`, the write lock, the
 // pieces one after another; false with errno set when the disk stops it.
 bool NapiszNowy(int fd, int fdWzoru, const std::vector<QByteArrayView>& kawalki);
+
+// The twins of the empty files that hold missing files of a save (plik_danych.h): in the journal's folder, named
+// kPrzedrostekBlizniaka, the held file's path under that folder ('%' and '\\' written "%25" and "%5C"), "~".
+inline constexpr char16_t kPrzedrostekBlizniaka[] = u"DziennikZapisu~";
+// The twin of `plik` in `folderDziennika`; an empty path for a file outside that folder or one whose path makes
+// too long a name.
+Sciezka BlizniakPliku(const QString& folderDziennika, const Sciezka& plik);
+// The held file a twin's name stands for; nothing for a name that is no twin's or leads out of the folder.
+std::optional<Sciezka> PlikBlizniaka(const QString& folderDziennika, const QString& nazwa);
+// A twin that a hold which ended without removing it left (its process died): the held name goes when it still
+// names the twin's empty file, then the twin. False, and nothing done, while a living hold keeps the twin.
+bool ZwolnijPozostawionegoBlizniaka(const Sciezka& blizniak, const std::optional<Sciezka>& plik);
 }  // namespace wnetrze_plikow

@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,12 +34,63 @@ QString Folder(const QString& s) { return QFileInfo(s).absolutePath(); }
 
 void UstawObserwatoraPlikow(ObserwatorPlikow* obserwator) { Obserwator.store(obserwator, std::memory_order_release); }
 
-void UtrwalFolder(const QString& folder) {
+namespace {
+
+void UtrwalJeden(const QString& folder) {
     const int fd = ::open(Nazwa(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     const bool utrwalony = ::fsync(fd) == 0;
     ::close(fd);
     if (utrwalony) Zglos(ZdarzeniePliku::UtrwalenieFolderu, QDir::cleanPath(folder));
+}
+
+// The folders to flush before any other (UtrwalFolderPrzedInnymi), each with the number of its latest call: a
+// folder named again while its flush runs stays listed, for the names made after that flush began.
+struct PierwszeFoldery {
+    std::mutex mutex;
+    std::vector<std::pair<QString, quint64>> foldery;
+    quint64 numer = 0;
+    std::atomic<bool> sa{false};
+};
+PierwszeFoldery& Pierwsze() {
+    static PierwszeFoldery p;
+    return p;
+}
+
+}  // namespace
+
+void UtrwalFolderPrzedInnymi(const QString& folder) {
+    PierwszeFoldery& p = Pierwsze();
+    const QString f = QDir::cleanPath(folder);
+    std::lock_guard lock(p.mutex);
+    ++p.numer;
+    const auto it = std::find_if(p.foldery.begin(), p.foldery.end(), [&](const auto& e) { return e.first == f; });
+    if (it != p.foldery.end()) it->second = p.numer;
+    else p.foldery.emplace_back(f, p.numer);
+    p.sa.store(true, std::memory_order_release);
+}
+
+void UtrwalFolder(const QString& folder) {
+    PierwszeFoldery& p = Pierwsze();
+    const QString f = QDir::cleanPath(folder);
+    bool ten = false;  // the folder itself was among them
+    if (p.sa.load(std::memory_order_acquire)) {
+        std::vector<std::pair<QString, quint64>> doUtrwalenia;
+        {
+            std::lock_guard lock(p.mutex);
+            doUtrwalenia = p.foldery;
+        }
+        for (const auto& [pierwszy, numer] : doUtrwalenia) {
+            UtrwalJeden(pierwszy);
+            ten = ten || pierwszy == f;
+        }
+        std::lock_guard lock(p.mutex);
+        std::erase_if(p.foldery, [&](const auto& e) {
+            return std::find(doUtrwalenia.begin(), doUtrwalenia.end(), e) != doUtrwalenia.end();
+        });
+        p.sa.store(!p.foldery.empty(), std::memory_order_release);
+    }
+    if (!ten) UtrwalJeden(f);
 }
 
 bool UtrwalPlik(int fd, const QString& nazwa) {
@@ -98,6 +153,13 @@ bool ZmienNazwePliku(const QString& z, const QString& na, bool utrwal) {
     const QString folderNa = Folder(na), folderZ = Folder(z);
     UtrwalFolder(folderNa);
     if (folderZ != folderNa) UtrwalFolder(folderZ);
+    return true;
+}
+
+bool DodajNazwe(int fd, const QString& z, const QString& na) {
+    const QByteArray wlasna = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, wlasna.constData(), AT_FDCWD, Nazwa(na).constData(), AT_SYMLINK_FOLLOW) != 0) return false;
+    Zglos(ZdarzeniePliku::NowaNazwa, z, na);
     return true;
 }
 

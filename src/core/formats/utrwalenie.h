@@ -17,7 +17,12 @@ class Sciezka;
 
 // Flushes a folder's entries to disk, so that a file just made, renamed or removed in it stays so after a power
 // cut. A folder that cannot be opened or flushed (a file system that does not flush folders) is passed over.
+// The folders named by UtrwalFolderPrzedInnymi since their last flush are flushed first.
 void UtrwalFolder(const QString& folder);
+// The names just made in `folder` must reach the disk before any name made after them elsewhere: the next
+// UtrwalFolder of any folder, in any thread, flushes this one first (the names a hold of a missing file makes
+// in the journal's folder before the file's own, plik_danych.h). Nothing is flushed now.
+void UtrwalFolderPrzedInnymi(const QString& folder);
 // Flushes the open file `fd` (the file `nazwa`); false with errno set when the disk refuses.
 bool UtrwalPlik(int fd, const QString& nazwa);
 // The same for a file written by another part (a download) before it is renamed: opened, flushed, closed.
@@ -48,6 +53,10 @@ void UtrwalTrescBezNazwy(int fd);
 bool ZmienNazwePliku(const QString& z, const QString& na, bool utrwal = true);
 // `na` becomes a second name of the file `z` (a link), its folder flushed. False with errno set on failure.
 bool PolaczPlik(const QString& z, const QString& na);
+// The file open as `fd`, named `z`, takes the second name `na` (a link to what is open, whatever `z` names
+// meanwhile), reported as a new name of `z`; the caller flushes the folder. False with errno set (EEXIST: the
+// name is taken).
+bool DodajNazwe(int fd, const QString& z, const QString& na);
 // Removes the file, its folder flushed. False with errno set when it cannot be removed (ENOENT when missing).
 // `utrwal` false only for a run of removals from one folder that UtrwalFolder flushes once after the last of them,
 // before anything is reported done.

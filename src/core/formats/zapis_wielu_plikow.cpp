@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <exception>
 #include <fcntl.h>
 #include <set>
@@ -184,8 +186,9 @@ struct DziennikZapisu {
 
     // The steps of a journal that stands, each done unless it was done before the crash. When the new content of
     // a file is neither in its temporary file nor in the file, no step is done: the journal and the files stay as
-    // they are for the user, and ZapisNiedokonczony names those files.
-    static void Dokoncz(const QString& folder, const QString& sciezkaDziennika, const std::vector<WpisDziennika>& wpisy) {
+    // they are for the user, and ZapisNiedokonczony names those files. Gives the files the steps wrote or named.
+    static std::vector<QString> Dokoncz(const QString& folder, const QString& sciezkaDziennika,
+                                        const std::vector<WpisDziennika>& wpisy) {
         const auto dalej = [&](std::size_t i) {
             for (std::size_t j = i + 1; j < wpisy.size(); ++j)
                 if ((wpisy[j].Rodzaj.tekst() == u"N" || wpisy[j].Rodzaj.tekst() == u"U") &&
@@ -202,11 +205,13 @@ struct DziennikZapisu {
             if (StanKroku(w, plik, ZnajdzSciezke(plik.folder(), w.B.tekst()), dalej(i)) == Stan::Utracony) utracone << plik.pelna();
         }
         if (!utracone.isEmpty()) throw ZapisNiedokonczony(sciezkaDziennika, utracone);
+        std::vector<QString> zapisane;
         for (std::size_t i = 0; i < wpisy.size(); ++i) {
             const WpisDziennika& w = wpisy[i];
             const Sciezka plik = ZnajdzSciezke(folder, w.A.tekst());
             const QString rodzaj = w.Rodzaj.tekst();
             if (rodzaj == u"Z" || rodzaj == u"D") {
+                zapisane.push_back(plik.pelna());
                 const Sciezka tymczasowy = ZnajdzSciezke(plik.folder(), w.B.tekst());
                 BlokadaZapisu cel(plik);
                 if (StanKroku(w, plik, tymczasowy, dalej(i)) == Stan::DoZrobienia) {
@@ -214,19 +219,22 @@ struct DziennikZapisu {
                     else cel.dokonczZapisOd(tymczasowy, LiczbaCalkowita<long long>(w.D.tekst()).value_or(0));
                 }
             } else if (rodzaj == u"N") {
+                const Sciezka nowa = ZnajdzSciezke(folder, w.B.tekst());
+                zapisane.push_back(nowa.pelna());
                 BlokadaZapisu z(plik);
                 if (!z.istnieje()) continue;
-                BlokadaZapisu na(ZnajdzSciezke(folder, w.B.tekst()));
+                BlokadaZapisu na(nowa);
                 Przenies(z, na);
             } else if (rodzaj == u"U") {
                 BlokadaZapisu b(plik);
                 if (b.istnieje()) b.usun();
             }
         }
+        return zapisane;
     }
 
     // What a save stopped before its journal stood leaves: its temporary files and the empty files that
-    // held the names of its new files.
+    // held the names of its new files (those made without a twin; the others go with their twins).
     static void Posprzataj(const QString& folder, const std::vector<WpisDziennika>& wpisy) {
         for (const WpisDziennika& w : wpisy) {
             if (w.Rodzaj.tekst() != u"Z" && w.Rodzaj.tekst() != u"D") continue;
@@ -281,7 +289,8 @@ BlokadaZapisu& ZapisWieluPlikow::wez(const Sciezka& plik, int krok) {
     if (pliki_.empty() && !folderDziennika_.isEmpty()) DokonczZapisyWieluPlikow(folderDziennika_);
     auto p = std::make_unique<Plik>();
     p->krok = krok;
-    p->blokada = std::make_unique<BlokadaZapisu>(plik);
+    p->blokada = folderDziennika_.isEmpty() ? std::make_unique<BlokadaZapisu>(plik)
+                                            : std::make_unique<BlokadaZapisu>(plik, folderDziennika_);
     p->brakowalo = !p->blokada->istnieje();
     wgSciezki_.emplace(plik.pelna(), p.get());
     pliki_.push_back(std::move(p));
@@ -550,6 +559,8 @@ void ZapisWieluPlikow::dokoncz() {
         }
     }
     if (punkt_) punkt_(static_cast<int>(kroki_.size() + 1));
+    // The twins of the files made anew go with the journal, whose removal flushes their folder.
+    for (auto& p : pliki_) p->blokada->puscBlizniaka();
     NaWatkach(2, 1, [&](std::size_t od, std::size_t do_) {
         for (std::size_t bieg = od; bieg < do_; ++bieg) {
             if (bieg == 1) {
@@ -617,6 +628,7 @@ void ZapisWieluPlikow::porzuc() {
     for (auto& p : pliki_) {
         p->blokada->porzuc();
         if (p->blokada->brakowalo_ && !p->blokada->zapisany_) p->blokada->usunUtworzony();
+        p->blokada->puscBlizniaka();  // after the file it stands for is gone
     }
 }
 
@@ -639,21 +651,50 @@ void ZapisWieluPlikow::cofnij() {
     }
 }
 
+namespace {
+// The twins in `folder` that holds of missing files left when their process died, each let go with the empty file
+// it stands for (but for the files `zapisane`, which a journal just finished wrote); those of living holds stay.
+// Read from the folder's entries alone, without a look at any file while there is none.
+void ZwolnijPozostawioneBlizniaki(const QString& folder, const std::vector<QString>& zapisane) {
+    std::vector<QString> nazwy;
+    if (DIR* d = ::opendir(QFile::encodeName(folder).constData())) {
+        const QByteArray przedrostek = QFile::encodeName(QString::fromUtf16(kPrzedrostekBlizniaka));
+        while (const dirent* w = ::readdir(d))
+            if (std::strncmp(w->d_name, przedrostek.constData(), static_cast<std::size_t>(przedrostek.size())) == 0)
+                nazwy.push_back(QFile::decodeName(w->d_name));
+        ::closedir(d);
+    }
+    bool usuniete = false;
+    for (const QString& n : nazwy) {
+        std::optional<Sciezka> plik = PlikBlizniaka(folder, n);
+        // A file a finished journal has written is left as it holds, empty or not.
+        if (plik && std::find(zapisane.begin(), zapisane.end(), plik->pelna()) != zapisane.end()) plik.reset();
+        usuniete = ZwolnijPozostawionegoBlizniaka(Sciezka(QDir::cleanPath(folder) + u'/' + n), plik) || usuniete;
+    }
+    if (usuniete) UtrwalFolder(folder);
+}
+}  // namespace
+
 void DokonczZapisyWieluPlikow(const QString& folder) {
     const Sciezka dziennik = ZnajdzSciezke(folder, kDziennik);
     const Sciezka lista = ZnajdzSciezke(folder, kDziennikTymczasowy);
-    if (!dziennik.istniejePlik() && !lista.istniejePlik()) return;
-    BlokadaZapisu b(dziennik);
-    if (b.istnieje()) {
-        const OdczytDziennika d = CzytajDziennik(b.czytaj());
-        if (d.pelny) DziennikZapisu::Dokoncz(folder, dziennik.pelna(), d.wpisy);
-        else DziennikZapisu::Posprzataj(folder, d.wpisy);
-        b.usun();
+    std::vector<QString> zapisane;
+    if (dziennik.istniejePlik() || lista.istniejePlik()) {
+        BlokadaZapisu b(dziennik);
+        if (b.istnieje()) {
+            const OdczytDziennika d = CzytajDziennik(b.czytaj());
+            if (d.pelny) zapisane = DziennikZapisu::Dokoncz(folder, dziennik.pelna(), d.wpisy);
+            else DziennikZapisu::Posprzataj(folder, d.wpisy);
+            b.usun();
+        }
+        if (lista.istniejePlik()) {
+            DziennikZapisu::Posprzataj(folder, CzytajDziennik(CzytajPlik(lista)).wpisy);
+            if (!UsunPlik(lista.pelna()) && errno != ENOENT) BladSystemu(errno, lista);
+        }
     }
-    if (lista.istniejePlik()) {
-        DziennikZapisu::Posprzataj(folder, CzytajDziennik(CzytajPlik(lista)).wpisy);
-        if (!UsunPlik(lista.pelna()) && errno != ENOENT) BladSystemu(errno, lista);
-    }
+    // Then the names that holds of missing files made (once a save that cannot be finished is seen to, with the
+    // rest of its files).
+    ZwolnijPozostawioneBlizniaki(folder, zapisane);
 }
 
 

@@ -5,6 +5,7 @@
 #include "core/formats/plik_danych.h"
 #include "core/records/pozycja_utargu.h"
 #include "core/goods/otworz_dzien.h"
+#include "support/krotkie_oczekiwanie.h"
 #include "support/proces_testowy.h"
 #include "support/program_testowy.h"
 #include "support/srodowisko_testowe.h"
@@ -329,6 +330,49 @@ TEST(ParagonKolejki, ZabityPrzyBledziePortuDzienNastepnyPrzenosiKase) {
     const std::vector<PozycjaUtargu> u = CzytajUtarg(SciezkaUtargu(k.katalog(), QStringLiteral("06-03-2024")));
     ASSERT_EQ(u.size(), 1u);
     EXPECT_EQ(Tekst(u[0].CenaBrutto), QStringLiteral("95"));
+}
+
+TEST(ParagonKolejki, BrakLicznikaPrzyBledziePortuNieZostawiaPustegoLicznika) {
+    // The firm has no receipt counter yet and the port test fails. While its message shows, the counter's name is
+    // held against every other writer; the receipt dropped leaves no counter file, and neither does the program
+    // killed at that message once it has started again.
+    for (const bool zabity : {false, true}) {
+        Kasa k;
+        const QString licznik = k.katalog() + QStringLiteral("/parametry/Numerator.dta");
+        ASSERT_TRUE(QFile::remove(licznik));
+        k.dzien();
+        k.kolejka(kChleb + kMleko);
+        const OknoParagonu o = k.okno();
+        k.linia.bladOtwarcia = NumerBledu::NieprawidlowyPort;
+        const auto przed = k.folder.pliki();
+        const int kod = WProcesie([&] {
+            DialogiZAkcja d;
+            int wynik = 1;  // the message never showed
+            d.przy = [&](const QString& tekst, Przyciski) {
+                if (!tekst.contains(QStringLiteral("Błąd nr 8002"))) return;
+                const KrotkieOczekiwanie krotko;
+                try {
+                    BlokadaZapisu inna(SciezkaLicznikaParagonow(k.katalog()));
+                    wynik = 2;
+                } catch (const Blad& b) {
+                    wynik = b.numer() == NumerBledu::PlikOtwarty ? 0 : 3;
+                }
+                if (zabity) _exit(wynik == 0 ? 9 : wynik);
+            };
+            const Uslugi u = UslugiZ(k, d);
+            DrukujParagonKolejki(k.stan, u, o, ZakresParagonu::CalaKolejka);
+            return wynik;
+        });
+        ASSERT_EQ(kod, zabity ? 9 : 0) << zabity;
+        if (zabity) {
+            EXPECT_TRUE(QFile::exists(licznik));  // what the killed program left
+        } else {
+            EXPECT_EQ(k.folder.pliki(), przed);
+        }
+        DokonczZapisyWieluPlikow(k.katalog());
+        EXPECT_FALSE(QFile::exists(licznik)) << zabity;
+        EXPECT_EQ(k.folder.pliki(), przed) << zabity;
+    }
 }
 
 TEST(ParagonKolejki, AwariaPoPrzygotowaniuKonczySiePrzyStarcie) {

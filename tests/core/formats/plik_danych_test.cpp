@@ -852,3 +852,177 @@ TEST(DokonczZapisyWieluPlikow, UtraconaNowaTrescZostawiaZapisIZglaszaPliki) {
         EXPECT_THROW(z.wez(s.p(QStringLiteral("Parametry\\NumS24.dat"))), ZapisNiedokonczony);
     }
 }
+
+namespace {
+// A save of 40 files in a firm folder, with its journal: files replaced and files made anew in two folders, a file
+// given a name that does not exist yet in a third folder and a file deleted. Its many replacements go on the
+// shared threads.
+struct DuzyZapis {
+    FolderTestowy f;
+    QString folder = f.sciezka() + QStringLiteral("/FIRMA");
+    std::map<QString, QByteArray> przed, po;
+
+    static QString nazwa(int i) {
+        return QStringLiteral("%1\\F%2.dta").arg(i % 2 ? QStringLiteral("Faktury") : QStringLiteral("Rachunki")).arg(i);
+    }
+    DuzyZapis() {
+        for (int i = 0; i < 40; i += 2) f.zapiszBajty(QStringLiteral("FIRMA\\") + nazwa(i), "stara " + QByteArray::number(i));
+        f.zapiszBajty(QStringLiteral("FIRMA\\Faktury\\Stary.dta"), "do przeniesienia");
+        f.zapiszBajty(QStringLiteral("FIRMA\\Archiwum\\.keep"), {});
+        f.zapiszBajty(QStringLiteral("FIRMA\\Rachunki\\Usuwany.dta"), "do usuniecia");
+        przed = DrzewoPlikow(folder);
+        po = przed;
+        for (int i = 0; i < 40; ++i) po[QString(nazwa(i)).replace(u'\\', u'/')] = "nowa " + QByteArray::number(i) + "\r\n";
+        po.erase(QStringLiteral("Faktury/Stary.dta"));
+        po[QStringLiteral("Archiwum/Przeniesiony.dta")] = "do przeniesienia";
+        po.erase(QStringLiteral("Rachunki/Usuwany.dta"));
+    }
+    Sciezka p(const QString& s) const { return ZnajdzSciezke(folder, s); }
+    // A tree as one line a file, so that a failure shows the names that differ.
+    static std::string wypis(const std::map<QString, QByteArray>& drzewo) {
+        std::string w;
+        for (const auto& [nazwa, bajty] : drzewo) w += nazwa.toStdString() + ": " + bajty.toStdString() + "\n";
+        return w;
+    }
+    // Every hold of the save, the new names' among them.
+    void wez(ZapisWieluPlikow& z) const {
+        for (int i = 0; i < 40; ++i) z.wez(p(nazwa(i)), i + 1);
+        z.wez(p(QStringLiteral("Faktury\\Stary.dta")), 41);
+        z.wez(p(QStringLiteral("Archiwum\\Przeniesiony.dta")), 41);
+        z.wez(p(QStringLiteral("Rachunki\\Usuwany.dta")), 42);
+    }
+    void kroki(ZapisWieluPlikow& z) const {
+        wez(z);
+        for (int i = 0; i < 40; ++i) z.zapisz(p(nazwa(i)), p(nazwa(i)).nazwa() + QStringLiteral(".~n"), "nowa " + QByteArray::number(i) + "\r\n");
+        z.zmienNazwe(p(QStringLiteral("Faktury\\Stary.dta")), p(QStringLiteral("Archiwum\\Przeniesiony.dta")));
+        z.usun(p(QStringLiteral("Rachunki\\Usuwany.dta")));
+    }
+};
+}  // namespace
+
+TEST(ZapisWieluPlikow, NowaNazwaNowePlikiIUsuniecieWDuzymZapisiePoZanikuZasilania) {
+    // The power cut after every call of the save: the next start finds the old tree or the new one exactly, with
+    // no empty file under a name the save was to make and nothing else of its own.
+    DuzyZapis s;
+    std::vector<std::map<QString, QByteArray>> stany{s.przed};
+    DyskPoAwarii dysk(s.folder);
+    {
+        ZapisWieluPlikow z(s.folder);
+        s.kroki(z);
+        z.zatwierdz();
+        dysk.potwierdzono();
+        stany.push_back(DrzewoPlikow(s.folder));
+    }
+    EXPECT_EQ(DuzyZapis::wypis(stany.back()), DuzyZapis::wypis(s.po));
+    EXPECT_EQ(DuzyZapis::wypis(DrzewoPlikow(s.folder)), DuzyZapis::wypis(s.po));
+    EXPECT_TRUE(dysk.nieutrwalone().isEmpty()) << dysk.nieutrwalone().join(u'\n').toStdString();
+    int ciec = 0;
+    const QStringList bledy = SprawdzAwarie(dysk, stany, [](const QString& korzen) { DokonczZapisyWieluPlikow(korzen); }, &ciec);
+    EXPECT_GT(ciec, 150);
+    EXPECT_TRUE(bledy.isEmpty()) << bledy.size() << " cuts:\n" << bledy.mid(0, 10).join(u'\n').toStdString();
+}
+
+TEST(ZapisWieluPlikow, ZabityPrzedDziennikiemNieZostawiaNowychNazw) {
+    // The program dies right after the holds, or once every new content is on the disk just before the journal would
+    // stand: after the next start the firm folder is as before, without an empty file under a new name.
+    struct Przypadek {
+        const char* opis;
+        bool zapis;  // the save goes on to its preparation
+        int punkt;   // the step point it dies at
+    };
+    const Przypadek przypadki[] = {
+        {"after the holds", false, -1},
+        {"before the journal stands", true, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        DuzyZapis s;
+        const int kod = WProcesie([&] {
+            ZapisWieluPlikow z(s.folder);
+            if (!p.zapis) {
+                s.wez(z);
+                _exit(7);
+            }
+            s.kroki(z);
+            z.ustawPunktKroku([&](int k) {
+                if (k == p.punkt) _exit(7);
+            });
+            z.zatwierdz();
+            return 0;
+        });
+        ASSERT_EQ(kod, 7) << p.opis;
+        EXPECT_NE(DrzewoPlikow(s.folder), s.przed) << p.opis;  // the dead save's names stand
+        DokonczZapisyWieluPlikow(s.folder);
+        EXPECT_EQ(DuzyZapis::wypis(DrzewoPlikow(s.folder)), DuzyZapis::wypis(s.przed)) << p.opis;
+    }
+}
+
+TEST(ZapisWieluPlikow, BrakujacyPlikInnegoProcesuTrzymanyDoJegoSmierci) {
+    // Another workstation's save holds a file that does not exist yet. No writer here may take that name, and the
+    // start's recovery leaves the names of a living hold alone; once that process is killed, the next recovery
+    // leaves the firm folder as it was, and the name is free for a save that writes it.
+    FolderTestowy f;
+    const QString folder = f.sciezka() + QStringLiteral("/FIRMA");
+    f.zapiszBajty(QStringLiteral("FIRMA\\Rachunki\\.keep"), {});
+    const auto przed = DrzewoPlikow(folder);
+    const Sciezka nowy = ZnajdzSciezke(folder, u"Rachunki\\Fs240300001.dat");
+    int doRodzica[2];
+    ASSERT_EQ(pipe(doRodzica), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ZapisWieluPlikow z(folder);
+        z.wez(nowy);
+        (void)!::write(doRodzica[1], "y", 1);
+        for (;;) pause();
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(doRodzica[0], &ok, 1), 1);
+    {
+        const KrotkieOczekiwanie krotko;
+        EXPECT_EQ(NumerBleduZ([&] { BlokadaZapisu b(nowy); }), NumerBledu::PlikOtwarty);
+        EXPECT_EQ(NumerBleduZ([&] { DopiszDoPliku(nowy, "1\r\n"); }), NumerBledu::PlikOtwarty);
+        EXPECT_EQ(NumerBleduZ([&] {
+                      ZapisWieluPlikow z(folder);
+                      z.wez(nowy);
+                  }),
+                  NumerBledu::PlikOtwarty);
+    }
+    const auto trzymane = DrzewoPlikow(folder);
+    EXPECT_TRUE(trzymane.count(QStringLiteral("Rachunki/Fs240300001.dat")));
+    DokonczZapisyWieluPlikow(folder);
+    EXPECT_EQ(DuzyZapis::wypis(DrzewoPlikow(folder)), DuzyZapis::wypis(trzymane));
+    ::kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    DokonczZapisyWieluPlikow(folder);
+    EXPECT_EQ(DuzyZapis::wypis(DrzewoPlikow(folder)), DuzyZapis::wypis(przed));
+    {
+        ZapisWieluPlikow z(folder);
+        z.wez(nowy);
+        z.zapisz(nowy, QStringLiteral("Fs240300001T.dat"), "\"naglowek\"\r\n");
+        z.zatwierdz();
+    }
+    auto po = przed;
+    po[QStringLiteral("Rachunki/Fs240300001.dat")] = "\"naglowek\"\r\n";
+    EXPECT_EQ(DuzyZapis::wypis(DrzewoPlikow(folder)), DuzyZapis::wypis(po));
+}
+
+TEST(ZapisWieluPlikow, ZabityPrzyBrakujacychPlikachKazdejNazwy) {
+    // Missing files a save may hold: in the journal's folder itself, deep under it, with a per cent sign, a blank or
+    // Polish letters in their names. The program killed while it holds them leaves nothing of them after the start.
+    const QString nazwy[] = {QStringLiteral("Nowy.dta"), QStringLiteral("Rachunki\\Fs%25.dat"),
+                             QStringLiteral("Zamówienia\\Źródło ą.dta"), QStringLiteral("A\\B\\C\\D.dta")};
+    FolderTestowy f;
+    const QString folder = f.sciezka() + QStringLiteral("/FIRMA");
+    for (const QString& n : nazwy) f.zapiszBajty(QStringLiteral("FIRMA\\") + n + QStringLiteral(".keep"), "inny");
+    const auto przed = DrzewoPlikow(folder);
+    ASSERT_EQ(WProcesie([&] {
+                  ZapisWieluPlikow z(folder);
+                  for (const QString& n : nazwy) z.wez(ZnajdzSciezke(folder, n));
+                  _exit(7);
+                  return 0;
+              }),
+              7);
+    for (const QString& n : nazwy) EXPECT_TRUE(ZnajdzSciezke(folder, n).istniejePlik()) << n.toStdString();
+    DokonczZapisyWieluPlikow(folder);
+    EXPECT_EQ(DuzyZapis::wypis(DrzewoPlikow(folder)), DuzyZapis::wypis(przed));
+}
