@@ -74,10 +74,9 @@ QString KomunikatZmienionejKolejki() {
     return QStringLiteral(" Kolejka paragonu została zmieniona - odśwież okno paragonu !");
 }
 
-}  // namespace
-
-WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, const OknoParagonu& okno,
-                                          ZakresParagonu zakres, const ZapisWieluPlikow::PunktKroku& punkt) {
+// The receipt and its save; the save's holds go with it on return.
+WynikParagonuKolejki ParagonWZapisie(AppState& stan, const Uslugi& uslugi, const OknoParagonu& okno,
+                                     ZakresParagonu zakres, const ZapisWieluPlikow::PunktKroku& punkt) {
     Dialogs& dialogs = uslugi.dialogs;
     WynikParagonuKolejki wynik;
     const bool cala = zakres == ZakresParagonu::CalaKolejka;
@@ -207,7 +206,6 @@ WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, 
         }
         krok = Krok::Zapis;
         zapis.dokoncz();
-        OtworzDzien(stan);  // the day stands opened by the save: only its stocktaking, when due
         wynik.wykonano = true;
         wynik.numer = numer;
         wynik.archiwum = archiwum;
@@ -223,7 +221,20 @@ WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, 
     }
 }
 
-bool PrzeniesWybraneDoUtargu(AppState& stan, Dialogs& dialogs, const OknoParagonu& okno, int biezacyWiersz) {
+}  // namespace
+
+// The day's file is opened only once the save has let go of its holds: held by the save still, the opening
+// would wait its seconds for the file and give up.
+WynikParagonuKolejki DrukujParagonKolejki(AppState& stan, const Uslugi& uslugi, const OknoParagonu& okno,
+                                          ZakresParagonu zakres, const ZapisWieluPlikow::PunktKroku& punkt) {
+    WynikParagonuKolejki wynik = ParagonWZapisie(stan, uslugi, okno, zakres, punkt);
+    if (wynik.wykonano) OtworzDzien(stan);  // the day stands opened by the save: only its stocktaking, when due
+    return wynik;
+}
+
+namespace {
+
+bool DoUtarguWZapisie(AppState& stan, Dialogs& dialogs, const OknoParagonu& okno, int biezacyWiersz) {
     if (dialogs.Komunikat(QStringLiteral("Czy napewno usuwasz wybrane pozycje z paragonu do Utargu ?") +
                               QString::number(biezacyWiersz),
                           Przyciski::TakNie, Ikona::Pytanie,
@@ -253,13 +264,20 @@ bool PrzeniesWybraneDoUtargu(AppState& stan, Dialogs& dialogs, const OknoParagon
             return false;
         krok = 7;
         zapis.zatwierdz();
-        OtworzDzien(stan);
         return true;
     } catch (const Blad& b) {
         if (zapis.krokBledu() != 0) krok = zapis.krokBledu();
         PokazBlad(dialogs, b, krok, BladOgolnyParagonu());
         return false;
     }
+}
+
+}  // namespace
+
+bool PrzeniesWybraneDoUtargu(AppState& stan, Dialogs& dialogs, const OknoParagonu& okno, int biezacyWiersz) {
+    if (!DoUtarguWZapisie(stan, dialogs, okno, biezacyWiersz)) return false;
+    OtworzDzien(stan);  // once the save has let go of the day's file
+    return true;
 }
 
 namespace {
