@@ -19,7 +19,6 @@
 #include "core/sales/dokument_akcyzy.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <map>
 #include <memory>
 
@@ -27,19 +26,34 @@ namespace {
 
 const QString kTytulZestawienia = QStringLiteral("Zestawienie Akcyzy");
 
+// The number of an excise file's name AC<yyyy><nnnnn>.txt, the letters in either case and the digits ASCII ones;
+// none for another name.
+std::optional<int> NumerPlikuAkcyzy(QStringView nazwa) {
+    const auto litera = [&](qsizetype i, char16_t duza) { return nazwa[i].unicode() == duza || nazwa[i].unicode() == duza + 32; };
+    const auto cyfry = [&](qsizetype od, qsizetype do_) {
+        for (qsizetype i = od; i < do_; ++i)
+            if (nazwa[i] < u'0' || nazwa[i] > u'9') return false;
+        return true;
+    };
+    if (nazwa.size() != 15 || !litera(0, u'A') || !litera(1, u'C') || !cyfry(2, 11) || nazwa[11] != u'.' ||
+        !litera(12, u'T') || !litera(13, u'X') || !litera(14, u'T'))
+        return std::nullopt;
+    int n = 0;
+    for (qsizetype i = 6; i < 11; ++i) n = n * 10 + (nazwa[i].unicode() - u'0');
+    return n;
+}
+
 // The month's excise files by number: AC<yy><mm><nnnnn>.txt in the firm's AKCYZAZ folder.
 std::map<int, QString> PlikiMiesiaca(const AppState& stan, int miesiac, int rok) {
     std::map<int, QString> pliki;
     const Sciezka folder = ZnajdzSciezke(KatalogFirmy(stan), u"AKCYZAZ");
     if (!folder.istniejeFolder()) return pliki;
     const QString przedrostek = QStringLiteral("AC%1%2").arg(rok % 100, 2, 10, QChar(u'0')).arg(miesiac, 2, 10, QChar(u'0'));
-    static const QRegularExpression wzor(QStringLiteral("^AC\\d{4}(\\d{5})\\.txt$"),
-                                         QRegularExpression::CaseInsensitiveOption);
     const QDir d(folder.pelna());
     for (const QString& nazwa : d.entryList(QDir::Files)) {
-        const QRegularExpressionMatch m = wzor.match(nazwa);
-        if (!m.hasMatch() || nazwa.left(6).compare(przedrostek, Qt::CaseInsensitive) != 0) continue;
-        pliki.emplace(LiczbaCalkowita(m.captured(1)).value_or(0), d.filePath(nazwa));
+        const std::optional<int> numer = NumerPlikuAkcyzy(nazwa);
+        if (!numer || QStringView(nazwa).first(6).compare(przedrostek, Qt::CaseInsensitive) != 0) continue;
+        pliki.emplace(*numer, d.filePath(nazwa));
     }
     return pliki;
 }
@@ -74,6 +88,10 @@ DokumentZestawienia CzytajDokument(const QString& sciezka, int numer, const QStr
             const double ilosc = LiczbaDokumentu(p.Ilosc, Pusty::Zero);
             d.ilosc += static_cast<float>(ilosc);
             akcyza += ilosc * LiczbaDokumentu(p.StawkaAkcyzy, Pusty::Zero);
+        }
+        // The kind, the rate and the calorific value of the last line.
+        if (!o.plik.pozycje.empty()) {
+            const PozycjaAkcyzy& p = o.plik.pozycje.back();
             c[K::RodzajWyrobu] = p.Nazwa.tekst().left(6);
             c[K::StawkaAKC] = KomorkaLiczby(p.StawkaAkcyzy);
             c[K::WartOp] = KomorkaLiczby(p.WartoscOpalowa);

@@ -245,7 +245,7 @@ struct PartiaWybranychPol {
         : ile(static_cast<int>(pozycje.size())), wszystkich(wszystkich),
           miejsce(static_cast<std::size_t>(std::max(wszystkich, 0)), -1),
           pierwszyPrzystanek(static_cast<std::size_t>(std::max(wszystkich, 0))),
-          pola(static_cast<std::size_t>(Rekordow) * pozycje.size()) {
+          pola(PustePola(static_cast<std::size_t>(Rekordow) * pozycje.size())) {
         if (wszystkich < 1) throw std::out_of_range("record items");
         int poprzednia = 0;
         for (std::size_t k = 0; k < pozycje.size(); ++k) {
@@ -259,6 +259,10 @@ struct PartiaWybranychPol {
                 przystanki.push_back({j, miejsce[static_cast<std::size_t>(j)]});
         }
     }
+
+    PartiaWybranychPol(const PartiaWybranychPol&) = default;
+    PartiaWybranychPol(PartiaWybranychPol&&) = default;
+    ~PartiaWybranychPol() { OddajPola(std::move(pola)); }
 
     // An item of a record the pass must stop at: a chosen one or the last of the record.
     struct Przystanek {
@@ -282,6 +286,13 @@ struct PartiaWybranychPol {
     qsizetype dalej = 0;   // where the reader stands after them
     bool urwany = false;   // the last of them is cut short by the end of the bytes; no batch follows
     bool koniec = false;   // no batch follows
+
+private:
+    // `n` empty views, in the room of a batch this thread let go before where it kept one: a pass over many small
+    // files (the days of a year) makes a batch for each, whose room would otherwise be taken from the heap and
+    // given back every time.
+    static std::vector<WidokPozycji> PustePola(std::size_t n);
+    static void OddajPola(std::vector<WidokPozycji>&& pola) noexcept;
 };
 
 // Reads items one after another from the bytes of a data file.

@@ -148,6 +148,34 @@ int PojemnoscPartii(const PartiaWybranychPol& partia) {
 }
 }  // namespace
 
+namespace {
+// The room of batches let go on this thread, for the next ones: a few, none larger than a batch of many items needs.
+thread_local std::vector<std::vector<WidokPozycji>> WolnePola;
+constexpr std::size_t kWolnychPol = 4, kNajwiecejPol = std::size_t{PartiaWybranychPol::Rekordow} * 64;
+}  // namespace
+
+std::vector<WidokPozycji> PartiaWybranychPol::PustePola(std::size_t n) {
+    std::vector<std::vector<WidokPozycji>>& wolne = WolnePola;
+    for (std::size_t i = wolne.size(); i-- > 0;) {
+        if (wolne[i].capacity() < n) continue;
+        std::vector<WidokPozycji> pola = std::move(wolne[i]);
+        wolne.erase(wolne.begin() + static_cast<std::ptrdiff_t>(i));
+        pola.assign(n, WidokPozycji{});
+        return pola;
+    }
+    return std::vector<WidokPozycji>(n);
+}
+
+void PartiaWybranychPol::OddajPola(std::vector<WidokPozycji>&& pola) noexcept {
+    std::vector<std::vector<WidokPozycji>>& wolne = WolnePola;
+    if (pola.capacity() == 0 || pola.capacity() > kNajwiecejPol || wolne.size() >= kWolnychPol) return;
+    try {
+        wolne.push_back(std::move(pola));
+    } catch (...) {
+        // no room to keep it: let go
+    }
+}
+
 bool CzytnikPozycji::czytajWybrane(PartiaWybranychPol& partia) {
     partia.rekordow = 0;
     if (partia.koniec || koniec()) {

@@ -63,10 +63,13 @@ void WyliczWiersz(WierszTowaru& w, bool netto2) {
     w.zamowiony = t.Uwagi.wartoscBajty().startsWith("Zam");
 }
 
+// The rows of a filter, of the records `wybierz` picks. A record is read for them in the fields of the prices and
+// marks that WyliczWiersz works out (kPolaCenTowaru) and `pola` more, those `wybierz` reads; a listed row holds its
+// record whole.
 ListaTowarow Listuj(QByteArray bajty, RodzajWiersza rodzaj, const std::function<bool(const Towar&)>& wybierz,
-                    bool netto2, const PostepWczytania& postep = {}) {
+                    bool netto2, std::uint32_t pola = 0) {
     return ListujTowary(std::move(bajty), rodzaj, wybierz, [netto2](WierszTowaru& w) { WyliczWiersz(w, netto2); }, 2,
-                        postep);
+                        kPolaCenTowaru | pola);
 }
 
 // The Nr of a goods record and of a line, compared by value ("12" is not "112").
@@ -358,8 +361,16 @@ QString KomorkaListyZamowienia(const WierszTowaru& w, int kolumna) {
     }
 }
 
+// The values of a row of the window's load.
+void WyliczWierszWczytania(WierszTowaru& w) { WyliczWiersz(w, false); }
+
 ListaTowarow WczytajListeZamowienia(QByteArray bajty, const PostepWczytania& postep) {
-    return Listuj(std::move(bajty), RodzajWiersza::Wczytanie, [](const Towar&) { return true; }, false, postep);
+    // Every record listed: the rows are made when they are asked for (their values never fail to work out).
+    return ListujTowaryNaZadanie(std::move(bajty), RodzajWiersza::Wczytanie, &WyliczWierszWczytania, 2, postep);
+}
+
+ListaTowarow WczytajListeZamowienia(const Sciezka& plik, const PostepWczytania& postep) {
+    return ListujTowaryNaZadanie(plik, RodzajWiersza::Wczytanie, &WyliczWierszWczytania, 2, postep);
 }
 
 ListaTowarow FiltrujListeZamowienia(QByteArray bajty, FiltrListyZamowienia filtr, const QString& tekst) {
@@ -367,17 +378,19 @@ ListaTowarow FiltrujListeZamowienia(QByteArray bajty, FiltrListyZamowienia filtr
     switch (filtr) {
     case FiltrListyZamowienia::Faktura:
         return Listuj(std::move(bajty), RodzajWiersza::Filtr,
-                      [&](const Towar& t) { return t.NrFakturyZakupu.tekst().toUpper().contains(szukany); }, true);
+                      [&](const Towar& t) { return t.NrFakturyZakupu.tekst().toUpper().contains(szukany); }, true,
+                      PoleTowaru(16));
     case FiltrListyZamowienia::Kod:
         return Listuj(std::move(bajty), RodzajWiersza::Filtr,
-                      [&](const Towar& t) { return t.KodTowaru.tekst().trimmed().toUpper().contains(szukany); }, true);
+                      [&](const Towar& t) { return t.KodTowaru.tekst().trimmed().toUpper().contains(szukany); }, true,
+                      PoleTowaru(17));
     case FiltrListyZamowienia::Grupa:
         break;
     }
     if (GrupaOgolna(tekst)) return Listuj(std::move(bajty), RodzajWiersza::Filtr, [](const Towar&) { return true; }, false);
     const QString grupa = szukany.trimmed();
     return Listuj(std::move(bajty), RodzajWiersza::Filtr,
-                  [&](const Towar& t) { return t.Grupa.tekst().toUpper().trimmed() == grupa; }, false);
+                  [&](const Towar& t) { return t.Grupa.tekst().toUpper().trimmed() == grupa; }, false, PoleTowaru(10));
 }
 
 std::optional<ListaTowarow> FiltrujTowaryZamowienia(const AppState& stan, FiltrListyZamowienia filtr,
@@ -478,7 +491,7 @@ OtwarcieZamowienia OtworzZamowienie(AppState& stan, Dialogs& d, const PostepWczy
     z.VatOdBrutto = stan.tryby.VatOdBrutto;
     z.tytul = TytulZamowienia(stan);
     try {
-        o.towary = WczytajListeZamowienia(CzytajPlik(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary)), postep);
+        o.towary = WczytajListeZamowienia(SciezkaPlikuTowarowego(stan, PlikTowarowy::Towary), postep);
         if (o.towary.blad) PokazBlad(d, o.towary.blad->blad, o.towary.blad->krok, BladZamowienia());
     } catch (const Blad& b) {
         PokazBlad(d, b, 2, BladZamowienia());

@@ -43,6 +43,8 @@ QString KomorkaListyZamowienia(const WierszTowaru& wiersz, int kolumna);
 // The opening's load of a goods file's bytes: every record in file order, column 0 its position; a record
 // whose remarks begin with "Zam" is marked as reserved by an order.
 ListaTowarow WczytajListeZamowienia(QByteArray bajty, const PostepWczytania& postep = {});
+// The same of the goods file, read while it is scanned (it fails as CzytajPlik does).
+ListaTowarow WczytajListeZamowienia(const Sciezka& plik, const PostepWczytania& postep = {});
 // The three filters, column 0 the record's Nr: "&Faktura" the records whose purchase invoice number
 // contains the group box's text, "Tylko &Grupa" every record for the general group (GrupaOgolna) or those
 // of the group named, "&Tylko kod" the records whose trimmed code contains the search text; letter case

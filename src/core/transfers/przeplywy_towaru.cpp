@@ -22,9 +22,11 @@
 #include <QHash>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -202,19 +204,28 @@ void SortujPoNazwie(std::vector<Wpis>& linie) {
     linie = std::move(wynik);
 }
 
-void DopiszLiczbe(QByteArray& w, long long n) {
+// The bytes of a part of a file as they are put together, a few at a time: appended to a std::string, whose append
+// of a few bytes is a check of its room and a copy (QByteArray's goes through its insertion at a place).
+struct Bajty {
+    std::string s;
+    void append(char c) { s.push_back(c); }
+    void append(const char* p, qsizetype n) { s.append(p, static_cast<std::size_t>(n)); }
+    void append(QByteArrayView b) { s.append(b.data(), static_cast<std::size_t>(b.size())); }
+};
+
+void DopiszLiczbe(Bajty& w, long long n) {
     char b[24];
     const auto r = std::to_chars(b, b + sizeof b, n);
     w.append(b, r.ptr - b);
 }
-void DopiszIlosc(QByteArray& w, const IloscDokladna& q) {
+void DopiszIlosc(Bajty& w, const IloscDokladna& q) {
     char b[IloscDokladna::kNajdluzszyTekst];
     w.append(b, q.zKropkaDo(b));
 }
 
 // A value as Item::Tekst writes its text: a value whose bytes that would give back unchanged (no quote, no line
 // break, no byte the code page leaves undefined) is quoted as it stands.
-void DopiszTekstem(QByteArray& w, const WidokPozycji& pole) {
+void DopiszTekstem(Bajty& w, const WidokPozycji& pole) {
     const QByteArrayView b = pole.wartoscBajty();
     const bool wprost = std::none_of(b.begin(), b.end(), [](char c) {
         return c == '"' || c == '\r' || c == '\n' || ZnakWindows1250(static_cast<unsigned char>(c)) == u'\uFFFD';
@@ -228,7 +239,7 @@ void DopiszTekstem(QByteArray& w, const WidokPozycji& pole) {
     w.append('"');
 }
 // An item of a working file as a quoted text: a text item as it was read, any other its text quoted.
-void DopiszJakoTekst(QByteArray& w, const WidokPozycji& pole) {
+void DopiszJakoTekst(Bajty& w, const WidokPozycji& pole) {
     if (pole.forma() == Item::Forma::Tekst) w.append(pole.surowe());
     else DopiszTekstem(w, pole);
 }
@@ -237,7 +248,7 @@ void DopiszJakoTekst(QByteArray& w, const WidokPozycji& pole) {
 // quoted from its bytes.
 class CytowaneOpisy {
 public:
-    void dopisz(QByteArray& w, const Wpis& l) {
+    void dopisz(Bajty& w, const Wpis& l) {
         if (!l.opis) {
             DopiszTekstem(w, l.l->grupa);
             return;
@@ -257,16 +268,18 @@ private:
 
 // The lines [0, n) of a file put together in parts on the shared threads, `linia(i, w, opisy)` appending line i
 // to its part.
-std::vector<QByteArray> WCzesciach(std::size_t n, const std::function<void(std::size_t, QByteArray&, CytowaneOpisy&)>& linia) {
+std::vector<QByteArray> WCzesciach(std::size_t n, const std::function<void(std::size_t, Bajty&, CytowaneOpisy&)>& linia) {
     constexpr std::size_t kLinii = 4096;
     std::vector<QByteArray> czesci((n + kLinii - 1) / kLinii);
     NaWatkach(czesci.size(), 1, [&](std::size_t a, std::size_t b) {
+        Bajty w;
         for (std::size_t k = a; k < b; ++k) {
             CytowaneOpisy opisy;
-            QByteArray& w = czesci[k];
             const std::size_t koniec = std::min(n, (k + 1) * kLinii);
-            w.reserve(static_cast<qsizetype>(koniec - k * kLinii) * 96);
+            w.s.clear();
+            w.s.reserve((koniec - k * kLinii) * 96);
             for (std::size_t i = k * kLinii; i < koniec; ++i) linia(i, w, opisy);
+            czesci[k] = QByteArray(w.s.data(), static_cast<qsizetype>(w.s.size()));
         }
     });
     return czesci;
@@ -277,7 +290,7 @@ std::vector<QByteArray> WCzesciach(std::size_t n, const std::function<void(std::
 // items one after another with a comma between them, as the record writer puts them.
 std::vector<QByteArray> ZapisListy(const std::vector<Wpis>& linie, bool jakZnaleziono, bool tekstami,
                                    const std::vector<int>* numery = nullptr) {
-    return WCzesciach(linie.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
+    return WCzesciach(linie.size(), [&](std::size_t i, Bajty& w, CytowaneOpisy& opisy) {
         const auto pole = [&](const WidokPozycji& p) {
             if (tekstami) DopiszJakoTekst(w, p);
             else w.append(p.surowe());
@@ -319,7 +332,7 @@ struct PlikPrzeplywu {
     Rodzaj rodzaj = Rodzaj::Dokument;
     bool koncowy = false;   // the end stocktaking: its lines of an empty name are left out, those of 0 kept
     bool sprzedaz = false;  // a takings day: its lines with a net price alone
-    Sciezka folder;         // a day's file: its folder and its name there
+    std::optional<FolderPlikow> folder;  // a day's file: its folder (whose copies share its entries) and its name there
     QString nazwa;
     Sciezka sciezka;        // the file as read
     const QString* opis = nullptr;
@@ -352,8 +365,19 @@ constexpr int kPozycjeRemanentu[] = {2, 3, 4, 5, 6};
 constexpr int kPozycjeDnia[] = {2, 3, 5, 7, 8};
 constexpr int kPozycjeDokumentu[] = {1, 3, 8, 11};
 
+// The file's bytes taken by its reader, and room made for their lines at once: one a line end, one more for a last
+// line without it.
+void Czytnik(PlikPrzeplywu& p, QByteArray bajty) {
+    std::size_t linii = 1;
+    for (const char *b = bajty.constData(), *e = b + bajty.size();
+         (b = static_cast<const char*>(std::memchr(b, '\n', static_cast<std::size_t>(e - b)))); ++b)
+        ++linii;
+    p.linie.reserve(linii);
+    p.czytnik.emplace(std::move(bajty));
+}
+
 void CzytajRemanentPrzeplywu(PlikPrzeplywu& p) {
-    p.czytnik.emplace(CzytajPlik(p.sciezka));
+    Czytnik(p, CzytajPlik(p.sciezka));
     LinieZPliku(p, [&](auto&& linia) {
         return PrzejdzWybranePola(*p.czytnik, kPozycjeRemanentu, LiczbaPol<Remanent>(), RekordUrwany::Odrzuc,
                                   [&](qsizetype, const WidokPozycji* w) {
@@ -369,12 +393,12 @@ void CzytajRemanentPrzeplywu(PlikPrzeplywu& p) {
 }
 
 void CzytajDzienPrzeplywu(PlikPrzeplywu& p) {
-    OdczytPlikuWFolderze o = CzytajPlikWFolderze(p.folder, p.nazwa);
+    OdczytPlikuWFolderze o = p.folder->czytaj(p.nazwa);
     p.sciezka = std::move(o.plik.sciezka);
     p.jest = o.plik.jestPlikiem;
     if (!p.jest) return;
     if (o.blad) throw *o.blad;
-    p.czytnik.emplace(std::move(o.bajty));
+    Czytnik(p, std::move(o.bajty));
     LinieZPliku(p, [&](auto&& linia) {
         return PrzejdzLinieCzytnika(*p.czytnik, kPozycjeDnia, [&](const WidokLiniiUtargu& l, qsizetype) {
             // no sale: the carry-over line and the like
@@ -388,7 +412,7 @@ void CzytajDzienPrzeplywu(PlikPrzeplywu& p) {
 
 // An MM or PM document: its lines when its header date lies in the period.
 void CzytajDokumentPrzeplywu(PlikPrzeplywu& p, const QDate& od, const QDate& do_) {
-    p.czytnik.emplace(CzytajPlik(p.sciezka));
+    Czytnik(p, CzytajPlik(p.sciezka));
     CzytnikPozycji& c = *p.czytnik;
     NaglowekMM h;
     if (!RekordCaly<NaglowekMM>(CzytajRekord(c, h), c)) BladUrwanego(p.sciezka.pelna());
@@ -442,7 +466,7 @@ struct Zbieranie {
 
     // Each day of the period: its takings file or purchase register.
     void dni(std::vector<PlikPrzeplywu>& z, bool utarg) const {
-        const Sciezka folder = ZnajdzSciezke(katalog, utarg ? u"utarg" : u"zk");
+        const FolderPlikow folder(katalog, utarg ? u"utarg" : u"zk");
         DzienPoDniu(od, do_, [&](const QDate& d) {
             PlikPrzeplywu& p = z.emplace_back();
             p.rodzaj = PlikPrzeplywu::Rodzaj::Dzien;
@@ -799,7 +823,7 @@ bool WyliczPrzeplywy(const AppState& stan, OknoRemanentow& okno, Dialogs& dialog
             wiersze.push_back({l.nazwa, l.cena, l.data, w.q, w.opis ? *w.opis : l.grupa.tekst()});
             suma.dodaj(w.q.liczba() * l.cenaLiczba);
         }
-        const std::vector<QByteArray> czesci = WCzesciach(wynikowe.size(), [&](std::size_t i, QByteArray& w, CytowaneOpisy& opisy) {
+        const std::vector<QByteArray> czesci = WCzesciach(wynikowe.size(), [&](std::size_t i, Bajty& w, CytowaneOpisy& opisy) {
             const Wpis& l = *wynikowe[i];
             DopiszLiczbe(w, static_cast<long long>(i + 1));
             w.append(',');

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <map>
+
 namespace {
 
 namespace K = KolumnaAkcyzy;
@@ -113,6 +116,35 @@ TEST(frmZestawienieAC, PlikiMiesiacaWKolejnosciNumerow) {
     // A month box outside 1 to 12 is refused.
     EXPECT_FALSE(ListujAkcyze(s.stan, "13", "2024", s.dialogi));
     EXPECT_FALSE(ListujAkcyze(s.stan, "03", "24", s.dialogi));
+}
+
+// The month's files by their names: AC<yy><mm><nnnnn>.txt with its letters in either case, listed by the number in
+// the name; nothing else (a digit short or one too many, a letter among the digits, another month or year, another
+// extension, a folder of such a name).
+TEST(frmZestawienieAC, NazwyPlikowMiesiaca) {
+    Akcyza s;
+    const struct {
+        const char* nazwa;
+        int numer;  // the number of a listed name, 0 for one not listed
+    } przypadki[] = {
+        {"AC240300003.txt", 3},     {"ac240300001.TXT", 1},     {"Ac240300002.tXt", 2},     {"AC24030004.txt", 0},
+        {"AC2403000005.txt", 0},    {"AC2403000x6.txt", 0},     {"AC24O300007.txt", 0},     {"AC240400008.txt", 0},
+        {"AC250300009.txt", 0},     {"AC240300010.dat", 0},     {"AC240300011.txt.bak", 0}, {"XAC240300012.txt", 0},
+        {"AC240300013_txt", 0},     {"BC240300014.txt", 0},
+    };
+    std::map<int, QString> oczekiwane;
+    int etykieta = 0;
+    for (const auto& p : przypadki) {
+        // The header's number tells which file a row came from.
+        const QString n = QStringLiteral("%1").arg(++etykieta, 5, 10, QChar(u'0'));
+        s.folder.zapisz(QStringLiteral("FIRMA\\AKCYZAZ\\") + QString::fromLatin1(p.nazwa), TekstAkcyzy(n, "555", {{"1", "10"}}));
+        if (p.numer) oczekiwane[p.numer] = n;
+    }
+    ASSERT_TRUE(QDir().mkpath(s.folder.sciezka() + QStringLiteral("/FIRMA/AKCYZAZ/AC240300015.txt")));
+    QStringList wiersze, kolejnosc;
+    for (const auto& w : s.listuj().wiersze) wiersze << w.kolumny[K::NrAC];
+    for (const auto& [numer, n] : oczekiwane) kolejnosc << n;
+    EXPECT_EQ(wiersze, kolejnosc);
 }
 
 // The calorific value and the rate stored with a decimal point ("23.8", "32.10") show and print with a
