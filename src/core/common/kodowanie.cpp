@@ -108,7 +108,11 @@ QString ZWindows1250(QByteArrayView bajty) {
 
 QByteArray DoWindows1250(QStringView tekst) {
     QByteArray wynik(tekst.size(), Qt::Uninitialized);
-    char* w = wynik.data();
+    DoWindows1250Do(tekst, wynik.data());
+    return wynik;
+}
+
+void DoWindows1250Do(QStringView tekst, char* w) {
     const auto& o = odwrotna();
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const char16_t c = tekst[i].unicode();
@@ -123,5 +127,4 @@ QByteArray DoWindows1250(QStringView tekst) {
         }
         w[i] = static_cast<char>(b);
     }
-    return wynik;
 }

@@ -13,6 +13,8 @@ inline QString ZUtf8(const char* tekst) { return QString::fromUtf8(tekst); }
 // The same characters written at `cel`, one for each byte (bajty.size() of them): a text put together in place.
 void ZWindows1250Do(QByteArrayView bajty, QChar* cel);
 QByteArray DoWindows1250(QStringView tekst);   // characters without a code become '?'
+// The same bytes written at `cel`, one for each character (tekst.size() of them).
+void DoWindows1250Do(QStringView tekst, char* cel);
 // The character of one byte of the code page (U+FFFD for the five bytes it leaves undefined).
 char16_t ZnakWindows1250(unsigned char bajt);
 // True when the text of the bytes x comes before that of y as texts compare, by their characters' codes (a text

@@ -6,16 +6,19 @@
 #include "core/common/teksty.h"
 
 Item Item::ZBajtow(Forma forma, QByteArray tresc) {
+    if (forma != Forma::Tekst) return ZSurowych(std::move(tresc));
+    QByteArray surowe;
+    surowe.reserve(tresc.size() + 2);
+    surowe.append('"');
+    surowe.append(tresc);
+    surowe.append('"');
+    return ZSurowych(std::move(surowe));
+}
+
+Item Item::ZSurowych(QByteArray surowe) {
     Item i;
     auto* b = new detail::BuforPozycji;
-    if (forma == Forma::Tekst) {
-        b->dane.reserve(tresc.size() + 2);
-        b->dane.append('"');
-        b->dane.append(tresc);
-        b->dane.append('"');
-    } else {
-        b->dane = std::move(tresc);
-    }
+    b->dane = std::move(surowe);
     b->licznik[0] = 1;  // the item or the reader at the start of the bytes
     i.bufor_ = b;
     i.dl_ = static_cast<std::uint32_t>(b->dane.size());
@@ -28,7 +31,12 @@ Item Item::Tekst(const QString& tekst) {
     if (t.contains(u'\r') || t.contains(u'\n'))  // (a text without them is not copied)
         for (QChar& c : t)
             if (c == u'\r' || c == u'\n') c = u' ';
-    return ZBajtow(Forma::Tekst, DoWindows1250(t));
+    // The text's bytes written once, between their quotes, into the buffer the item keeps.
+    QByteArray surowe(t.size() + 2, Qt::Uninitialized);
+    surowe[0] = '"';
+    DoWindows1250Do(t, surowe.data() + 1);
+    surowe[t.size() + 1] = '"';
+    return ZSurowych(std::move(surowe));
 }
 
 Item Item::Liczba(double wartosc) {

@@ -131,6 +131,8 @@ private:
     friend class CzytnikPozycji;
     friend class WidokPozycji;
     static Item ZBajtow(Forma forma, QByteArray tresc);
+    // An item of the bytes it is written as (a text with its quotes).
+    static Item ZSurowych(QByteArray surowe);
     void zwolnij() {
         if (bufor_ && --bufor_->licznik[detail::BuforPozycji::czesc(od_)] == 0 && bufor_->nieliczony()) delete bufor_;
         bufor_ = nullptr;
