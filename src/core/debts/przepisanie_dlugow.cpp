@@ -44,6 +44,11 @@ bool PrzepisanieDlugow::wBajtach(const RekordDoPrzepisania& r, long long numer) 
                    &nowy);
 }
 
+bool PrzepisanieDlugow::wBajtach(const RekordDoPrzepisania& r) {
+    if (r.koniec < 0) return false;
+    return wFormie(QByteArrayView(czytnik_->bajty().data() + r.sumy.start, r.koniec - r.sumy.start), {}, nullptr);
+}
+
 bool PrzepisanieDlugow::wFormie(QByteArrayView bajty, QByteArrayView stary, const QByteArrayView* nowy) {
     if (!nowy || stary == *nowy) {
         pisarz_.bajty(bajty);

@@ -63,8 +63,9 @@ public:
     bool wBajtach(const Dlug& r, qsizetype start, const Item* numer = nullptr) {
         return wBajtach(r.NrKolejny.surowe(), r.PoleZapasowe.surowe(), start, numer);
     }
-    // The same of a record of RekordyDoPrzepisania over these bytes, with item 1 the number `numer`.
+    // The same of a record of RekordyDoPrzepisania over these bytes, with item 1 the number `numer`, or as read.
     bool wBajtach(const RekordDoPrzepisania& r, long long numer);
+    bool wBajtach(const RekordDoPrzepisania& r);
     // A record written anew.
     void rekord(const Dlug& d);
     // The length of the content so far: where the next record starts in it.

@@ -5,6 +5,7 @@
 #include "core/common/liczby.h"
 #include "core/common/teksty.h"
 #include "core/common/zaokraglenia.h"
+#include "core/debts/przepisanie_dlugow.h"
 #include "core/formats/odczyt_pola.h"
 #include "core/goods/otworz_dzien.h"
 #include "core/goods/pliki_towarowe.h"
@@ -218,6 +219,41 @@ std::optional<BajtyDlugow> PrzejdzCaly(ZapisWieluPlikow& zapis, const QString& k
 bool TenWybrany(const Dlug& d, const WybranyDlug& w) {
     return NumerDlugu(d) == w.numer && d.Nazwisko.tekst() == w.nazwisko && d.Imie.tekst() == w.imie &&
            d.NrFaktury.tekst() == w.nrFaktury;
+}
+
+// The content of the held debts file with the chosen debt changed by the panel, from one pass on threads over the
+// bytes read: nothing when the file does not read whole so (a record cut short, amounts that are no number) or the
+// chosen debt is not among its records, for the plain pass to tell. A record is looked at whole only where its
+// number, read off its digits, may be the chosen one's.
+std::optional<TrescZapisu> ZmienionyWBajtach(BlokadaZapisu& blokada, PlikDlugow plik, const WybranyDlug& wybrany,
+                                             const PanelDlugu& panel, const QString& kwota, int& krok) {
+    if (!blokada.istnieje()) return std::nullopt;
+    std::shared_ptr<CzytnikPozycji> czytnik;
+    const auto biegi = RekordyDoPrzepisania(blokada, czytnik, plik, QString(), false);
+    if (!biegi) return std::nullopt;
+    const char* const b = czytnik->bajty().data();
+    PrzepisanieDlugow nowe(*czytnik, true);
+    bool znaleziony = false;
+    for (const std::vector<RekordDoPrzepisania>& bieg : *biegi)
+        for (const RekordDoPrzepisania& r : bieg) {
+            if (!znaleziony) {
+                const std::optional<int> numer = LiczbaZCyfr(QByteArrayView(b + r.numer, r.dlugoscNumeru), 1, 9);
+                if (!numer || *numer == wybrany.numer) {
+                    Dlug d = RekordOd<Dlug>(*czytnik, r.sumy.start);
+                    if (TenWybrany(d, wybrany)) {
+                        znaleziony = true;
+                        krok = 6;
+                        PanelDoRekordu(panel, d, kwota);
+                        krok = 10;
+                        nowe.rekord(d);
+                        continue;
+                    }
+                }
+            }
+            if (!nowe.wBajtach(r)) nowe.rekord(RekordOd<Dlug>(*czytnik, r.sumy.start));
+        }
+    if (!znaleziony) return std::nullopt;
+    return nowe.zakonczWKawalkach(czytnik->tablica());
 }
 }  // namespace
 
@@ -633,8 +669,21 @@ WynikZmianyDlugow ZapiszZmianyDlugu(AppState& stan, Dialogs& dialogs, WidokDlugo
         ZapisWieluPlikow zapis(katalog);
         zapis.ustawPunktKroku(punkt);
         if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
-        // The records before the chosen one and those after it go in as read; the chosen one is written anew
-        // between them.
+        // A file that reads whole goes through a pass on threads that reads it: each record around the chosen one
+        // goes in as a piece of the bytes read where it stands as the writer writes it, any other is written anew,
+        // and the chosen one anew in its place.
+        if (std::optional<TrescZapisu> tresc =
+                ZmienionyWBajtach(zapis.wez(sciezka, krok), plik, wybrany, panel, kwota, krok)) {
+            zapis.zapisz(sciezka, NazwaTymczasowaDlugow(plik), std::move(*tresc));
+            zapis.zatwierdz();
+            wynik.panel.txtKwotaDlugu = kwota;
+            wynik.zapisano = true;
+            wynik.lista = ListujPlikDlugow(stan, dialogs, widok);
+            return wynik;
+        }
+        // Otherwise (or when the chosen record is not found there) the plain pass over the records, which names a
+        // record that does not read whole: those before the chosen one and those after it go in as read; the
+        // chosen one is written anew between them.
         QByteArray przed, po;
         PisarzRekordow pisarzPrzed(przed), pisarzPo(po);
         std::optional<Dlug> zmieniany;

@@ -71,6 +71,8 @@ CzytnikPozycji::CzytnikPozycji(QByteArray dane) {
     n_ = b->dane.size();
 }
 
+QByteArray CzytnikPozycji::tablica() const { return dane_.bufor_ ? dane_.bufor_->dane : QByteArray(); }
+
 void BladKoncaPliku() { throw Blad(NumerBledu::KoniecPliku, OpisBledu(NumerBledu::KoniecPliku)); }
 
 std::vector<Item> CzytnikPozycji::wszystkie() {

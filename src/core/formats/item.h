@@ -347,6 +347,9 @@ public:
     qsizetype pozycja() const { return poz_; }
     // The bytes read.
     QByteArrayView bajty() const { return {d_, n_}; }
+    // The same bytes as the array that holds them (shared, not copied): a content made of pieces of them keeps
+    // them with it.
+    QByteArray tablica() const;
 
 private:
     // Steps over the next item and gives where it starts; -1 when nothing is left.

@@ -444,6 +444,59 @@ TEST(ZapiszZmianyDlugu, BladZapisuZostawiaPanelIZbior) {
     }
 }
 
+// A debts file of some megabyte, whose records the save reads a run of its bytes at a time: the file written holds
+// every record as read but the chosen one, changed by the panel, each in the writer's form, whatever form a record
+// stood in and wherever the chosen one stands; a file cut short is named and left as it was.
+TEST(ZapiszZmianyDlugu, DuzyZbiorJakRekordPoRekordzie) {
+    const auto dlug = [](int i) {
+        return Rekord({.nazwisko = QStringLiteral("K%1").arg(i), .kwota = QStringLiteral("%1,25").arg(i % 900 + 10)}, i);
+    };
+    const struct {
+        const char* opis;
+        std::function<void(QByteArray&)> zmien;
+    } inne[] = {
+        {"item 1 after a blank", [](QByteArray& r) { r.prepend(' '); }},
+        {"item 1 a quoted text", [](QByteArray& r) { r.insert(r.indexOf(','), '"').prepend('"'); }},
+    };
+    for (const auto& inny : inne)
+        for (const ZbiorWBiegach& p : ZbioryWBiegach(4000, dlug, inny.opis, inny.zmien))
+            for (const int numer : {1, 1333, 1334, 2000, 2001, 3999}) {
+                SCOPED_TRACE(testing::Message() << p.opis << ", debt " << numer);
+                Rejestr s;
+                s.folder.zapiszBajty(kDlugi, p.bajty);
+                WynikWyboruDlugu w = s.wybierz(numer);
+                if (!p.caly) {
+                    w.wybrany = {numer, QStringLiteral("K%1").arg(numer), QStringLiteral("JAN"), QStringLiteral("00044")};
+                    w.panel.txtNazwisko = w.wybrany.nazwisko;
+                    w.panel.txtDataZakupu = w.panel.txtTerminSplaty = QStringLiteral("01-03-2024");
+                    w.panel.txtKwotaDlugu = QStringLiteral("10");
+                }
+                ASSERT_TRUE(w.wybrany.wybrany());
+                w.panel.txtTelefon = QStringLiteral("600100200");
+                w.panel.txtKwotaSplaty[1] = QStringLiteral("5");
+                s.dialogi.wyczysc();
+                const WynikZmianyDlugow z = ZapiszZmianyDlugu(s.stan, s.dialogi, WidokDlugow::Dlugi, w.wybrany, w.panel);
+                ASSERT_EQ(z.zapisano, p.caly);
+                if (!p.caly) {
+                    EXPECT_EQ(s.folder.czytajBajty(kDlugi), p.bajty);
+                    EXPECT_TRUE(s.dialogi.pokazano("uszkodzony"));
+                    continue;
+                }
+                const QByteArray po = s.folder.czytajBajty(kDlugi);
+                std::vector<Dlug> oczekiwane = CzytajDlugi(p.bajty).rekordy;
+                const std::vector<Dlug> zapisane = CzytajDlugi(po).rekordy;
+                ASSERT_EQ(zapisane.size(), oczekiwane.size());
+                const std::size_t k = static_cast<std::size_t>(numer) - 1;
+                EXPECT_EQ(zapisane[k].Telefon.tekst(), u"600100200");
+                EXPECT_EQ(zapisane[k].Splaty[1].KwotaSplaty.tekst(), u"5");
+                EXPECT_EQ(zapisane[k].Nazwisko.tekst(), oczekiwane[k].Nazwisko.tekst());
+                EXPECT_EQ(zapisane[k].KwotaDlugu.tekst(), oczekiwane[k].KwotaDlugu.tekst());
+                oczekiwane[k] = zapisane[k];
+                EXPECT_EQ(po, ZapiszDlugi(oczekiwane));
+                EXPECT_EQ(RoznicaOdSwiezejListy(s.stan, s.dialogi, z.lista, PlikDlugow::Dlugi, {0, 1, 7}), "");
+            }
+}
+
 TEST(PrzeniesSplaconeDlugi, PonizejZlotegoWObieStrony) {
     Rejestr s;
     s.dlugi({{.nazwisko = "A", .kwota = "10", .splaty = {"9,01"}}, {.nazwisko = "B", .kwota = "10", .splaty = {"9"}},
