@@ -156,17 +156,13 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
         zapis.ustawPunktKroku(punkt);
         if (!sciezka.istniejePlik()) CzytajPlik(sciezka);  // error 53 naming the file
         BlokadaZapisu& blokada = zapis.wez(sciezka, krok);
-        // The settled out of a register that reads whole: its records with their sums from a pass on threads that
-        // reads it; otherwise, and for the other changes, one record after another.
+        // A register that reads whole: its records with their sums from a pass on threads that reads it; otherwise
+        // one record after another, which names a record that does not read whole.
         std::shared_ptr<CzytnikPozycji> czytnik;
-        QByteArray przeczytane;  // (the bytes the pieces of a save lie in)
-        const auto biegi = zmiana == ZmianaRat::StanyZerowe && blokada.istnieje()
+        const auto biegi = blokada.istnieje()
                                ? RekordyDoPrzepisania(blokada, czytnik, kRaty, KluczTerminu(stan.data.DataListy), true)
                                : std::nullopt;
-        if (!czytnik) {
-            przeczytane = blokada.istnieje() ? blokada.czytaj() : QByteArray();
-            czytnik = std::make_shared<CzytnikPozycji>(przeczytane);
-        }
+        if (!czytnik) czytnik = std::make_shared<CzytnikPozycji>(QByteArray());
         const bool numerowane = zmiana != ZmianaRat::Zapis;
         // A save renumbers nothing: the records around the one written anew go out as pieces of the bytes read.
         PrzepisanieDlugow nowe(*czytnik, !numerowane);
@@ -193,10 +189,24 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
             }
             wiersze.push_back({zmiana == ZmianaRat::StanyZerowe ? wNowych : start, splata, saldo});
         };
+        // The chosen entry, the record that starts at `start`: out, or written anew from the panel.
+        const auto wybranej = [&](qsizetype start) {
+            znaleziona = true;
+            if (zmiana == ZmianaRat::Usuniecie) return;
+            krok = 5;
+            Dlug d = RekordOd<Dlug>(*czytnik, start);
+            PanelDoRaty(panel, d, true);
+            KwotySplatJakoTeksty(d);
+            nowe.rekord(d);
+            const WierszRejestruDlugow r = WierszRaty(d);
+            wiersze.push_back({-1, r.splata, r.saldo, dane.size()});
+            dane.push_back(std::move(d));
+            ++zostaje;
+        };
         // Where each record that stays stands as written, the content is put together on those threads too.
         const auto zostajaca = [](const SumyDlugu& s) { return s.saldo <= -100 || s.saldo >= 100; };
         std::optional<QByteArray> gotowe;
-        if (biegi) {
+        if (biegi && zmiana == ZmianaRat::StanyZerowe) {
             std::vector<SumyDlugu> zostajace;
             if ((gotowe = PrzenumerowaneWBajtach(*czytnik, *biegi, zostajaca, zostajace)))
                 for (const SumyDlugu& z : zostajace) wiersze.push_back({z.start, z.splata, z.saldo});
@@ -205,6 +215,25 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
                     for (const RekordDoPrzepisania& r : bieg)
                         if (zostajaca(r.sumy))
                             zostaw(r.sumy.start, r.sumy.splata, r.sumy.saldo, [&] { return nowe.wBajtach(r, zostaje); });
+        } else if (biegi) {
+            // A record is looked at whole only where its number, read off its digits, may be the chosen one's.
+            const char* const b = czytnik->bajty().data();
+            for (const std::vector<RekordDoPrzepisania>& bieg : *biegi)
+                for (const RekordDoPrzepisania& r : bieg) {
+                    if (!znaleziona) {
+                        const std::optional<int> nr = LiczbaZCyfr(QByteArrayView(b + r.numer, r.dlugoscNumeru), 1, 9);
+                        if (!nr || *nr == wybrana.numer) {
+                            const Dlug d = RekordOd<Dlug>(*czytnik, r.sumy.start);
+                            if (NumerDlugu(d) == wybrana.numer && d.Nazwisko.tekst() == wybrana.nazwisko &&
+                                d.Imie.tekst() == wybrana.imie) {
+                                wybranej(r.sumy.start);
+                                continue;
+                            }
+                        }
+                    }
+                    zostaw(r.sumy.start, r.sumy.splata, r.sumy.saldo,
+                           [&] { return numerowane ? nowe.wBajtach(r, zostaje) : nowe.wBajtach(r); });
+                }
         }
         // (the items of PolaZmianyRat: the number, the names, the amount, the nine repayments, the last)
         constexpr std::size_t kNumer = 0, kNazwisko = 1, kImie = 2, kKwota = 3, kSplaty = 4, kOstatnia = 13;
@@ -223,17 +252,7 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
             }
             if (zmiana != ZmianaRat::StanyZerowe && !znaleziona && NumerDlugu(w[kNumer]) == wybrana.numer &&
                 w[kNazwisko].tekst() == wybrana.nazwisko && w[kImie].tekst() == wybrana.imie) {
-                znaleziona = true;
-                if (zmiana == ZmianaRat::Usuniecie) return;
-                krok = 5;
-                Dlug d = RekordOd<Dlug>(*czytnik, start);
-                PanelDoRaty(panel, d, true);
-                KwotySplatJakoTeksty(d);
-                nowe.rekord(d);
-                const WierszRejestruDlugow r = WierszRaty(d);
-                wiersze.push_back({-1, r.splata, r.saldo, dane.size()});
-                dane.push_back(std::move(d));
-                ++zostaje;
+                wybranej(start);
                 return;
             }
             if (zmiana == ZmianaRat::StanyZerowe && saldo > -100 && saldo < 100) return;
@@ -247,7 +266,7 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
         });
         TrescZapisu tresc = gotowe      ? TrescZapisu(std::move(*gotowe))
                             : numerowane ? TrescZapisu(nowe.zakoncz())
-                                         : nowe.zakonczWKawalkach(przeczytane);
+                                         : nowe.zakonczWKawalkach(czytnik->tablica());
         const int rekord = urwany ? urwany : zly;
         if (rekord) {
             PokazNiepelnyZbiorDlugow(dialogs, kRaty, rekord);
