@@ -502,9 +502,11 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
     return w;
 }
 
-void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) {
+namespace {
+template <class Wynik>
+void DopiszPobraneKsiegi(ModelKsiegi& model, Wynik&& wynik) {
     if (wynik.przerwano) return;
-    DopiszWierszePobrane(model, wynik);
+    DopiszWierszePobrane(model, std::forward<Wynik>(wynik));
     const ZmianaPodsumowania& z = wynik.zmiana;
     PodsumowanieKsiegi& s = model.sumy;
     for (auto [do_, od] : {std::pair{&s.przychodNetto, &z.przychodNetto}, std::pair{&s.vatPrzychodu, &z.vatPrzychodu},
@@ -512,3 +514,8 @@ void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) {
                            std::pair{&s.vatZakupuIKosztow, &z.vatZakupuIKosztow}})
         do_->dodajGrosze(od->grosze());
 }
+}  // namespace
+
+void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) { DopiszPobraneKsiegi(model, wynik); }
+
+void DopiszPobrane(ModelKsiegi& model, WynikPobrania&& wynik) { DopiszPobraneKsiegi(model, std::move(wynik)); }
