@@ -115,16 +115,17 @@ RodzajFakturyKsiegi RodzajFakturyDoKsiegi(const NaglowekFaktury& h) {
 // The markers of a sales entry: the codes of the invoice's KodyJpk block and its payment form and due date.
 QString ZnacznikiSprzedazy(const NaglowekFaktury& h) {
     const QString kody = h.KodyJpk.tekst();
+    const QStringView k(kody);  // (the parts are looked at as views; only those kept are made texts)
     QString platnosc = h.PlatnoscITermin.tekst();
     if (platnosc.size() == 24) platnosc += QStringLiteral("  ");
     ZnacznikiJPK z;
     z.Samochod = kody.mid(0, 10);
-    z.KodKrajuNip = kody.mid(10, 2).trimmed();
-    z.KodKrajuSiedziby = kody.mid(12, 2).trimmed();
-    z.TypDokumentu = kody.mid(14, 6).trimmed().isEmpty() ? QStringLiteral("FSV") : kody.mid(14, 6);
-    const QString gtu = kody.mid(20, 10).trimmed();
-    z.KodGrupyTowarowej = gtu.isEmpty() ? QStringLiteral("00") : gtu;
-    z.Procedura = kody.mid(30, 14).trimmed().isEmpty() ? QStringLiteral("nie dotyczy") : kody.mid(30, 14);
+    z.KodKrajuNip = k.mid(10, 2).trimmed().toString();
+    z.KodKrajuSiedziby = k.mid(12, 2).trimmed().toString();
+    z.TypDokumentu = k.mid(14, 6).trimmed().isEmpty() ? QStringLiteral("FSV") : kody.mid(14, 6);
+    const QStringView gtu = k.mid(20, 10).trimmed();
+    z.KodGrupyTowarowej = gtu.isEmpty() ? QStringLiteral("00") : gtu.toString();
+    z.Procedura = k.mid(30, 14).trimmed().isEmpty() ? QStringLiteral("nie dotyczy") : kody.mid(30, 14);
     z.Srodek = QString(41, u' ') + DoLewej(kody.mid(85, 25), 25) + QString(25, u' ');
     z.RodzajPlatnosci = platnosc.left(16);
     z.TerminPlatnosci = platnosc.mid(16, 10);
@@ -205,7 +206,7 @@ public:
     }
     static void Numeruj(Dokument& d, int nrWiersza) {
         d.komorki[0] = QString::number(nrWiersza);
-        d.wpis->NrPozycji = Item::LiczbaZTekstu(d.komorki[0]);
+        d.wpis->NrPozycji = Item::Liczba(nrWiersza);  // the bare number of the cell's digits
     }
 
 private:

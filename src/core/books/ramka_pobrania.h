@@ -95,7 +95,14 @@ public:
         for (const auto& r : wiersze) klucze_.insert(Klucz(r.komorka(2), r.komorka(1), r.komorka(4)));
     }
     static QString Klucz(const QString& dzien, const QString& numer, const QString& nazwa) {
-        return dzien + u'\t' + numer + u'\t' + nazwa;
+        QString k;
+        k.reserve(dzien.size() + numer.size() + nazwa.size() + 2);
+        k += dzien;
+        k += u'\t';
+        k += numer;
+        k += u'\t';
+        k += nazwa;
+        return k;
     }
     IndeksPobranych() = default;
     // The key of a row's cells.
