@@ -180,7 +180,7 @@ public:
         const QString dzien = h.DataSprzedazy.tekst().left(2);
         c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
         c[2] = dzien;
-        c[3] = rodzaj.teksty.skrot.toString();
+        c[3] = TekstTablicy(rodzaj.teksty.skrot);
         c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
         c[5] = u' ' + h.KodPocztowy.tekst() + u' ' + h.Poczta.tekst();
         c[6] = NipWpisu(h.Nip.tekst());
@@ -189,13 +189,13 @@ public:
         c[10] = KwotaPobrania(towary.netto);
         c[11] = KwotaPobrania(pozostale.netto);
         c[17] = h.DataSprzedazy.tekst();
-        c[18] = rodzaj.teksty.uwagi.toString();
+        c[18] = TekstTablicy(rodzaj.teksty.uwagi);
         if (rodzaj.teksty.opis == u"SprzedFaktNV" && h.MagazynFaktury.tekst() == u"P") c[18] = QStringLiteral("SprzedazObcaHandel");
         KomorkiGrupy(c, 19, towary);
         KomorkiGrupy(c, 25, pozostale);
-        c[31] = rodzaj.teksty.typ.toString();
+        c[31] = TekstTablicy(rodzaj.teksty.typ);
         c[32] = c[35] = QStringLiteral("0");
-        c[38] = rodzaj.teksty.opis.toString();
+        c[38] = TekstTablicy(rodzaj.teksty.opis);
         c[39] = KluczSortowania(dzien, c[1]);
         c[40] = ZnacznikiSprzedazy(h);
         const QString miejscowosc = h.Miejscowosc.tekst();
@@ -283,7 +283,7 @@ Dokument DokumentZakupu(const Kontekst& k, const OdczytFakturyZakupu& odczyt, co
     QString opis13 = h.OpisDokumentu.tekst();
     if (opis13.isEmpty()) opis13 = QStringLiteral("VFZFaktura zakupu: ") + plik.pelna();
     const RodzajZakupu& rodzaj = RodzajZakupuZOpisu(opis13);
-    QString opis = rodzaj.opis.toString();
+    QString opis = TekstTablicy(rodzaj.opis);
     StawkiZakupu towary, koszty;
     SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
     for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
@@ -319,7 +319,7 @@ Dokument DokumentZakupu(const Kontekst& k, const OdczytFakturyZakupu& odczyt, co
     c[0] = QString::number(nrWiersza);
     c[1] = NumerZakupuPobrania(h);
     c[2] = dzien;
-    c[3] = rodzaj.skrot.toString();
+    c[3] = TekstTablicy(rodzaj.skrot);
     c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
     c[5] = kodPoczta.size() == 6 ? u' ' + kodPoczta + u' ' + h.Miejscowosc.tekst() : kodPoczta;
     c[6] = NipWpisu(h.Nip.tekst());
@@ -330,7 +330,7 @@ Dokument DokumentZakupu(const Kontekst& k, const OdczytFakturyZakupu& odczyt, co
     c[13] = KwotaPobrania(nettoUbocznych);
     c[16] = KwotaPobrania(nettoPozostalych);
     c[17] = terminIWplyw.size() >= 21 ? terminIWplyw.right(10) : h.DataZakupu.tekst();
-    c[18] = rodzaj.uwagi.toString();
+    c[18] = TekstTablicy(rodzaj.uwagi);
     KomorkiStawekFakturyZakupu(c, towary, koszty, plik);
     c[31] = TypPlatnika(h.RodzajKontrahenta.tekst());
     c[38] = opis;

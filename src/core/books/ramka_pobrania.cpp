@@ -211,15 +211,15 @@ QStringList KomorkiNoty(const NotaKsiegowa& n, const Sciezka& plik, const Folder
     c[0] = QString::number(nrWiersza);
     c[1] = z.symbol + QStringLiteral("Nota") + plik.nazwa().mid(11, 5) + u'/' + o.mm;
     c[2] = data.left(2);
-    c[3] = rodzaj.skrot.toString();
+    c[3] = TekstTablicy(rodzaj.skrot);
     c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
     c[5] = adres;
     c[6] = n.NipOdbiorcy.tekst();
     c[7] = c[11] = kwota;
     for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
     c[17] = data;
-    c[18] = rodzaj.uwagi.toString();
-    c[31] = rodzaj.typ.toString();
+    c[18] = TekstTablicy(rodzaj.uwagi);
+    c[31] = TekstTablicy(rodzaj.typ);
     c[38] = QStringLiteral("Nota");
     return c;
 }

@@ -33,6 +33,12 @@
 
 struct AppState;
 
+// A text of the pulls' tables of kinds, a view of a literal (which lives as long as the program): shared as a
+// literal text is rather than copied.
+inline QString TekstTablicy(QStringView literal) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(literal.data()), literal.size());
+}
+
 // What the pulls read of the window's controls.
 struct OknoPobrania {
     QString CmbMagazyny;     // the warehouse box's text; "Magazyny " or empty: the active firm's folder

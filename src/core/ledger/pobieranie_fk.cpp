@@ -93,7 +93,7 @@ public:
         c[11] = KwotaPobrania(paragony.netto);
         KomorkiGrupy(c, 19, faktury);
         KomorkiGrupy(c, 25, paragony);
-        c[31] = kLiteryRodzaju[static_cast<std::size_t>(rodzaj - 1)].toString();
+        c[31] = TekstTablicy(kLiteryRodzaju[static_cast<std::size_t>(rodzaj - 1)]);
         c[32] = QStringLiteral("0");
         c[38] = QStringLiteral("SprzedFakt");
         c[39] = KluczKolejki(dzien, c[3], c[1]);
