@@ -562,13 +562,26 @@ WpisKsiegi WpisZKomorek(const QStringList& komorki) {
 
 WpisKsiegi WpisZKomorek(const QStringList& komorki, const Item& pusty, const Item& zero) {
     WpisKsiegi w;
+    // The other texts go into one buffer together (Item::Teksty).
+    std::array<Item*, 40> pola;
+    std::array<const QString*, 40> teksty;
+    int ile = 0;
     for (int n = 1; n <= 40; ++n) {
-        const QString& komorka = komorki.value(kKolumnaPola[n]);
+        const int kolumna = kKolumnaPola[n];
+        if (kolumna < 0 || kolumna >= komorki.size()) {
+            w.pole(n) = n == 1 ? Item() : pusty;
+            continue;
+        }
+        const QString& komorka = komorki[kolumna];
         if (n == 1) w.pole(n) = Item::LiczbaZTekstu(komorka);
         else if (komorka.isEmpty()) w.pole(n) = pusty;
         else if (komorka == u"0") w.pole(n) = zero;
-        else w.pole(n) = Item::Tekst(komorka);
+        else {
+            pola[static_cast<std::size_t>(ile)] = &w.pole(n);
+            teksty[static_cast<std::size_t>(ile++)] = &komorka;
+        }
     }
+    Item::Teksty(pola.data(), teksty.data(), ile);
     return w;
 }
 
@@ -634,8 +647,17 @@ EtykietyPodsumowania Etykiety(const PodsumowanieKsiegi& s, const AppState& stan,
 void ModelKsiegi::dopiszKomorki(const QStringList& komorki) { dopiszKomorki(komorki, WpisZKomorek(komorki)); }
 
 void ModelKsiegi::dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis) {
+    dopiszKomorki(QStringList(komorki), std::move(wpis));
+}
+
+void ModelKsiegi::dopiszKomorki(QStringList&& komorki) {
+    WpisKsiegi wpis = WpisZKomorek(komorki);
+    dopiszKomorki(std::move(komorki), std::move(wpis));
+}
+
+void ModelKsiegi::dopiszKomorki(QStringList&& komorki, WpisKsiegi wpis) {
     WierszKsiegi r(std::move(wpis));
-    r.komorki = komorki;
+    r.komorki = std::move(komorki);
     r.komorki.resize(kKolumnyKsiegi);
     for (QString& c : r.komorki)
         if (c.isNull()) c = QStringLiteral("");

@@ -215,6 +215,9 @@ struct ModelKsiegi {
     void dopiszKomorki(const QStringList& komorki);
     // The same with the entry its cells map to, made already.
     void dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis);
+    // The same with the cells moved into the row.
+    void dopiszKomorki(QStringList&& komorki);
+    void dopiszKomorki(QStringList&& komorki, WpisKsiegi wpis);
     // The summary again from every row's entry.
     void przeliczPodsumowanie(const KontekstKsiegi& k);
     // The top row after a reload: a remembered row under 9 becomes 1, one past the last row the last row.

@@ -333,6 +333,12 @@ ModelKsiegi PrzeladowanaKsiega(const KontekstKsiegi& k, QByteArray bajty) {
 }
 
 bool PrzyjmijPrzeladowanie(ModelKsiegi& model, ModelKsiegi nowy, const PlikiKsiegiMiesiecznej& ksiega, Dialogs& dialogs) {
+    // The cells of the rows given up (rows a pull or an edit made hold theirs as texts, counted with atomics) are
+    // let go on the shared threads, each run those of its own rows; the rows' entries go here with the rows.
+    std::vector<WierszKsiegi>& stare = model.wiersze;
+    NaWatkach(stare.size(), 1024, [&](std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) QStringList().swap(stare[i].komorki);
+    });
     model.wiersze = std::move(nowy.wiersze);
     model.zrodlo = std::move(nowy.zrodlo);
     model.startyWpisow = std::move(nowy.startyWpisow);

@@ -115,16 +115,17 @@ RodzajFakturyKsiegi RodzajFakturyDoKsiegi(const NaglowekFaktury& h) {
 // The markers of a sales entry: the codes of the invoice's KodyJpk block and its payment form and due date.
 QString ZnacznikiSprzedazy(const NaglowekFaktury& h) {
     const QString kody = h.KodyJpk.tekst();
+    const QStringView k(kody);  // (the parts are looked at as views; only those kept are made texts)
     QString platnosc = h.PlatnoscITermin.tekst();
     if (platnosc.size() == 24) platnosc += QStringLiteral("  ");
     ZnacznikiJPK z;
     z.Samochod = kody.mid(0, 10);
-    z.KodKrajuNip = kody.mid(10, 2).trimmed();
-    z.KodKrajuSiedziby = kody.mid(12, 2).trimmed();
-    z.TypDokumentu = kody.mid(14, 6).trimmed().isEmpty() ? QStringLiteral("FSV") : kody.mid(14, 6);
-    const QString gtu = kody.mid(20, 10).trimmed();
-    z.KodGrupyTowarowej = gtu.isEmpty() ? QStringLiteral("00") : gtu;
-    z.Procedura = kody.mid(30, 14).trimmed().isEmpty() ? QStringLiteral("nie dotyczy") : kody.mid(30, 14);
+    z.KodKrajuNip = k.mid(10, 2).trimmed().toString();
+    z.KodKrajuSiedziby = k.mid(12, 2).trimmed().toString();
+    z.TypDokumentu = k.mid(14, 6).trimmed().isEmpty() ? QStringLiteral("FSV") : kody.mid(14, 6);
+    const QStringView gtu = k.mid(20, 10).trimmed();
+    z.KodGrupyTowarowej = gtu.isEmpty() ? QStringLiteral("00") : gtu.toString();
+    z.Procedura = k.mid(30, 14).trimmed().isEmpty() ? QStringLiteral("nie dotyczy") : kody.mid(30, 14);
     z.Srodek = QString(41, u' ') + DoLewej(kody.mid(85, 25), 25) + QString(25, u' ');
     z.RodzajPlatnosci = platnosc.left(16);
     z.TerminPlatnosci = platnosc.mid(16, 10);
@@ -179,7 +180,7 @@ public:
         const QString dzien = h.DataSprzedazy.tekst().left(2);
         c[1] = NumerSprzedazyPobrania(h, k_.o.mm);
         c[2] = dzien;
-        c[3] = rodzaj.teksty.skrot.toString();
+        c[3] = TekstTablicy(rodzaj.teksty.skrot);
         c[4] = h.Nazwisko.tekst() + u' ' + h.Imie.tekst();
         c[5] = u' ' + h.KodPocztowy.tekst() + u' ' + h.Poczta.tekst();
         c[6] = NipWpisu(h.Nip.tekst());
@@ -188,13 +189,13 @@ public:
         c[10] = KwotaPobrania(towary.netto);
         c[11] = KwotaPobrania(pozostale.netto);
         c[17] = h.DataSprzedazy.tekst();
-        c[18] = rodzaj.teksty.uwagi.toString();
+        c[18] = TekstTablicy(rodzaj.teksty.uwagi);
         if (rodzaj.teksty.opis == u"SprzedFaktNV" && h.MagazynFaktury.tekst() == u"P") c[18] = QStringLiteral("SprzedazObcaHandel");
         KomorkiGrupy(c, 19, towary);
         KomorkiGrupy(c, 25, pozostale);
-        c[31] = rodzaj.teksty.typ.toString();
+        c[31] = TekstTablicy(rodzaj.teksty.typ);
         c[32] = c[35] = QStringLiteral("0");
-        c[38] = rodzaj.teksty.opis.toString();
+        c[38] = TekstTablicy(rodzaj.teksty.opis);
         c[39] = KluczSortowania(dzien, c[1]);
         c[40] = ZnacznikiSprzedazy(h);
         const QString miejscowosc = h.Miejscowosc.tekst();
@@ -205,7 +206,7 @@ public:
     }
     static void Numeruj(Dokument& d, int nrWiersza) {
         d.komorki[0] = QString::number(nrWiersza);
-        d.wpis->NrPozycji = Item::LiczbaZTekstu(d.komorki[0]);
+        d.wpis->NrPozycji = Item::Liczba(nrWiersza);  // the bare number of the cell's digits
     }
 
 private:
@@ -282,7 +283,7 @@ Dokument DokumentZakupu(const Kontekst& k, const OdczytFakturyZakupu& odczyt, co
     QString opis13 = h.OpisDokumentu.tekst();
     if (opis13.isEmpty()) opis13 = QStringLiteral("VFZFaktura zakupu: ") + plik.pelna();
     const RodzajZakupu& rodzaj = RodzajZakupuZOpisu(opis13);
-    QString opis = rodzaj.opis.toString();
+    QString opis = TekstTablicy(rodzaj.opis);
     StawkiZakupu towary, koszty;
     SumaKwot nettoTowarow, nettoUbocznych, nettoPozostalych, vatTowarow, vatWszystkich;
     for (const PozycjaFakturyZakupu& p : odczyt.faktura.pozycje) {
@@ -318,7 +319,7 @@ Dokument DokumentZakupu(const Kontekst& k, const OdczytFakturyZakupu& odczyt, co
     c[0] = QString::number(nrWiersza);
     c[1] = NumerZakupuPobrania(h);
     c[2] = dzien;
-    c[3] = rodzaj.skrot.toString();
+    c[3] = TekstTablicy(rodzaj.skrot);
     c[4] = h.NazwaKontrahenta.tekst() + u' ' + h.NazwaKontrahentaCd.tekst();
     c[5] = kodPoczta.size() == 6 ? u' ' + kodPoczta + u' ' + h.Miejscowosc.tekst() : kodPoczta;
     c[6] = NipWpisu(h.Nip.tekst());
@@ -329,7 +330,7 @@ Dokument DokumentZakupu(const Kontekst& k, const OdczytFakturyZakupu& odczyt, co
     c[13] = KwotaPobrania(nettoUbocznych);
     c[16] = KwotaPobrania(nettoPozostalych);
     c[17] = terminIWplyw.size() >= 21 ? terminIWplyw.right(10) : h.DataZakupu.tekst();
-    c[18] = rodzaj.uwagi.toString();
+    c[18] = TekstTablicy(rodzaj.uwagi);
     KomorkiStawekFakturyZakupu(c, towary, koszty, plik);
     c[31] = TypPlatnika(h.RodzajKontrahenta.tekst());
     c[38] = opis;
@@ -502,9 +503,11 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
     return w;
 }
 
-void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) {
+namespace {
+template <class Wynik>
+void DopiszPobraneKsiegi(ModelKsiegi& model, Wynik&& wynik) {
     if (wynik.przerwano) return;
-    DopiszWierszePobrane(model, wynik);
+    DopiszWierszePobrane(model, std::forward<Wynik>(wynik));
     const ZmianaPodsumowania& z = wynik.zmiana;
     PodsumowanieKsiegi& s = model.sumy;
     for (auto [do_, od] : {std::pair{&s.przychodNetto, &z.przychodNetto}, std::pair{&s.vatPrzychodu, &z.vatPrzychodu},
@@ -512,3 +515,8 @@ void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) {
                            std::pair{&s.vatZakupuIKosztow, &z.vatZakupuIKosztow}})
         do_->dodajGrosze(od->grosze());
 }
+}  // namespace
+
+void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik) { DopiszPobraneKsiegi(model, wynik); }
+
+void DopiszPobrane(ModelKsiegi& model, WynikPobrania&& wynik) { DopiszPobraneKsiegi(model, std::move(wynik)); }

@@ -49,3 +49,5 @@ WynikPobrania PobierzZwroty(const AppState& stan, const OkresOkna& okres, const 
 // Appends the rows of a pull that was not stopped, their number cells marked, and adds its numbers to the
 // month's summary.
 void DopiszPobrane(ModelKsiegi& model, const WynikPobrania& wynik);
+// The same with the rows moved into the grid.
+void DopiszPobrane(ModelKsiegi& model, WynikPobrania&& wynik);

@@ -211,15 +211,15 @@ QStringList KomorkiNoty(const NotaKsiegowa& n, const Sciezka& plik, const Folder
     c[0] = QString::number(nrWiersza);
     c[1] = z.symbol + QStringLiteral("Nota") + plik.nazwa().mid(11, 5) + u'/' + o.mm;
     c[2] = data.left(2);
-    c[3] = rodzaj.skrot.toString();
+    c[3] = TekstTablicy(rodzaj.skrot);
     c[4] = n.NazwaOdbiorcy.tekst() + u' ' + n.NazwiskoOdbiorcy.tekst();
     c[5] = adres;
     c[6] = n.NipOdbiorcy.tekst();
     c[7] = c[11] = kwota;
     for (int i : {8, 9, 10, 12, 13, 14, 15, 16}) c[i] = QStringLiteral("0");
     c[17] = data;
-    c[18] = rodzaj.uwagi.toString();
-    c[31] = rodzaj.typ.toString();
+    c[18] = TekstTablicy(rodzaj.uwagi);
+    c[31] = TekstTablicy(rodzaj.typ);
     c[38] = QStringLiteral("Nota");
     return c;
 }
@@ -277,6 +277,19 @@ int RodzajSprzedazyKsiegi(const NaglowekFaktury& h) {
 }
 
 namespace {
+// The text of a line's marker or rate: the usual ones are shared texts (their bytes are their text), any other
+// is made from its bytes.
+QString TekstPolaLinii(const Item& pole) {
+    static const QString znane[] = {QStringLiteral("FS"), QStringLiteral("FP"), QStringLiteral("FK"), QStringLiteral("23"),
+                                    QStringLiteral("8"),  QStringLiteral("5"),  QStringLiteral("0"),  QStringLiteral("zw"),
+                                    QStringLiteral("np"), QStringLiteral("22"), QStringLiteral("7"),  QStringLiteral("3")};
+    const QByteArrayView b = pole.wartoscBajty();
+    if (b.size() <= 2)
+        for (const QString& z : znane)
+            if (z == QLatin1StringView(b)) return z;
+    return pole.tekst();
+}
+
 // The rate of the invoice a line correction corrects; nothing, after a message, when that invoice is missing
 // or unreadable. A note that names no invoice is of a correction in PLN.
 std::optional<double> KursKorygowanej(const QString& adnotacja, const Sciezka& plik, const QString& katalog,
@@ -343,7 +356,7 @@ std::optional<WycenaSprzedazyKsiegi> WycenSprzedazKsiegi(const PlikFaktury& f, c
         const bool zminusem = uklad.ujemna(i, p);
         if (zminusem) v = {-v.netto, -v.vat, -v.brutto};
         wynik.korektaWykonana |= uklad.korektaPozycji || zminusem;
-        wynik.linie.push_back({v, p.ZnacznikPozycji.tekst(), p.StawkaVat.tekst()});
+        wynik.linie.push_back({v, TekstPolaLinii(p.ZnacznikPozycji), TekstPolaLinii(p.StawkaVat)});
     }
     return wynik;
 }

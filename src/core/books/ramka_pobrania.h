@@ -27,10 +27,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 struct AppState;
+
+// A text of the pulls' tables of kinds, a view of a literal (which lives as long as the program): shared as a
+// literal text is rather than copied.
+inline QString TekstTablicy(QStringView literal) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(literal.data()), literal.size());
+}
 
 // What the pulls read of the window's controls.
 struct OknoPobrania {
@@ -94,15 +101,30 @@ public:
         for (const auto& r : wiersze) klucze_.insert(Klucz(r.komorka(2), r.komorka(1), r.komorka(4)));
     }
     static QString Klucz(const QString& dzien, const QString& numer, const QString& nazwa) {
-        return dzien + u'\t' + numer + u'\t' + nazwa;
+        QString k;
+        k.reserve(dzien.size() + numer.size() + nazwa.size() + 2);
+        k += dzien;
+        k += u'\t';
+        k += numer;
+        k += u'\t';
+        k += nazwa;
+        return k;
     }
     IndeksPobranych() = default;
-    bool jest(const QStringList& c) const { return klucze_.contains(Klucz(c[2], c[1], c[4])); }
+    // The key of a row's cells.
+    static QString KluczWiersza(const QStringList& c) { return Klucz(c[2], c[1], c[4]); }
+    bool jest(const QStringList& c) const { return klucze_.contains(KluczWiersza(c)); }
     bool jest(const QString& klucz) const { return klucze_.contains(klucz); }
     bool jest(const QString& dzien, const QString& numer, const QString& nazwa) const {
         return klucze_.contains(Klucz(dzien, numer, nazwa));
     }
-    void dodaj(const QStringList& c) { klucze_.insert(Klucz(c[2], c[1], c[4])); }
+    void dodaj(const QStringList& c) { klucze_.insert(KluczWiersza(c)); }
+    // Adds the key; false, with nothing changed, when it was there.
+    bool dodajNowy(const QString& klucz) {
+        const qsizetype bylo = klucze_.size();
+        klucze_.insert(klucz);
+        return klucze_.size() != bylo;
+    }
 
 private:
     QSet<QString> klucze_;
@@ -166,20 +188,21 @@ void PetlaDokumentow(const QString& katalog, int wierszyWSiatce, IndeksPobranych
         const bool jest = CzytajDokumentPobrania(
             pliki, systemowa, [&](const Sciezka& plik) { d = dokument(plik, wierszyWSiatce + dodane + 1); },
             [&](const Sciezka& plik, const Blad& b) { DokumentNieczytelny(w, plik, b); });
-        if (!jest || !d || indeks.jest(d->komorki)) continue;
-        indeks.dodaj(d->komorki);
+        if (!jest || !d || !indeks.dodajNowy(IndeksPobranych::KluczWiersza(d->komorki))) continue;
         ++dodane;
         przyjmij(std::move(*d));
     }
 }
 
 // What the loop below makes of one document on a thread of its own: the document, the messages it left (and whether
-// it stopped the pull), and the key of its header (IndeksPobranych::Klucz) once that was read.
+// it stopped the pull), the key of its header (IndeksPobranych::Klucz) once that was read, and the key of the
+// document's cells (IndeksPobranych::KluczWiersza).
 template <class Dokument>
 struct DokumentPobrany {
     std::optional<Dokument> dokument;
     PrzebiegPobrania przebieg;
     std::optional<QString> klucz;
+    QString kluczWiersza;
 };
 
 // The same loop with the documents read and made on a few threads (NaWatkach), each into a place of its own, and
@@ -207,6 +230,7 @@ void PetlaDokumentowNaWatkach(const QString& katalog, int wierszyWSiatce, Indeks
                 [&](const Sciezka& plik) {
                     p = {};
                     p.dokument = dokument(plik, p.przebieg, p.klucz);
+                    if (p.dokument) p.kluczWiersza = IndeksPobranych::KluczWiersza(p.dokument->komorki);
                 },
                 [&](const Sciezka& plik, const Blad& b) {
                     p.dokument.reset();
@@ -219,9 +243,8 @@ void PetlaDokumentowNaWatkach(const QString& katalog, int wierszyWSiatce, Indeks
         if (p.klucz && indeks.jest(*p.klucz)) continue;
         for (KomunikatPobrania& k : p.przebieg.komunikaty) w.komunikaty.push_back(std::move(k));
         w.przerwano = w.przerwano || p.przebieg.przerwano;
-        if (!p.dokument || indeks.jest(p.dokument->komorki)) continue;
+        if (!p.dokument || !indeks.dodajNowy(p.kluczWiersza)) continue;
         numeruj(*p.dokument, wierszyWSiatce + dodane + 1);
-        indeks.dodaj(p.dokument->komorki);
         ++dodane;
         przyjmij(std::move(*p.dokument));
     }
@@ -277,13 +300,19 @@ void PobierzNumerowane(const AppState& stan, const OknoPobrania& okno, const QSt
 }
 
 // The rows of a pull appended to a grid's model, marked as pulled, each with the entry the pull mapped beside it
-// where it did.
+// where it did; the rows and entries of a pull given as a temporary are moved rather than copied.
 template <class Model, class Wynik>
-void DopiszWierszePobrane(Model& model, const Wynik& wynik) {
+void DopiszWierszePobrane(Model& model, Wynik&& wynik) {
+    constexpr bool przenies = !std::is_lvalue_reference_v<Wynik>;
     model.wiersze.reserve(model.wiersze.size() + wynik.wiersze.size());
     for (std::size_t i = 0; i < wynik.wiersze.size(); ++i) {
-        if (i < wynik.wpisy.size()) model.dopiszKomorki(wynik.wiersze[i], wynik.wpisy[i]);
-        else model.dopiszKomorki(wynik.wiersze[i]);
+        if constexpr (przenies) {
+            if (i < wynik.wpisy.size()) model.dopiszKomorki(std::move(wynik.wiersze[i]), std::move(wynik.wpisy[i]));
+            else model.dopiszKomorki(std::move(wynik.wiersze[i]));
+        } else {
+            if (i < wynik.wpisy.size()) model.dopiszKomorki(wynik.wiersze[i], wynik.wpisy[i]);
+            else model.dopiszKomorki(wynik.wiersze[i]);
+        }
         model.wiersze.back().pobrany = true;
     }
 }

@@ -59,6 +59,19 @@ OdczytFaktury CzytajFakture(const Sciezka& plik) { return CzytajFakture(CzytajPl
 QByteArray ZapiszFakture(const PlikFaktury& faktura) { return ZapiszDokument(faktura, 256); }
 
 QString NazwaPlikuDokumentu(QStringView przedrostek, const QDate& dataSprzedazy, long long numer) {
+    // The usual date and number written straight as their digits, as the pattern and the padding write them.
+    const int rok = dataSprzedazy.isValid() ? dataSprzedazy.year() : -1;
+    if (rok >= 0 && rok <= 9999 && numer >= 0) {
+        QString nazwa;
+        nazwa.reserve(przedrostek.size() + 13);
+        nazwa += przedrostek;
+        const auto dwie = [&](int v) { nazwa += QChar(u'0' + v / 10), nazwa += QChar(u'0' + v % 10); };
+        dwie(rok % 100);
+        dwie(dataSprzedazy.month());
+        for (long long waga = 10000; waga >= 1; waga /= 10) nazwa += QChar(u'0' + static_cast<int>(numer / waga % 10));
+        nazwa += u".dat";
+        return nazwa;
+    }
     return przedrostek.toString() + dataSprzedazy.toString(QStringLiteral("yyMM")) + NumerDokumentuTekst(numer) +
            QStringLiteral(".dat");
 }

@@ -3,9 +3,20 @@
 #include "core/common/teksty.h"
 
 namespace {
-QString KodKraju(const QString& kod) {
-    const QString k = kod.trimmed();
-    return k.isEmpty() ? QStringLiteral("PL") : k;
+QStringView KodKraju(const QString& kod) {
+    const QStringView k = QStringView(kod).trimmed();
+    return k.isEmpty() ? QStringView(u"PL") : k;
+}
+// Appends DoLewej(tekst, szerokosc) and DoPrawej(tekst, szerokosc), without a text of their own.
+void DopiszDoLewej(QString& t, QStringView tekst, int szerokosc) {
+    const QStringView c = tekst.left(szerokosc);
+    t += c;
+    t.resize(t.size() + szerokosc - c.size(), u' ');
+}
+void DopiszDoPrawej(QString& t, QStringView tekst, int szerokosc) {
+    const QStringView c = tekst.right(szerokosc);
+    t.resize(t.size() + szerokosc - c.size(), u' ');
+    t += c;
 }
 // Characters `od` (from 1) to `do_` of the field, padded with blanks when the field is shorter.
 QString Czesc(const QString& pole, int od, int do_) {
@@ -22,15 +33,15 @@ QString CzescPrzycieta(const QString& pole, int od, int do_) {
 QString ZnacznikiJPK::Spakuj() const {
     QString t;
     t.reserve(DlugoscZnacznikowJPK);
-    t += DoLewej(Samochod, 10);
-    t += DoLewej(KodKraju(KodKrajuNip), 2);
-    t += DoLewej(KodKraju(KodKrajuSiedziby), 2);
-    t += DoLewej(TypDokumentu, 6);
-    t += DoPrawej(KodGrupyTowarowej.left(2), 10);
-    t += DoLewej(Procedura, 14);
-    t += DoLewej(Srodek, 91);
-    t += DoLewej(RodzajPlatnosci, 16);
-    t += DoLewej(TerminPlatnosci, 10);
+    DopiszDoLewej(t, Samochod, 10);
+    DopiszDoLewej(t, KodKraju(KodKrajuNip), 2);
+    DopiszDoLewej(t, KodKraju(KodKrajuSiedziby), 2);
+    DopiszDoLewej(t, TypDokumentu, 6);
+    DopiszDoPrawej(t, QStringView(KodGrupyTowarowej).left(2), 10);
+    DopiszDoLewej(t, Procedura, 14);
+    DopiszDoLewej(t, Srodek, 91);
+    DopiszDoLewej(t, RodzajPlatnosci, 16);
+    DopiszDoLewej(t, TerminPlatnosci, 10);
     return t;
 }
 

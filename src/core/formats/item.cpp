@@ -39,6 +39,38 @@ Item Item::Tekst(const QString& tekst) {
     return ZSurowych(std::move(surowe));
 }
 
+void Item::Teksty(Item* const* pola, const QString* const* teksty, int liczba) {
+    // A text with a double quote changes its length on the way: it gets a buffer of its own, as Tekst gives it.
+    qsizetype bajtow = 0;
+    for (int k = 0; k < liczba; ++k)
+        if (!teksty[k]->contains(u'"')) bajtow += teksty[k]->size() + 2;
+    auto* b = new detail::BuforPozycji;
+    b->dane = QByteArray(bajtow, Qt::Uninitialized);
+    char* const poczatek = b->dane.data();
+    char* w = poczatek;
+    for (int k = 0; k < liczba; ++k) {
+        const QString& t = *teksty[k];
+        if (t.contains(u'"')) {
+            *pola[k] = Tekst(t);
+            continue;
+        }
+        char* const start = w;
+        *w++ = '"';
+        DoWindows1250Do(t, w);
+        // A line break becomes a blank, as in Tekst (no other character is written as the byte of one).
+        for (char* const koniec = w + t.size(); w < koniec; ++w)
+            if (*w == '\r' || *w == '\n') *w = ' ';
+        *w++ = '"';
+        Item& pole = *pola[k];
+        pole.zwolnij();
+        pole.bufor_ = b;
+        pole.od_ = static_cast<std::uint32_t>(start - poczatek);
+        pole.dl_ = static_cast<std::uint32_t>(w - start);
+        ++b->licznik[detail::BuforPozycji::czesc(pole.od_)];
+    }
+    if (b->nieliczony()) delete b;
+}
+
 Item Item::Liczba(double wartosc) {
     if (wartosc == 0) wartosc = 0;  // no "-0"
     return ZBajtow(Forma::Liczba, QByteArray::number(wartosc, 'g', 15));

@@ -87,6 +87,10 @@ public:
     // A text item. A double quote becomes two apostrophes and a line break a blank, so that no typed
     // text can end its item or split its record.
     static Item Tekst(const QString& tekst);
+    // The text items of `liczba` texts at once, each as Tekst(*teksty[k]) makes it, put into the fields `pola[k]`:
+    // their bytes are written one after another into one buffer that the items keep together, so that the fields
+    // of a record made from texts cost one buffer rather than one each.
+    static void Teksty(Item* const* pola, const QString* const* teksty, int liczba);
     // A bare number in invariant notation ("12.5", "-3", "0.07").
     static Item Liczba(double wartosc);
     static Item Liczba(long long wartosc);

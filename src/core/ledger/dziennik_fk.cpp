@@ -250,13 +250,26 @@ WierszDziennikaFK WierszDziennikaFKWpisu(WpisKsiegi wpis, int numer, const Konte
     return r;
 }
 
+void PodsumujWpisFK(const WpisKsiegi& wpis, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& s) {
+    WierszDziennikaFK::Wyliczenie c;
+    WyliczWpisFK(c, 0, k, s, [&](int n) -> const Item& { return wpis.pole(n); });
+}
+
 WpisKsiegi WpisFKZKomorek(const QStringList& komorki) {
     WpisKsiegi w;
+    // The texts of the row's fields go into one buffer together (Item::Teksty).
+    static const QString pusty;
+    std::array<Item*, 36> pola;
+    std::array<const QString*, 36> teksty;
+    int ile = 0;
     for (int n = 2; n <= 36; ++n) {
         const int kol = kKolumnaPolaFK[n];
-        if (kol >= 0 && kol < komorki.size()) w.pole(n) = Item::Tekst(komorki[kol]);
+        if (n == 16 || (kol >= 0 && kol < komorki.size())) {
+            pola[static_cast<std::size_t>(ile)] = &w.pole(n);
+            teksty[static_cast<std::size_t>(ile++)] = n == 16 ? &pusty : &komorki[kol];
+        }
     }
-    w.pole(16) = Item::Tekst(QString());
+    Item::Teksty(pola.data(), teksty.data(), ile);
     return w;
 }
 
@@ -295,6 +308,19 @@ void ModelDziennikaFK::dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis
     r.wpis = std::move(wpis);
     for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
         r.komorki[static_cast<std::size_t>(kol)] = komorki.value(kol, QStringLiteral(""));
+    wiersze.push_back(std::move(r));
+}
+
+void ModelDziennikaFK::dopiszKomorki(QStringList&& komorki) {
+    WpisKsiegi wpis = WpisFKZKomorek(komorki);
+    dopiszKomorki(std::move(komorki), std::move(wpis));
+}
+
+void ModelDziennikaFK::dopiszKomorki(QStringList&& komorki, WpisKsiegi wpis) {
+    WierszDziennikaFK r;
+    r.wpis = std::move(wpis);
+    for (int kol = 0; kol < kKolumnyDziennikaFK; ++kol)
+        r.komorki[static_cast<std::size_t>(kol)] = kol < komorki.size() ? std::move(komorki[kol]) : QStringLiteral("");
     wiersze.push_back(std::move(r));
 }
 

@@ -139,6 +139,8 @@ struct WierszDziennikaFK {
 // The row of an entry, its amounts added to `sumy`. `numer` is the running number of column 0.
 WierszDziennikaFK WierszDziennikaFKWpisu(WpisKsiegi wpis, int numer, const KontekstDziennikaFK& k,
                                          PodsumowanieDziennikaFK& sumy);
+// The entry's amounts added to `sumy` as WierszDziennikaFKWpisu adds them, without a row.
+void PodsumujWpisFK(const WpisKsiegi& wpis, const KontekstDziennikaFK& k, PodsumowanieDziennikaFK& sumy);
 // The entry kind: "Pr", "Pp", "PP", "Zp", "Kt", "ZK" or empty.
 QString RodzajWpisuFK(const WpisKsiegi& wpis);
 // The sort key: the first 20 characters of the day, the kind, the document number padded with zeros to 16.
@@ -175,6 +177,9 @@ struct ModelDziennikaFK {
     // the pull made it already.
     void dopiszKomorki(const QStringList& komorki);
     void dopiszKomorki(const QStringList& komorki, WpisKsiegi wpis);
+    // The same with the cells moved into the row.
+    void dopiszKomorki(QStringList&& komorki);
+    void dopiszKomorki(QStringList&& komorki, WpisKsiegi wpis);
 };
 
 // The one fill of the journal, for the opening and every reload: the rows and the summary anew from the bytes

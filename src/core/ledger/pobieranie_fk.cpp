@@ -18,6 +18,7 @@ struct KontekstPobraniaFK {
     MiesiacPobrania o;
     FolderPobrania z;
     StawkiPobrania stawki;
+    const KontekstDziennikaFK& dziennik;
 };
 
 QStringList PustyWierszFK() { return QStringList(kKolumnyDziennikaFK, QStringLiteral("")); }
@@ -25,8 +26,17 @@ QStringList PustyWierszFK() { return QStringList(kKolumnyDziennikaFK, QStringLit
 struct DokumentFK {
     QStringList komorki;
     WpisKsiegi wpis;  // the entry the row stands for, mapped from its cells (see WpisFKZKomorek)
+    PodsumowanieDziennikaFK zmiana;  // what the entry adds to the month summary (PodsumujWpisFK)
     bool Option1 = false;
 };
+
+// The entry of a document's cells and its share of the summary, made where the document is (on a thread of the
+// pull's, for the sales).
+void WpisDokumentuFK(DokumentFK& d, QStringList&& c, const KontekstDziennikaFK& k) {
+    d.wpis = WpisFKZKomorek(c);
+    PodsumujWpisFK(d.wpis, k, d.zmiana);
+    d.komorki = std::move(c);
+}
 
 // ---- sales invoices
 
@@ -83,12 +93,11 @@ public:
         c[11] = KwotaPobrania(paragony.netto);
         KomorkiGrupy(c, 19, faktury);
         KomorkiGrupy(c, 25, paragony);
-        c[31] = kLiteryRodzaju[static_cast<std::size_t>(rodzaj - 1)].toString();
+        c[31] = TekstTablicy(kLiteryRodzaju[static_cast<std::size_t>(rodzaj - 1)]);
         c[32] = QStringLiteral("0");
         c[38] = QStringLiteral("SprzedFakt");
         c[39] = KluczKolejki(dzien, c[3], c[1]);
-        d.wpis = WpisFKZKomorek(c);
-        d.komorki = std::move(c);
+        WpisDokumentuFK(d, std::move(c), k_.dziennik);
         return d;
     }
     static void Numeruj(DokumentFK& d, int nrWiersza) { d.komorki[0] = QString::number(nrWiersza); }
@@ -110,8 +119,7 @@ DokumentFK DokumentNotyFK(const KontekstPobraniaFK& k, const NotaKsiegowa& n, co
         AdresDziennikaFK(n.KodOdbiorcy.tekst(), n.PocztaOdbiorcy.tekst(), n.AdresOdbiorcy.tekst(), {}, {}),
         KwotaPobrania(kwota));
     c[39] = KluczKolejki(c[2], c[3], c[1]);
-    d.wpis = WpisFKZKomorek(c);
-    d.komorki = std::move(c);
+    WpisDokumentuFK(d, std::move(c), k.dziennik);
     return d;
 }
 using WierszeNotFK = WierszeNotPobrania<KontekstPobraniaFK, DokumentFK, DokumentNotyFK>;
@@ -190,8 +198,7 @@ DokumentFK DokumentZakupuFK(const KontekstPobraniaFK& k, const OdczytFakturyZaku
     c[31] = LiteraPlatnika(h.RodzajKontrahenta.tekst());
     c[38] = opis;
     c[39] = KluczKolejki(dzien, c[3], c[1]);
-    d.wpis = WpisFKZKomorek(c);
-    d.komorki = std::move(c);
+    WpisDokumentuFK(d, std::move(c), k.dziennik);
     return d;
 }
 using WierszeZakupowFK = WierszeZakupowPobrania<KontekstPobraniaFK, DokumentFK, DokumentZakupuFK>;
@@ -215,10 +222,10 @@ WynikPobraniaFK PobierzFK(const AppState& stan, const OknoPobrania& okno, const 
     PobierzNumerowane<DokumentFK, Wiersze>(
         stan, okno, okres.rrrrmm(), model.wiersze, r,
         [&](const MiesiacPobrania& o, const FolderPobrania& z) {
-            return KontekstPobraniaFK{stan, o, z, StawkiPobraniaFirmy(stan)};
+            return KontekstPobraniaFK{stan, o, z, StawkiPobraniaFirmy(stan), kontekst};
         },
         [&](DokumentFK&& d) {
-            WierszDziennikaFKWpisu(d.wpis, 0, kontekst, w.zmiana);
+            DodajPodsumowanie(w.zmiana, d.zmiana);
             w.Option1 |= d.Option1;
             w.wiersze.push_back(std::move(d.komorki));
             w.wpisy.push_back(std::move(d.wpis));
@@ -247,5 +254,11 @@ WynikPobraniaFK PobierzNotyFK(const AppState& stan, const OknoPobrania& okno, co
 void DopiszPobraneFK(ModelDziennikaFK& model, const WynikPobraniaFK& wynik) {
     if (wynik.przerwano) return;
     DopiszWierszePobrane(model, wynik);
+    DodajPodsumowanie(model.sumy, wynik.zmiana);
+}
+
+void DopiszPobraneFK(ModelDziennikaFK& model, WynikPobraniaFK&& wynik) {
+    if (wynik.przerwano) return;
+    DopiszWierszePobrane(model, std::move(wynik));  // (its rows and entries only)
     DodajPodsumowanie(model.sumy, wynik.zmiana);
 }

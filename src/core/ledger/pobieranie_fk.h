@@ -31,3 +31,5 @@ WynikPobraniaFK PobierzNotyFK(const AppState& stan, const OknoPobrania& okno, co
 // Appends the rows of a pull that was not stopped, their number cells marked, and adds its numbers to the
 // month summary.
 void DopiszPobraneFK(ModelDziennikaFK& model, const WynikPobraniaFK& wynik);
+// The same with the rows moved into the grid.
+void DopiszPobraneFK(ModelDziennikaFK& model, WynikPobraniaFK&& wynik);

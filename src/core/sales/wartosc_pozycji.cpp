@@ -8,10 +8,14 @@
 #include "core/formats/odczyt_pola.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 double StawkaLinii(const PozycjaFaktury& p) {
+    // A plain amount ("23", "8") is its own text trimmed and lowered: its value straight off its bytes.
+    CzesciKwotyProstej k;
+    if (KwotaProstaPola(p.StawkaVat.widok(), k)) return k.wartosc();
     const QString s = p.StawkaVat.tekst().trimmed().toLower();
     return (s == u"0" || s == u"np" || s == u"zw" || s.isEmpty()) ? 0 : LiczbaDokumentu(Item::Tekst(s), Pusty::Zero);
 }
@@ -62,9 +66,10 @@ UkladKorekty UkladKorektyFaktury(const PlikFaktury& f) {
     const QString adnotacja = f.naglowek.Adnotacja.tekst();
     u.korekta = adnotacja.startsWith(u"Korekta pozycji do faktury");
     u.taxFree = adnotacja.startsWith(u"Korekta pozycji TAXFREE");
-    bool liniePozycji = false;  // lines "FK" of a line correction: the first N as they were, then as they are
-    for (const PozycjaFaktury& p : f.pozycje) liniePozycji |= p.ZnacznikPozycji.tekst().startsWith(u"FK");
-    u.korektaPozycji = (u.korekta || u.taxFree) && liniePozycji;
+    // Lines "FK" of a line correction: the first N as they were, then as they are. (The marker's bytes are its
+    // text: both letters are ASCII.)
+    const auto liniaPozycji = [](const PozycjaFaktury& p) { return p.ZnacznikPozycji.wartoscBajty().startsWith("FK"); };
+    u.korektaPozycji = (u.korekta || u.taxFree) && std::any_of(f.pozycje.begin(), f.pozycje.end(), liniaPozycji);
     if (u.korektaPozycji) {
         const int n = LiczbaPozycjiKorekty(f.naglowek.ZnacznikiFaktury.tekst());
         u.kompletny = n > 0 && static_cast<std::size_t>(n) * 2 == f.pozycje.size();

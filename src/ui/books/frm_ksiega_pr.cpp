@@ -302,9 +302,9 @@ void frmKsiegaPR::MSFlexGrid12_Click(int wiersz) {
     wynik_.model.ZapamietanyWiersz = wiersz;
 }
 
-void frmKsiegaPR::pokazPobranie(const WynikPobrania& w, QLabel* licznik) {
+void frmKsiegaPR::pokazPobranie(WynikPobrania w, QLabel* licznik) {
     if (!PokazPoczatekPobrania(w, licznik, uslugi_.dialogs)) return;
-    DopiszPobrane(wynik_.model, w);
+    DopiszPobrane(wynik_.model, std::move(w));
     pokazPobrane();
 }
 

@@ -66,7 +66,7 @@ private:
     void zbierz() override;
     void pokaz() override;
     // Shows a pull's messages, appends its rows and shows the counter and the summary.
-    void pokazPobranie(const WynikPobrania& w, QLabel* licznik);
+    void pokazPobranie(WynikPobrania w, QLabel* licznik);
 
     OkresOkna okres_;
     int wybranyWiersz_ = 0;  // the grid row clicked last (from 1), kept apart from WybranyWiersz

@@ -450,10 +450,11 @@ std::function<bool()> frmFK::klawiszPola(QWidget* o, int k) {
 
 bool frmFK::klawiszStawki(PoleKwoty& p, int k) { return StawkaKeyPress(f_, wynik_.kontekst, p, k); }
 
-void frmFK::pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik) {
+void frmFK::pokazPobranie(WynikPobraniaFK w, QLabel* licznik) {
     if (!PokazPoczatekPobrania(w, licznik, uslugi_.dialogs)) return;
-    DopiszPobraneFK(wynik_.model, w);
-    if (w.Option1) {
+    const bool platnikVat = w.Option1;
+    DopiszPobraneFK(wynik_.model, std::move(w));
+    if (platnikVat) {
         f_.Option1 = true;
         Option1->setChecked(true);
     }

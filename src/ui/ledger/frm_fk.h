@@ -55,7 +55,7 @@ private:
     void pokaz() override;
     void pokazPlan();
     // The rows and messages of a pull: the counter label, the rows appended and the labels shown.
-    void pokazPobranie(const WynikPobraniaFK& w, QLabel* licznik);
+    void pokazPobranie(WynikPobraniaFK w, QLabel* licznik);
 
     QStandardItemModel* plan_ = nullptr;
     SiatkaPlanuFK planKont_;

@@ -134,6 +134,18 @@ TEST(PlikFaktury, DataPolaJakWzorDaty) {
     }
 }
 
+// A document's file name is the prefix, the date in the pattern "yyMM", the number padded as NumerDokumentuTekst
+// pads it and ".dat", whatever the date and the number.
+TEST(PlikFaktury, NazwaPlikuJakWzorDatyINumer) {
+    const QDate daty[] = {QDate(2024, 3, 1), QDate(1999, 12, 31), QDate(2000, 1, 1), QDate(5, 7, 1), QDate(9999, 12, 1),
+                          QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()};
+    for (const QDate& d : daty)
+        for (long long n : {0LL, 7LL, 3000LL, 99999LL, 100000LL, 123456LL, -1LL, -12LL})
+            EXPECT_EQ(NazwaPlikuDokumentu(u"Fs", d, n),
+                      QStringLiteral("Fs") + d.toString(QStringLiteral("yyMM")) + NumerDokumentuTekst(n) + QStringLiteral(".dat"))
+                << d.toString(Qt::ISODate).toStdString() << " " << n;
+}
+
 TEST(PlikFaktury, CudzyslowWpisanyZapisujeSieJakoDwaApostrofy) {
     PlikFaktury f;
     f.naglowek.Nazwisko = Item::Tekst(QStringLiteral("Sklep \"Pod Lipą\""));

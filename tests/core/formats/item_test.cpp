@@ -3,6 +3,8 @@
 #include "core/formats/item.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,40 @@ TEST(KodekPozycji, WpisanyTekstNieRozbijaRekordu) {
     ASSERT_EQ(wczytane.size(), 1u);
     EXPECT_EQ(wczytane[0].B.tekst(), QStringLiteral("dwie  linie"));
     EXPECT_EQ(wczytane[0].C.tekst(), QStringLiteral("3"));
+}
+
+// Texts made into items at once are each the item Tekst makes, also when a field held an item before, and a
+// record of them is written as the record of those; each item keeps the shared bytes while it lives.
+TEST(KodekPozycji, TekstyNarazJakKazdyZOsobna) {
+    const QString teksty[] = {QStringLiteral("MĄKA ŻYTNIA"), QString(), QStringLiteral(""), QStringLiteral("cal 5\" rury"),
+                              QStringLiteral("dwie\r\nlinie"), QStringLiteral("0"), QStringLiteral("日本"),
+                              QStringLiteral("\"\""), QStringLiteral(" A00012/03 ")};
+    constexpr int n = static_cast<int>(std::size(teksty));
+    std::vector<Item> pola(n, Item::Tekst(QStringLiteral("było")));
+    std::vector<Item*> adresy;
+    std::vector<const QString*> zrodla;
+    for (int k = 0; k < n; ++k) adresy.push_back(&pola[static_cast<std::size_t>(k)]), zrodla.push_back(&teksty[k]);
+    Item::Teksty(adresy.data(), zrodla.data(), n);
+    std::vector<Item> osobno;
+    for (const QString& t : teksty) osobno.push_back(Item::Tekst(t));
+    for (int k = 0; k < n; ++k) {
+        const Item& a = pola[static_cast<std::size_t>(k)];
+        const Item& b = osobno[static_cast<std::size_t>(k)];
+        EXPECT_EQ(a.surowe(), b.surowe()) << k;
+        EXPECT_EQ(a.tekst(), b.tekst()) << k;
+        EXPECT_EQ(a.forma(), Item::Forma::Tekst) << k;
+        EXPECT_FALSE(a.zPliku()) << k;
+    }
+    QByteArray razem, zOsobna;
+    ZapiszPozycje(razem, pola, Ksztalt::WierszNaRekord);
+    ZapiszPozycje(zOsobna, osobno, Ksztalt::WierszNaRekord);
+    EXPECT_EQ(razem, zOsobna);
+    // One item kept (copied, then the others let go) still reads its bytes.
+    const Item pierwsza = pola[0];
+    const Item ostatnia = std::move(pola.back());
+    pola.clear();
+    EXPECT_EQ(pierwsza.tekst(), QStringLiteral("MĄKA ŻYTNIA"));
+    EXPECT_EQ(ostatnia.surowe(), QByteArrayView("\" A00012/03 \""));
 }
 
 TEST(KodekPozycji, ZmienionaPozycjaPisanaKanonicznie) {
