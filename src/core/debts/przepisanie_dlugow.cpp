@@ -1,6 +1,7 @@
 #include "core/debts/przepisanie_dlugow.h"
 
 #include "core/common/bledy.h"
+#include "core/common/liczby.h"
 #include "core/common/rownolegle.h"
 #include "core/formats/biegi_rekordow.h"
 #include "core/formats/item_zapis.h"
@@ -42,6 +43,11 @@ bool PrzepisanieDlugow::wBajtach(const RekordDoPrzepisania& r, long long numer) 
     const QByteArrayView nowy = cyfry.widok();
     return wFormie(QByteArrayView(b + r.sumy.start, r.koniec - r.sumy.start), QByteArrayView(b + r.numer, r.dlugoscNumeru),
                    &nowy);
+}
+
+bool MozeMiecNumer(const CzytnikPozycji& czytnik, const RekordDoPrzepisania& r, int numer) {
+    const std::optional<int> n = LiczbaZCyfr(QByteArrayView(czytnik.bajty().data() + r.numer, r.dlugoscNumeru), 1, 9);
+    return !n || *n == numer;
 }
 
 bool PrzepisanieDlugow::wBajtach(const RekordDoPrzepisania& r) {

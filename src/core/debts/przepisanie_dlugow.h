@@ -21,6 +21,10 @@ struct RekordDoPrzepisania {
     qsizetype numer = 0;    // where item 1 starts in the bytes
     qsizetype dlugoscNumeru = 0;
 };
+// Whether the record (of RekordyDoPrzepisania over `czytnik`'s bytes) may be numbered `numer`: its item 1, read off
+// its digits, is that number, or it is no plain digits and only the record read whole tells.
+bool MozeMiecNumer(const CzytnikPozycji& czytnik, const RekordDoPrzepisania& r, int numer);
+
 // Every record of `czytnik`'s bytes from their start in file order, a run of them at a time on a few threads, with
 // its sums by the rule of `plik` (overdue by the working date of key `kluczDnia`) and its bytes; with
 // `splatyTekstem` a record any of whose repayment amounts is no quoted text is taken as not standing as written.

@@ -216,13 +216,11 @@ WynikZmianyRat ZmienRejestrRat(AppState& stan, Dialogs& dialogs, const PanelRat&
                         if (zostajaca(r.sumy))
                             zostaw(r.sumy.start, r.sumy.splata, r.sumy.saldo, [&] { return nowe.wBajtach(r, zostaje); });
         } else if (biegi) {
-            // A record is looked at whole only where its number, read off its digits, may be the chosen one's.
-            const char* const b = czytnik->bajty().data();
+            // A record is looked at whole only where its number may be the chosen one's.
             for (const std::vector<RekordDoPrzepisania>& bieg : *biegi)
                 for (const RekordDoPrzepisania& r : bieg) {
                     if (!znaleziona) {
-                        const std::optional<int> nr = LiczbaZCyfr(QByteArrayView(b + r.numer, r.dlugoscNumeru), 1, 9);
-                        if (!nr || *nr == wybrana.numer) {
+                        if (MozeMiecNumer(*czytnik, r, wybrana.numer)) {
                             const Dlug d = RekordOd<Dlug>(*czytnik, r.sumy.start);
                             if (NumerDlugu(d) == wybrana.numer && d.Nazwisko.tekst() == wybrana.nazwisko &&
                                 d.Imie.tekst() == wybrana.imie) {

@@ -224,21 +224,19 @@ bool TenWybrany(const Dlug& d, const WybranyDlug& w) {
 // The content of the held debts file with the chosen debt changed by the panel, from one pass on threads over the
 // bytes read: nothing when the file does not read whole so (a record cut short, amounts that are no number) or the
 // chosen debt is not among its records, for the plain pass to tell. A record is looked at whole only where its
-// number, read off its digits, may be the chosen one's.
+// number may be the chosen one's (MozeMiecNumer).
 std::optional<TrescZapisu> ZmienionyWBajtach(BlokadaZapisu& blokada, PlikDlugow plik, const WybranyDlug& wybrany,
                                              const PanelDlugu& panel, const QString& kwota, int& krok) {
     if (!blokada.istnieje()) return std::nullopt;
     std::shared_ptr<CzytnikPozycji> czytnik;
     const auto biegi = RekordyDoPrzepisania(blokada, czytnik, plik, QString(), false);
     if (!biegi) return std::nullopt;
-    const char* const b = czytnik->bajty().data();
     PrzepisanieDlugow nowe(*czytnik, true);
     bool znaleziony = false;
     for (const std::vector<RekordDoPrzepisania>& bieg : *biegi)
         for (const RekordDoPrzepisania& r : bieg) {
             if (!znaleziony) {
-                const std::optional<int> numer = LiczbaZCyfr(QByteArrayView(b + r.numer, r.dlugoscNumeru), 1, 9);
-                if (!numer || *numer == wybrany.numer) {
+                if (MozeMiecNumer(*czytnik, r, wybrany.numer)) {
                     Dlug d = RekordOd<Dlug>(*czytnik, r.sumy.start);
                     if (TenWybrany(d, wybrany)) {
                         znaleziony = true;
